@@ -1,0 +1,247 @@
+#include "Number_text.h"
+
+#include "Convert_error.h"
+#include "Format_settings.h"
+#include "Number_limits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Gives the first "." (or, when there is none, the first ",") the process decimal separator, so a file
+// written under either convention reads back. Later "." or "," stay and make the text invalid.
+QString WithProcessSeparator(const QString& text, QChar separator) {
+    QString result = text;
+    qsizetype p = result.indexOf(QLatin1Char('.'));
+    if (p < 0)
+        p = result.indexOf(QLatin1Char(','));
+    if (p >= 0 && result.at(p) != separator)
+        result[p] = separator;
+    return result;
+}
+
+bool IsBlank(QChar c) {
+    return c.unicode() <= 32;
+}
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+[[noreturn]] void RejectReal(const QString& text) {
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+// Converts text whose decimal separator is the given character. The grammar is checked here and the
+// value is read by a locale-free converter, so the machine's locale never changes the result.
+double ConvertWithSeparator(const QString& text, QChar separator) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && IsBlank(text.at(end - 1)))
+        --end;
+    const QString body = text.mid(begin, end - begin);
+
+    const QString upper = body.toUpper();
+    if (upper == QLatin1String("INF") || upper == QLatin1String("+INF"))
+        return std::numeric_limits<double>::infinity();
+    if (upper == QLatin1String("-INF"))
+        return -std::numeric_limits<double>::infinity();
+    if (upper == QLatin1String("NAN"))
+        return std::numeric_limits<double>::quiet_NaN();
+
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(body.size()));
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < body.size() && (body.at(i) == QLatin1Char('-') || body.at(i) == QLatin1Char('+'))) {
+        negative = body.at(i) == QLatin1Char('-');
+        if (negative)
+            ascii += '-';
+        ++i;
+    }
+    // The decimal magnitude decides, when the value does not fit, between too large and too small.
+    int mantissaDigits = 0;
+    long long magnitude = 0;
+    bool seenSignificant = false;
+    while (i < body.size() && IsDigit(body.at(i))) {
+        seenSignificant = seenSignificant || body.at(i) != QLatin1Char('0');
+        if (seenSignificant)
+            ++magnitude;
+        ascii += static_cast<char>(body.at(i).unicode());
+        ++mantissaDigits;
+        ++i;
+    }
+    if (i < body.size() && body.at(i) == separator) {
+        ascii += '.';
+        ++i;
+        while (i < body.size() && IsDigit(body.at(i))) {
+            if (!seenSignificant && body.at(i) == QLatin1Char('0'))
+                --magnitude;
+            seenSignificant = seenSignificant || body.at(i) != QLatin1Char('0');
+            ascii += static_cast<char>(body.at(i).unicode());
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        RejectReal(text);
+    if (i < body.size() && (body.at(i) == QLatin1Char('E') || body.at(i) == QLatin1Char('e'))) {
+        ascii += 'e';
+        ++i;
+        bool negativeExponent = false;
+        if (i < body.size() && (body.at(i) == QLatin1Char('-') || body.at(i) == QLatin1Char('+'))) {
+            negativeExponent = body.at(i) == QLatin1Char('-');
+            ascii += static_cast<char>(body.at(i).unicode());
+            ++i;
+        }
+        long long exponent = 0;
+        int exponentDigits = 0;
+        while (i < body.size() && IsDigit(body.at(i))) {
+            exponent = std::min(exponent * 10 + body.at(i).digitValue(), 1'000'000'000LL);
+            ascii += static_cast<char>(body.at(i).unicode());
+            ++exponentDigits;
+            ++i;
+        }
+        if (exponentDigits == 0)
+            RejectReal(text);
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    if (i != body.size())
+        RejectReal(text);
+
+    double value = 0;
+    const auto [last, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (!seenSignificant || magnitude <= 0)
+            return negative ? -0.0 : 0.0;
+        RejectReal(text);
+    }
+    if (error != std::errc() || last != ascii.data() + ascii.size())
+        RejectReal(text);
+    return value;
+}
+
+double SeparatorTolerantToDouble(const QString& text) {
+    const QChar separator = DecimalSeparator();
+    return ConvertWithSeparator(WithProcessSeparator(text, separator), separator);
+}
+
+} // namespace
+
+double TextToDouble(const QString& text) {
+    return SeparatorTolerantToDouble(text);
+}
+
+double AnsiTextToDouble(const QString& text) {
+    return SeparatorTolerantToDouble(text);
+}
+
+QString RealToText(double value, QChar separator) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Eighteen digits first, then rounded to fifteen on the sixteenth: rounding twice is what keeps this
+    // form apart from a plain "%.15g" in rare cases.
+    char expanded[40];
+    std::snprintf(expanded, sizeof expanded, "%.17e", std::fabs(value));
+    std::string digits;
+    digits += expanded[0];
+    digits.append(expanded + 2, 17);
+    int exponent = std::atoi(expanded + 20) + 1;
+
+    std::string kept = digits.substr(0, 15);
+    if (digits[15] >= '5') {
+        int at = 14;
+        while (at >= 0 && kept[static_cast<std::size_t>(at)] == '9') {
+            kept[static_cast<std::size_t>(at)] = '0';
+            --at;
+        }
+        if (at >= 0) {
+            ++kept[static_cast<std::size_t>(at)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        }
+    }
+    while (!kept.empty() && kept.back() == '0')
+        kept.pop_back();
+
+    const QString d = QString::fromLatin1(kept.data(), static_cast<qsizetype>(kept.size()));
+    const int count = static_cast<int>(d.size());
+    QString text = value < 0 ? QStringLiteral("-") : QString();
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) {
+            text += QLatin1Char('0');
+            text += separator;
+            text += QString(-exponent, QLatin1Char('0'));
+            text += d;
+        } else if (count <= exponent) {
+            text += d;
+            text += QString(exponent - count, QLatin1Char('0'));
+        } else {
+            text += d.left(exponent);
+            text += separator;
+            text += d.mid(exponent);
+        }
+        return text;
+    }
+    text += d.at(0);
+    if (count > 1) {
+        text += separator;
+        text += d.mid(1);
+    }
+    text += QLatin1Char('E');
+    text += QString::number(exponent - 1);
+    return text;
+}
+
+double RoundToDigits(double x, int digits) {
+    double p = 1.0;
+    for (int i = 0; i < digits; ++i)
+        p *= 10.0;
+    const double t = x > 0 ? x * p + 0.5 : x * p - 0.5;
+    return static_cast<double>(SaturatedInt64(t)) / p;
+}
+
+std::int64_t TruncToInt64(double x) {
+    return SaturatedInt64(x);
+}
+
+double ClampToRange(double lo, double hi, double value) {
+    if (value < lo)
+        return lo;
+    if (value > hi)
+        return hi;
+    return value;
+}
+
+int ClampInt(int lo, int hi, int value) {
+    if (value < lo)
+        return lo;
+    if (value > hi)
+        return hi;
+    return value;
+}
+
+double AddWithinRange(double value, double delta, double lo, double hi) {
+    double sum = value + delta;
+    if (sum < lo)
+        sum = lo;
+    if (sum > hi)
+        sum = hi;
+    return sum;
+}
+
+double AbsoluteDifference(double a, double b) {
+    return a > b ? a - b : b - a;
+}

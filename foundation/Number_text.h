@@ -1,0 +1,32 @@
+#pragma once
+// Reals to and from text, rounding and clamping, and the number texts shown to the player.
+// Files always hold reals in the general real text form with "."; readers accept "." or ",".
+
+#include <cstdint>
+#include <QChar>
+#include <QString>
+
+// Reads a real written with "." or "," as decimal separator, whatever the process separator.
+// Accepts blanks around the number, a sign, an exponent ("E" or "e") and the words "INF", "-INF" and "NAN".
+// Throws EConvertError on anything else, and on a magnitude too large for a double.
+double TextToDouble(const QString& text);
+// The same, for the editor's filtered field texts.
+double AnsiTextToDouble(const QString& text);
+
+// The general real text form: at most 15 significant digits, no grouping, fixed notation for moderate
+// magnitudes and "1.5E-7" style otherwise; "INF", "-INF" and "NAN" for the values that are not finite.
+QString RealToText(double value, QChar separator = QChar('.'));
+
+// Rounds to a number of decimals (a negative count means 0), halves away from zero. Works on the binary
+// value, so 0.285 to 2 decimals gives 0.28. Out-of-range results saturate; NaN gives 0.
+double RoundToDigits(double x, int digits);
+// Cuts toward zero; out-of-range values saturate and NaN gives 0.
+std::int64_t TruncToInt64(double x);
+
+// The lower bound is tested first, so with lo above hi a value below lo gives lo and any other gives hi.
+// A NaN value comes back unchanged.
+double ClampToRange(double lo, double hi, double value);
+int ClampInt(int lo, int hi, int value);
+// value + delta, raised to lo and then lowered to hi (so with lo above hi the result is hi).
+double AddWithinRange(double value, double delta, double lo, double hi);
+double AbsoluteDifference(double a, double b);

@@ -1,0 +1,154 @@
+#include "Convert_error.h"
+#include "Format_settings.h"
+#include "Number_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+const double infinity = std::numeric_limits<double>::infinity();
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+struct TextCase {
+    const char* text;
+    bool accepted;
+    double value;
+};
+} // namespace
+
+TEST(TextToDouble, AcceptsEitherSeparatorUnderEitherProcessSeparator) {
+    const TextCase cases[] = {
+        {"1,5", true, 1.5},   {"1.5", true, 1.5},       {"-3,25", true, -3.25},
+        {"12", true, 12},     {"1,234.5", false, 0},    {"1.000.000", false, 0},
+        {"", false, 0},       {"abc", false, 0},        {" 2.5 ", true, 2.5},
+        {"+7", true, 7},      {"1.5E-7", true, 1.5e-7}, {"2,5e3", true, 2500},
+        {"1E15", true, 1e15}, {".5", true, 0.5},        {"5.", true, 5},
+        {"-", false, 0},      {".", false, 0},          {"1E", false, 0},
+        {"1E+", false, 0},    {"1 5", false, 0},        {"0x10", false, 0},
+        {"1e400", false, 0},  {"-1e-400", true, -0.0},  {"4.9E-324", true, 4.9e-324},
+        {"1.2.3", false, 0},  {"1;5", false, 0},
+    };
+    for (const QChar separator : {QChar('.'), QChar(',')}) {
+        TScopedDecimalSeparator scoped(separator);
+        for (const TextCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "'" << c.text << "' under '" << separator.toLatin1() << "'");
+            if (c.accepted) {
+                EXPECT_EQ(TextToDouble(QString::fromLatin1(c.text)), c.value);
+                EXPECT_EQ(AnsiTextToDouble(QString::fromLatin1(c.text)), c.value);
+            } else {
+                EXPECT_THROW(TextToDouble(QString::fromLatin1(c.text)), EConvertError);
+                EXPECT_THROW(AnsiTextToDouble(QString::fromLatin1(c.text)), EConvertError);
+            }
+        }
+    }
+}
+
+TEST(TextToDouble, ErrorNamesTheTextAfterTheSeparatorSwap) {
+    TScopedDecimalSeparator comma(',');
+    try {
+        TextToDouble("1,234.5");
+        FAIL() << "a grouped number was accepted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'1,234,5' is not a valid floating point value");
+    }
+}
+
+TEST(TextToDouble, ReadsBackTheWordsForValuesThatAreNotFinite) {
+    EXPECT_EQ(TextToDouble("INF"), infinity);
+    EXPECT_EQ(TextToDouble("-INF"), -infinity);
+    EXPECT_TRUE(std::isnan(TextToDouble("NAN")));
+    EXPECT_THROW(TextToDouble("INFINITE"), EConvertError);
+}
+
+TEST(RealToText, GeneralFormWithFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.5, "0.5"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {1.5e-7, "1.5E-7"},
+        {1e14, "100000000000000"},
+        {1e15, "1E15"},
+        {-2.25, "-2.25"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {-1.5e300, "-1.5E300"},
+        {999999999999999.9, "1E15"},
+        {0.1 + 0.2, "0.3"},
+        {4.9e-324, "4.94065645841247E-324"},
+        // Rounded to eighteen digits first and then to fifteen, this ends in 8; "%.15g" gives ...777.
+        {0.1927513907277775, "0.192751390727778"},
+        {infinity, "INF"},
+        {-infinity, "-INF"},
+        {-notANumber, "NAN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RealToText(c.value), c.text);
+    }
+    EXPECT_EQ(RealToText(0.5, ','), "0,5");
+    EXPECT_EQ(RealToText(-1.5e-7, ','), "-1,5E-7");
+}
+
+TEST(RealToText, DisplayedTextReadsBackUnderEitherSeparator) {
+    for (const QChar separator : {QChar('.'), QChar(',')}) {
+        TScopedDecimalSeparator scoped(separator);
+        for (const double value : {0.5, -2.25, 1.5e-7, 1e15, 12345.678, -infinity, 1e-320}) {
+            const QString text = RealToText(value, DecimalSeparator());
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_DOUBLE_EQ(TextToDouble(text), value);
+        }
+    }
+}
+
+TEST(RoundToDigits, HalvesGoAwayFromZeroOnTheBinaryValue) {
+    const struct {
+        double x;
+        int digits;
+        double rounded;
+    } cases[] = {
+        {2.5, 0, 3},          {-2.5, 0, -3},  {1.25, 1, 1.3},   {-1.25, 1, -1.3},
+        {123.456, 2, 123.46}, {1.234, -1, 1}, {0.285, 2, 0.28}, {-0.4, 0, 0},
+        {1.23456, 3, 1.235},  {7.5, -2, 8},   {0.125, 2, 0.13}, {0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " to " << c.digits);
+        EXPECT_EQ(RoundToDigits(c.x, c.digits), c.rounded);
+    }
+}
+
+TEST(RoundToDigits, ValuesBeyondTheIntegerRangeSaturate) {
+    const double highest = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToDigits(1e300, 0), highest);
+    EXPECT_EQ(RoundToDigits(-infinity, 2), -highest / 100);
+    EXPECT_EQ(RoundToDigits(notANumber, 1), 0);
+    EXPECT_EQ(TruncToInt64(2.9), 2);
+    EXPECT_EQ(TruncToInt64(-2.9), -2);
+    EXPECT_EQ(TruncToInt64(1e30), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TruncToInt64(notANumber), 0);
+}
+
+TEST(Clamps, LowerBoundIsTestedFirst) {
+    EXPECT_EQ(ClampToRange(1, 7, 9), 7);
+    EXPECT_EQ(ClampToRange(1, 7, -2), 1);
+    EXPECT_EQ(ClampToRange(1, 7, 4.5), 4.5);
+    EXPECT_EQ(ClampToRange(5, 3, 4), 5);
+    EXPECT_EQ(ClampToRange(5, 3, 6), 3);
+    EXPECT_TRUE(std::isnan(ClampToRange(1, 7, notANumber)));
+    EXPECT_EQ(ClampInt(0, 100, -5), 0);
+    EXPECT_EQ(ClampInt(0, 100, 250), 100);
+    EXPECT_EQ(ClampInt(10, 5, 7), 10);
+    EXPECT_EQ(ClampInt(10, 5, 12), 5);
+    EXPECT_EQ(AddWithinRange(1.5, 1.0, -2, 2), 2);
+    EXPECT_EQ(AddWithinRange(-1.5, -1.0, -2, 2), -2);
+    EXPECT_EQ(AddWithinRange(0, 0, 3, 1), 1);
+    EXPECT_EQ(AbsoluteDifference(2, 5), 3);
+    EXPECT_EQ(AbsoluteDifference(5, 2), 3);
+}
