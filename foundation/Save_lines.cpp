@@ -1,0 +1,230 @@
+#include "Save_lines.h"
+
+#include "Convert_error.h"
+#include "Number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <QStringDecoder>
+
+namespace {
+QString EscapeLineText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            escaped += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// A backslash before anything but n, r or another backslash is kept as it stands, so a line that a
+// person edited by hand still reads as it looks.
+QString UnescapeLineText(const QString& line) {
+    if (!line.contains(QLatin1Char('\\')))
+        return line;
+    QString text;
+    text.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == line.size()) {
+            text += c;
+            continue;
+        }
+        const QChar escaped = line.at(i + 1);
+        if (escaped == QLatin1Char('n'))
+            text += QLatin1Char('\n');
+        else if (escaped == QLatin1Char('r'))
+            text += QLatin1Char('\r');
+        else if (escaped == QLatin1Char('\\'))
+            text += QLatin1Char('\\');
+        else {
+            text += c;
+            continue;
+        }
+        ++i;
+    }
+    return text;
+}
+
+// Bytes 0x80 to 0x9F of Windows-1252; the other bytes are their own code points. Undefined bytes stay as
+// the C1 control of the same number, as Windows itself maps them.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += (code >= 0x80 && code <= 0x9F) ? QChar(Windows1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
+QString DecodeSave(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return DecodeWindows1252(bytes);
+    return text;
+}
+
+// LF ends a line; CR LF and a lone CR are accepted too, for a save that passed through an editor. Escaped
+// values hold neither, so every break here is a real line end. A last line without its LF still counts.
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines << text.mid(start);
+    return lines;
+}
+
+QString Quoted(const QString& line) {
+    constexpr qsizetype shown = 40;
+    const QString cut = line.size() > shown ? line.left(shown) + QStringLiteral("...") : line;
+    return QLatin1Char('"') + cut + QLatin1Char('"');
+}
+} // namespace
+
+QByteArray TSaveWriter::TakeBytes() {
+    QByteArray taken;
+    taken.swap(bytes);
+    return taken;
+}
+
+void TSaveWriter::AddLine(const QString& text) {
+    bytes += EscapeLineText(text).toUtf8();
+    bytes += '\n';
+}
+
+void WriteLine(TSaveWriter& writer, const QString& text) {
+    writer.AddLine(text);
+}
+void WriteLine(TSaveWriter& writer, const char* utf8Text) {
+    writer.AddLine(QString::fromUtf8(utf8Text));
+}
+void WriteLine(TSaveWriter& writer, int value) {
+    writer.AddLine(QString::number(value));
+}
+void WriteLine(TSaveWriter& writer, long value) {
+    writer.AddLine(QString::number(value));
+}
+void WriteLine(TSaveWriter& writer, long long value) {
+    writer.AddLine(QString::number(value));
+}
+void WriteLine(TSaveWriter& writer, unsigned value) {
+    writer.AddLine(QString::number(value));
+}
+void WriteLine(TSaveWriter& writer, bool value) {
+    writer.AddLine(value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+void WriteLine(TSaveWriter& writer, double value) {
+    writer.AddLine(RealToText(value));
+}
+void WriteLine(TSaveWriter& writer, std::nullptr_t) {
+    writer.AddLine(NullLineText);
+}
+
+EDamagedSave::EDamagedSave(const QString& source, int line, const QString& problem)
+    : std::runtime_error(problem.toStdString()), lineNumber(line) {
+    const QString where = source.isEmpty() ? QStringLiteral("The saved game")
+                                           : QStringLiteral("The saved game \"%1\"").arg(source);
+    text = QStringLiteral("%1 is damaged at line %2: %3.").arg(where).arg(line).arg(problem);
+}
+
+TSaveReader::TSaveReader(const QByteArray& bytes, const QString& source)
+    : lines(SplitLines(DecodeSave(bytes))), source(source) {}
+
+std::optional<QString> TSaveReader::TryReadText() {
+    if (AtEnd())
+        return std::nullopt;
+    return UnescapeLineText(lines.at(next++));
+}
+
+const QString& TSaveReader::Take(const char* expected) {
+    if (AtEnd())
+        FailAt(LineNumber(),
+               QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(expected)));
+    return lines.at(next++);
+}
+
+QString TSaveReader::ReadText() {
+    return UnescapeLineText(Take("a text"));
+}
+
+int TSaveReader::ReadInt() {
+    bool ok = false;
+    const int value = Take("a whole number").toInt(&ok);
+    if (!ok)
+        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
+    return value;
+}
+
+long long TSaveReader::ReadInt64() {
+    bool ok = false;
+    const long long value = Take("a whole number").toLongLong(&ok);
+    if (!ok)
+        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
+    return value;
+}
+
+unsigned TSaveReader::ReadUnsigned() {
+    bool ok = false;
+    const unsigned value = Take("a whole number").toUInt(&ok);
+    if (!ok)
+        Fail(QStringLiteral("%1 is not a whole number from 0 up").arg(Quoted(lines.at(next - 1))));
+    return value;
+}
+
+bool TSaveReader::ReadBool() {
+    const QString& line = Take("a flag");
+    if (line == QLatin1String("1"))
+        return true;
+    if (line == QLatin1String("0"))
+        return false;
+    Fail(QStringLiteral("%1 is not a flag (1 or 0)").arg(Quoted(line)));
+}
+
+double TSaveReader::ReadReal() {
+    const QString& line = Take("a number");
+    try {
+        return TextToDouble(line);
+    } catch (const EConvertError&) {
+        Fail(QStringLiteral("%1 is not a number").arg(Quoted(line)));
+    }
+}
+
+bool TSaveReader::TakeNull() {
+    if (AtEnd() || lines.at(next) != NullLineText)
+        return false;
+    ++next;
+    return true;
+}
+
+void TSaveReader::Fail(const QString& problem) const {
+    FailAt(std::max(1, static_cast<int>(next)), problem);
+}
+
+void TSaveReader::FailAt(int line, const QString& problem) const {
+    throw EDamagedSave(source, line, problem);
+}

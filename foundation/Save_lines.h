@@ -1,0 +1,91 @@
+#pragma once
+// Saved games are UTF-8 text, one value per LF-ended line. The writer escapes CR, LF and backslash so that
+// no value can split into two lines; the reader undoes the escapes, tells the end of the file apart from an
+// empty line and turns every value it cannot use into one exception, so that a load either completes or
+// stops with a clear message.
+
+#include <cstddef>
+#include <optional>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// The growing bytes of a save. Large savers may take what has been written so far and pass it on to the
+// file, leaving the writer empty for the next lines.
+class TSaveWriter {
+public:
+    const QByteArray& Bytes() const { return bytes; }
+    QByteArray TakeBytes();
+    bool IsEmpty() const { return bytes.isEmpty(); }
+    // The text escaped, in UTF-8, then LF.
+    void AddLine(const QString& text);
+
+private:
+    QByteArray bytes;
+};
+
+inline const QString NullLineText = QStringLiteral("NULL");
+
+// Every overload writes one line. Only the listed types are accepted: anything else (a char, a float, a
+// Currency, a pointer) must be converted on purpose by the caller, so that no value silently takes the form
+// of another type.
+void WriteLine(TSaveWriter& writer, const QString& text);
+void WriteLine(TSaveWriter& writer, const char* utf8Text);
+void WriteLine(TSaveWriter& writer, int value);
+void WriteLine(TSaveWriter& writer, long value);
+void WriteLine(TSaveWriter& writer, long long value);
+void WriteLine(TSaveWriter& writer, unsigned value);
+void WriteLine(TSaveWriter& writer, bool value);
+void WriteLine(TSaveWriter& writer, double value);
+// An absent object.
+void WriteLine(TSaveWriter& writer, std::nullptr_t);
+template <typename T> void WriteLine(TSaveWriter&, T) = delete;
+
+// Raised for a save that ends early or holds a value of the wrong kind. Message() is ready to show.
+class EDamagedSave : public std::runtime_error {
+public:
+    EDamagedSave(const QString& source, int line, const QString& problem);
+    const QString& Message() const { return text; }
+    int Line() const { return lineNumber; }
+
+private:
+    QString text;
+    int lineNumber;
+};
+
+class TSaveReader {
+public:
+    // The bytes of a whole save; UTF-8, or Windows-1252 when they are not valid UTF-8. The source (usually
+    // the file's name) only goes into messages.
+    explicit TSaveReader(const QByteArray& bytes, const QString& source = QString());
+
+    bool AtEnd() const { return next >= lines.size(); }
+    // The number of the line the next read takes, counting from 1.
+    int LineNumber() const { return static_cast<int>(next) + 1; }
+    const QString& Source() const { return source; }
+
+    // The next line, or nothing at the end of the file.
+    std::optional<QString> TryReadText();
+    // The typed reads throw EDamagedSave at the end of the file and on a line that is not of their kind.
+    QString ReadText();
+    int ReadInt();
+    long long ReadInt64();
+    unsigned ReadUnsigned();
+    bool ReadBool();
+    double ReadReal();
+    // True, and the line taken, when the next line is the absent-object mark; otherwise nothing is taken.
+    bool TakeNull();
+
+    // Reports the line last read as unusable, for checks the typed reads cannot make (a count out of range,
+    // an unknown kind).
+    [[noreturn]] void Fail(const QString& problem) const;
+
+private:
+    const QString& Take(const char* expected);
+    [[noreturn]] void FailAt(int line, const QString& problem) const;
+
+    QStringList lines;
+    qsizetype next = 0;
+    QString source;
+};
