@@ -6,7 +6,9 @@ TMessageService*& Installed() {
     return installed;
 }
 
-QString TitleOrMessage(const QString& title) { return title.isEmpty() ? QStringLiteral("Message") : title; }
+QString TitleOrMessage(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Message") : title;
+}
 
 TMessageAnswer ShowBox(QObject* owner, const QString& title, const QStringList& paragraphs, bool okOnly) {
     TMessageRequest request;
@@ -75,6 +77,24 @@ bool AskYesNo(const QString& text, QObject* owner, const QString& title) {
 
 bool AskYesNoLines(const QStringList& paragraphs, QObject* owner, const QString& title) {
     return ShowBox(owner, TitleOrMessage(title), paragraphs, false) == TMessageAnswer::Yes;
+}
+
+QString InputQueryText(const QString& caption, const QString& prompt, const QString& value, QObject* owner) {
+    TTextPromptRequest request;
+    request.owner = owner;
+    request.caption = caption;
+    request.prompt = prompt;
+    request.value = value;
+    QString answer;
+    return MessageService().PromptText(request, answer) ? answer : QString();
+}
+
+std::optional<TMessageAnswer> MessageKeyAnswer(QChar key, bool okOnly) {
+    if (key == QLatin1Char(' ') || key == QLatin1Char('y'))
+        return TMessageAnswer::Yes;
+    if (key == QLatin1Char('n'))
+        return okOnly ? TMessageAnswer::Yes : TMessageAnswer::No;
+    return std::nullopt;
 }
 
 QString TrimmedText(const QString& text) {

@@ -3,10 +3,11 @@
 // below; the main window installs the real dialog, the default service is headless, and tests install
 // a scripted one.
 
+#include <memory>
+#include <optional>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 enum class TMessageAnswer { Yes, No, Ok, Closed };
@@ -73,13 +74,25 @@ private:
 
 // The program's message boxes. The title rules differ on purpose: ShowMessageBox shows its title as given,
 // the others keep "Message" when given an empty title.
-void ShowMessageBox(const QString& text, QObject* owner = nullptr, const QString& title = QStringLiteral("Message"));
+void ShowMessageBox(const QString& text, QObject* owner = nullptr,
+                    const QString& title = QStringLiteral("Message"));
 // The title is the candidate's last name (empty when the player has none), a blank, then the title.
 void ShowPlayerMessageBox(const QString& text, QObject* owner, const QString& leaderLastName,
                           const QString& title);
-void ShowMessageLines(const QStringList& paragraphs, QObject* owner = nullptr, const QString& title = QString());
-bool AskYesNo(const QString& text, QObject* owner = nullptr, const QString& title = QStringLiteral("Message"));
+void ShowMessageLines(const QStringList& paragraphs, QObject* owner = nullptr,
+                      const QString& title = QString());
+bool AskYesNo(const QString& text, QObject* owner = nullptr,
+              const QString& title = QStringLiteral("Message"));
 bool AskYesNoLines(const QStringList& paragraphs, QObject* owner = nullptr, const QString& title = QString());
+
+// A one-line text prompt with the value as its default text: the text as confirmed, untrimmed, or the empty
+// text when cancelled, which callers cannot tell from a confirmed empty edit.
+QString InputQueryText(const QString& caption, const QString& prompt, const QString& value,
+                       QObject* owner = nullptr);
+
+// How a released key answers the message dialog: a space or "y" says Yes; "n" says No where No shows and Yes
+// in a box with OK alone; any other key, upper case included, answers nothing.
+std::optional<TMessageAnswer> MessageKeyAnswer(QChar key, bool okOnly);
 
 // The text without the characters of code 0 to 32 at either end.
 QString TrimmedText(const QString& text);

@@ -33,8 +33,42 @@ TEST(MessageBoxes, HeadlessServiceRecordsAndAnswersByPolicy) {
 
 TEST(TrimmedText, RemovesControlCharactersAndBlanksAtBothEnds) {
     const std::pair<QString, QString> cases[] = {
-        {"  abc  ", "abc"}, {"\tabc\n", "abc"}, {"a b", "a b"}, {"   ", ""}, {"", ""}, {QString(QChar(0)) + "x", "x"},
+        {"  abc  ", "abc"}, {"\tabc\n", "abc"}, {"a b", "a b"},
+        {"   ", ""},        {"", ""},           {QString(QChar(0)) + "x", "x"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(TrimmedText(in), out) << in.toStdString();
+}
+
+TEST(InputQueryText, GivesTheConfirmedTextOrEmptyWhenCancelled) {
+    TScriptedMessages messages;
+    messages.promptAnswers = {QString(""), QString(), QString(" typed ")};
+    EXPECT_EQ(InputQueryText("New campaign folder name", "Name", "rivira-2019"), "");
+    EXPECT_EQ(InputQueryText("New campaign folder name", "Name", "rivira-2019"), "");
+    EXPECT_EQ(InputQueryText("New campaign folder name", "Name", "rivira-2019"), " typed ");
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].title, "New campaign folder name");
+    EXPECT_EQ(messages.shown[0].text, "Name");
+
+    THeadlessMessageService headless;
+    TMessageServiceScope scope(headless);
+    headless.acceptPrompts = true;
+    EXPECT_EQ(InputQueryText("New campaign folder name", "Name", "rivira-2019"), "rivira-2019");
+}
+
+TEST(MessageKeyAnswer, SpaceAndLowerCaseLettersAnswer) {
+    using A = TMessageAnswer;
+    const struct {
+        char key;
+        bool okOnly;
+        std::optional<A> answer;
+    } cases[] = {
+        {' ', false, A::Yes},       {'y', false, A::Yes},       {'n', false, A::No},
+        {'Y', false, std::nullopt}, {'N', false, std::nullopt}, {'\r', false, std::nullopt},
+        {' ', true, A::Yes},        {'y', true, A::Yes},        {'n', true, A::Yes},
+        {'x', true, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageKeyAnswer(QLatin1Char(c.key), c.okOnly), c.answer)
+            << int(c.key) << " ok only " << c.okOnly;
 }
