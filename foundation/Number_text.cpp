@@ -245,3 +245,116 @@ double AddWithinRange(double value, double delta, double lo, double hi) {
 double AbsoluteDifference(double a, double b) {
     return a > b ? a - b : b - a;
 }
+
+double HighestKey(const TDoubleKeyList& list) {
+    if (list.Count() == 0)
+        return 0.0;
+    double highest = list.KeyAt(0);
+    for (int i = 1; i < list.Count(); ++i)
+        if (list.KeyAt(i) > highest)
+            highest = list.KeyAt(i);
+    return highest;
+}
+
+QChar ThousandsSeparator() {
+    return DecimalSeparator() == QLatin1Char(',') ? QChar('.') : QChar(',');
+}
+
+namespace {
+
+// The magnitude times 10^decimals, rounded half away from zero on its first eighteen significant digits,
+// as whole decimal digits ("0" for zero).
+std::string ScaledDigits(double magnitude, int decimals) {
+    if (magnitude == 0)
+        return "0";
+    char expanded[40];
+    std::snprintf(expanded, sizeof expanded, "%.17e", magnitude);
+    std::string digits;
+    digits += expanded[0];
+    digits.append(expanded + 2, 17);
+    const int wholeDigits = std::atoi(expanded + 20) + 1 + decimals;
+    if (wholeDigits >= static_cast<int>(digits.size()))
+        return digits + std::string(static_cast<std::size_t>(wholeDigits) - digits.size(), '0');
+    if (wholeDigits < 0)
+        return "0";
+    std::string kept = digits.substr(0, static_cast<std::size_t>(wholeDigits));
+    if (digits[static_cast<std::size_t>(wholeDigits)] >= '5') {
+        std::size_t at = kept.size();
+        while (at > 0 && kept[at - 1] == '9')
+            kept[--at] = '0';
+        if (at == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[at - 1];
+    }
+    return kept.empty() ? "0" : kept;
+}
+
+// What the player sees for a value at a number of decimals, without any sign. A value that rounds to
+// zero shows no "-".
+QString GroupedMagnitude(double magnitude, int decimals) {
+    std::string digits = ScaledDigits(magnitude, decimals);
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
+    QString text;
+    for (std::size_t i = 0; i < wholeLength; ++i) {
+        if (i > 0 && (wholeLength - i) % 3 == 0)
+            text += ThousandsSeparator();
+        text += QLatin1Char(digits[i]);
+    }
+    if (decimals > 0) {
+        text += DecimalSeparator();
+        text += QString::fromLatin1(digits.data() + wholeLength, decimals);
+    }
+    return text;
+}
+
+} // namespace
+
+QString FormatThousands(double value, int decimals, bool withSign) {
+    if (!std::isfinite(value)) {
+        const QString text = RealToText(value, DecimalSeparator());
+        return withSign && value > 0 ? QLatin1Char('+') + text : text;
+    }
+    const int places = std::max(decimals, 0);
+    const QString magnitude = GroupedMagnitude(std::fabs(value), places);
+    if (withSign) {
+        // The sign follows the value before rounding: 0.3 shown whole is "+0".
+        if (value == 0)
+            return QStringLiteral("+-");
+        return (value > 0 ? QLatin1Char('+') : QLatin1Char('-')) + magnitude;
+    }
+    const bool roundsToZero = ScaledDigits(std::fabs(value), places) == "0";
+    return value < 0 && !roundsToZero ? QLatin1Char('-') + magnitude : magnitude;
+}
+
+QString SignedNumberText(double value, bool withUnit, const QString& unit) {
+    if (value == 0)
+        return QStringLiteral("+-");
+    const QString sign = value > 0 ? QStringLiteral("+") : QStringLiteral("-");
+    const double magnitude = std::fabs(value);
+    if (!withUnit)
+        return sign + RealToText(magnitude, DecimalSeparator());
+    return sign + unit + QLatin1Char(' ') + FormatThousands(magnitude, 0, false);
+}
+
+QString AbbreviateAmount(double value, bool withSign) {
+    QString suffix;
+    int decimals = 0;
+    if (value >= 1e6) {
+        if (value < 1e9) {
+            suffix = QStringLiteral("M");
+            decimals = std::fmod(value, 1e6) != 0 ? 1 : 0;
+            value /= 1e6;
+        } else if (value < 1e12) {
+            suffix = QStringLiteral("B");
+            decimals = std::fmod(value, 1e9) != 0 ? 1 : 0;
+            value /= 1e9;
+        }
+    }
+    QString text = FormatThousands(value, decimals, withSign);
+    if (!suffix.isEmpty())
+        text += QLatin1Char(' ') + suffix;
+    return text;
+}

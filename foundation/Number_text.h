@@ -2,7 +2,9 @@
 // Reals to and from text, rounding and clamping, and the number texts shown to the player.
 // Files always hold reals in the general real text form with "."; readers accept "." or ",".
 
+#include "Key_list.h"
 #include <cstdint>
+
 #include <QChar>
 #include <QString>
 
@@ -30,3 +32,18 @@ int ClampInt(int lo, int hi, int value);
 // value + delta, raised to lo and then lowered to hi (so with lo above hi the result is hi).
 double AddWithinRange(double value, double delta, double lo, double hi);
 double AbsoluteDifference(double a, double b);
+
+// The highest key, 0 for an empty list. The list is neither sorted nor otherwise changed.
+double HighestKey(const TDoubleKeyList& list);
+
+// The grouping character of the player-facing number texts: "." where the decimal separator is ",",
+// otherwise ",".
+QChar ThousandsSeparator();
+
+// The value rounded to a number of decimals (halves away from zero), grouped by threes. With the sign
+// flag a change is shown: "+" before a positive value and "+-" alone for exactly zero.
+QString FormatThousands(double value, int decimals, bool withSign);
+// A change with its sign: "+2.5", "-3", "+-" for zero; with the unit flag "+u 1,234,568" (whole, grouped).
+QString SignedNumberText(double value, bool withUnit, const QString& unit);
+// Millions and billions shortened to "2.5 M" or "3 B"; other amounts in full.
+QString AbbreviateAmount(double value, bool withSign);

@@ -152,3 +152,89 @@ TEST(Clamps, LowerBoundIsTestedFirst) {
     EXPECT_EQ(AbsoluteDifference(2, 5), 3);
     EXPECT_EQ(AbsoluteDifference(5, 2), 3);
 }
+
+TEST(NumberTexts, FormatThousandsRoundsGroupsAndSigns) {
+    const struct {
+        double value;
+        int decimals;
+        bool withSign;
+        const char* text;
+    } cases[] = {
+        {1234567.891, 2, false, "1,234,567.89"},
+        {999.7, 0, false, "1,000"},
+        {-1234, 0, false, "-1,234"},
+        {1500, 0, true, "+1,500"},
+        {-1500, 0, true, "-1,500"},
+        {0, 0, true, "+-"},
+        {0, 2, false, "0.00"},
+        {0.004, 2, true, "+0.00"},
+        {0.3, 0, true, "+0"},
+        {-0.3, 0, true, "-0"},
+        {-0.001, 2, false, "0.00"},
+        {0.125, 2, false, "0.13"},
+        {1.005, 2, false, "1.00"},
+        {123, -1, false, "123"},
+        {999999.5, 0, false, "1,000,000"},
+        {100, 0, false, "100"},
+        {0.05, 1, false, "0.1"},
+        {1e15, 0, false, "1,000,000,000,000,000"},
+        {infinity, 0, true, "+INF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals << (c.withSign ? " signed" : ""));
+        EXPECT_EQ(FormatThousands(c.value, c.decimals, c.withSign), c.text);
+    }
+    TScopedDecimalSeparator comma(',');
+    EXPECT_EQ(FormatThousands(1234567.891, 2, false), "1.234.567,89");
+    EXPECT_EQ(ThousandsSeparator(), QChar('.'));
+}
+
+TEST(NumberTexts, SignedAndAbbreviatedAmounts) {
+    EXPECT_EQ(SignedNumberText(2.5, false, "u"), "+2.5");
+    EXPECT_EQ(SignedNumberText(-3, false, "u"), "-3");
+    EXPECT_EQ(SignedNumberText(1234.5, false, "u"), "+1234.5");
+    EXPECT_EQ(SignedNumberText(1234567.6, true, "u"), "+u 1,234,568");
+    EXPECT_EQ(SignedNumberText(-2000, true, "u"), "-u 2,000");
+    EXPECT_EQ(SignedNumberText(0, true, "u"), "+-");
+    EXPECT_EQ(SignedNumberText(0, false, ""), "+-");
+
+    const struct {
+        double value;
+        bool withSign;
+        const char* text;
+    } cases[] = {
+        {999999, false, "999,999"},      {1000000, false, "1 M"},
+        {2500000, false, "2.5 M"},       {1999999, false, "2.0 M"},
+        {999999999, false, "1,000.0 M"}, {3e9, false, "3 B"},
+        {1.5e9, false, "1.5 B"},         {2e12, false, "2,000,000,000,000"},
+        {1000000, true, "+1 M"},         {-5000000, false, "-5,000,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AbbreviateAmount(c.value, c.withSign), c.text);
+    }
+
+    TScopedDecimalSeparator comma(',');
+    EXPECT_EQ(SignedNumberText(2.5, false, "u"), "+2,5");
+    EXPECT_EQ(AbbreviateAmount(2500000, false), "2,5 M");
+}
+
+TEST(NumberTexts, HighestKeyLeavesTheListAlone) {
+    TDoubleKeyList empty;
+    EXPECT_EQ(HighestKey(empty), 0.0);
+    EXPECT_FALSE(empty.IsSorted());
+
+    TDoubleKeyList keys;
+    for (const double key : {3.0, 9.0, 1.0})
+        keys.AddKey(key);
+    EXPECT_EQ(HighestKey(keys), 9.0);
+    EXPECT_FALSE(keys.IsSorted());
+    EXPECT_EQ(keys.KeyAt(0), 3.0);
+    EXPECT_EQ(keys.KeyAt(1), 9.0);
+    EXPECT_EQ(keys.KeyAt(2), 1.0);
+
+    TDoubleKeyList negative;
+    negative.AddKey(-4);
+    negative.AddKey(-2.5);
+    EXPECT_EQ(HighestKey(negative), -2.5);
+}
