@@ -43,14 +43,9 @@ TEST(CampaignStore, LoadsEveryFileOfTheTestCampaign) {
         EXPECT_FALSE(store.FileFailedToLoad(file));
     }
     // Text outside ASCII arrives as written.
-    EXPECT_EQ(GetElementText(ChildElement(
-                  GetChildElementAt(ChildElement(ChildElement(store.Root(TCampaignFile::PoliticalUnits),
-                                                              "political_unit", false),
-                                                 "political_units", false),
-                                    "political_unit", 1),
-                  "name", false)),
-              QString::fromUtf8("S\xC3\xBC"
-                                "dmark"));
+    EXPECT_TRUE(PrintedXml(store.Document(TCampaignFile::PoliticalUnits))
+                    .contains(QString::fromUtf8("<name>S\xC3\xBC"
+                                                "dmark</name>")));
 }
 
 TEST(CampaignStore, RankedChoiceFileIsOptionalAndNeverOutlivesALoad) {
