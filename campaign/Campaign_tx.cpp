@@ -1,11 +1,11 @@
 #include "Campaign_tx.h"
 
 #include "Message_service.h"
+#include "Text_decoding.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <vector>
 
 using tinyxml2::XMLDocument;
@@ -17,31 +17,11 @@ int SlotOf(TCampaignFile file) {
     return static_cast<int>(file);
 }
 
-// Windows-1252 bytes 0x80 to 0x9F; the five bytes it leaves undefined map to the control codes of the same
-// number, as Windows itself reads them.
-constexpr char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString FromWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text.append(code >= 0x80 && code < 0xA0 ? QChar(Windows1252High[code - 0x80]) : QChar(code));
-    }
-    return text;
-}
-
 // Campaign files written by older editions hold their text in the Windows code page; ours are UTF-8.
 QByteArray AsUtf8(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(bytes);
-    if (!utf8.hasError())
+    if (IsValidUtf8(bytes))
         return bytes;
-    return FromWindows1252(bytes).toUtf8();
+    return DecodeWindows1252(bytes).toUtf8();
 }
 
 // A file of length zero counts as read, as an empty document; a file of blanks alone does not.

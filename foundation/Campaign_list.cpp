@@ -4,9 +4,9 @@
 #include "Folders.h"
 #include "Message_service.h"
 #include "Product.h"
+#include "Text_decoding.h"
 #include "Tx_functions.h"
 
-#include <array>
 #include <exception>
 #include <QDir>
 #include <QFile>
@@ -16,30 +16,13 @@
 #include <tinyxml2.h>
 
 namespace {
-// Bytes 0x80 to 0x9F of Windows-1252; the other bytes are their own code points.
-constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 // A byte-order mark decides; without one the text is UTF-8, or Windows-1252 when it is not valid UTF-8.
 QString DecodeTextFile(const QByteArray& bytes) {
     if (const auto marked = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*marked);
         return decoder(bytes);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QString latin;
-    latin.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        latin += (code >= 0x80 && code <= 0x9F) ? QChar(Windows1252High[code - 0x80]) : QChar(code);
-    }
-    return latin;
+    return DecodeUtf8OrWindows1252(bytes);
 }
 
 QString Shown(const QString& path) {
