@@ -1,0 +1,17 @@
+# Fails when a file of a windowless layer includes a Qt Widgets header: the game must run, and be tested,
+# without a window.
+set(windowless foundation campaign model engine)
+set(offenders "")
+foreach(folder IN LISTS windowless)
+  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" hits REGEX "#include[ \t]*<(QtWidgets/|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLabel|QPushButton)")
+    if(hits)
+      list(APPEND offenders "${source}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "Widgets headers included below the window layer:\n${offenders}")
+endif()
+message(STATUS "layering: no widgets headers below the window layer")
