@@ -113,6 +113,100 @@ public:
     // ---- Surrogates and vice-leaders (parties.xml, endorsers.xml) ---------------------------------------
 
     // ---- Endorsers (endorsers.xml) -----------------------------------------------------------------------
+    // Endorsers are the children of the "endorsers" root, found by their exact "id" (case counts). Accessors
+    // on an endorser element take the element FindEndorser gave; a null element reads as absent. Setters
+    // create a missing field, list or entry on their way, so a value handed in is never dropped.
+
+    // Appends every endorser's id in file order, duplicates and empty ids included; the list is not cleared.
+    void ListEndorserIds(QStringList& ids) const;
+    // The first endorser with exactly this id, or null.
+    tinyxml2::XMLElement* FindEndorser(const QString& id) const;
+    // "" when no endorser has the id.
+    QString GetEndorserNameById(const QString& id) const;
+    // An empty name or description is stored as "_", and reads back as "_".
+    void SetEndorserName(tinyxml2::XMLElement* endorser, const QString& name);
+    QString GetEndorserDescription(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserDescription(tinyxml2::XMLElement* endorser, const QString& description);
+    // Dates are mm/dd/yyyy texts. No date is stored as "-1" and given as the empty date entry "  /  /    ".
+    QString GetEndorserStartDate(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserStartDate(tinyxml2::XMLElement* endorser, const QString& date);
+    QString GetEndorserEndDate(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserEndDate(tinyxml2::XMLElement* endorser, const QString& date);
+    // Whole numbers as text, stored as given (the editor sends "0" for an empty field).
+    QString GetEndorserMonetaryBonus(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserMonetaryBonus(tinyxml2::XMLElement* endorser, const QString& bonus);
+    QString GetEndorserPpEffect(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserPpEffect(tinyxml2::XMLElement* endorser, const QString& effect);
+    // The proposal when no endorser's id equals it with case ignored, else the first free of proposal + "_2",
+    // "_3", ...
+    QString MakeUniqueEndorserId(const QString& proposed) const;
+    // Inserts a copy of the endorser right after it, with newId as its only attribute. Its surrogates are
+    // given new unique ids (MakeUniqueCrusaderId), since the game knows a surrogate by its id alone. Does
+    // nothing unless source is an endorser of this store.
+    void DuplicateEndorser(tinyxml2::XMLElement* source, const QString& newId);
+    // Removes the endorser with everything in it; an element that is no endorser of this store is left alone.
+    void DeleteEndorser(tinyxml2::XMLElement* endorser);
+
+    // The units an endorsement acts on: "political_units_affected" > "political_unit" entries, found by exact
+    // "id", each with a "momentum" text and a "footsoldiers" chance. A unit without an entry reads "0"; an
+    // entry whose momentum and chance are both exactly "0" does not survive a unit setter.
+    QString GetEndorserPoliticalUnitMomentum(const tinyxml2::XMLElement* endorser,
+                                             const QString& unitId) const;
+    void SetEndorserPoliticalUnitMomentum(tinyxml2::XMLElement* endorser, const QString& value,
+                                          const QString& unitId);
+    QString GetEndorserPoliticalUnitFootsoldierChance(const tinyxml2::XMLElement* endorser,
+                                                      const QString& unitId) const;
+    // The footsoldiers text becomes "1" for a chance above zero, else "0". A chance that is no whole number
+    // is stored as "0".
+    void SetEndorserPoliticalUnitFootsoldierChance(tinyxml2::XMLElement* endorser, const QString& value,
+                                                   const QString& unitId);
+    // Appends an entry with momentum "0" and chance "0", whether or not the unit has one already.
+    tinyxml2::XMLElement* AddEndorserPoliticalUnit(tinyxml2::XMLElement* endorser, const QString& unitId);
+    void RemoveZeroEndorserPoliticalUnits(tinyxml2::XMLElement* endorser);
+    // Appends "<unit name> Momentum <m>, Footsoldier Chance <c>" per entry, values as stored. A unit that
+    // political_units.xml does not hold is named by its id.
+    void ListEndorserPoliticalUnitBonuses(const tinyxml2::XMLElement* endorser, QStringList& lines) const;
+    // The favoured issue: "issues" > first "issue"; its id "-1" is a position tied to no issue.
+    QString GetEndorserIssueId(const tinyxml2::XMLElement* endorser) const;
+    void SetEndorserIssueId(tinyxml2::XMLElement* endorser, const QString& issueId);
+    // "" when no issue entry has the id.
+    QString GetEndorserIssueFavoredPosition(const tinyxml2::XMLElement* endorser,
+                                            const QString& issueId) const;
+    // Points the one issue entry at issueId and sets its position.
+    void SetEndorserIssueFavoredPosition(tinyxml2::XMLElement* endorser, const QString& issueId,
+                                         const QString& position);
+
+    // Initial stances towards parties ("party_stance" > "party") and leaders ("leader_stance" > "leader"),
+    // found by exact "id". Getters give "NONE" without an entry, turn the words LEANING, DECIDED and ZERO
+    // (any case) into "25", "50" and "0", and give every other text upper-cased. Setting exactly "NONE"
+    // removes the entry; any other text is stored as given.
+    QString GetEndorserPartyInitialStance(const tinyxml2::XMLElement* endorser, const QString& partyId) const;
+    QString GetEndorserLeaderInitialStance(const tinyxml2::XMLElement* endorser,
+                                           const QString& leaderId) const;
+    void SetEndorserPartyInitialStance(tinyxml2::XMLElement* endorser, const QString& partyId,
+                                       const QString& value);
+    void SetEndorserLeaderInitialStance(tinyxml2::XMLElement* endorser, const QString& leaderId,
+                                        const QString& value);
+
+    // The positions an endorser is limited to: "issues" > "only_pos" with the flag "value" and one flag per
+    // position 1 (Far-Left) to 7 (Far-Right). Every call creates "issues" and "only_pos" when missing, and
+    // a flag read while missing is written as "false". Positions outside 1..7 read false and are not written.
+    tinyxml2::XMLElement* GetEndorserIssuesElement(tinyxml2::XMLElement* endorser);
+    tinyxml2::XMLElement* GetEndorserOnlyPosElement(tinyxml2::XMLElement* endorser);
+    bool GetEndorserOnlyPos(tinyxml2::XMLElement* endorser);
+    // Turning the limit off also clears the seven position flags.
+    void SetEndorserOnlyPos(tinyxml2::XMLElement* endorser, bool on);
+    bool GetEndorserOnlyPosPosition(tinyxml2::XMLElement* endorser, int position);
+    void SetEndorserOnlyPosPosition(tinyxml2::XMLElement* endorser, int position, bool allowed);
+
+    // An id for a new surrogate: the proposal when no surrogate of a leader (parties.xml) or of an endorser
+    // carries it with case ignored, else the first free of proposal + "_2", "_3", ...
+    QString MakeUniqueCrusaderId(const QString& proposed) const;
+
+    // The name a political unit is shown under: an abstract unit's own name; in the presidential edition a
+    // fundamental unit's region's name; otherwise the unit's own name. "" for an id no unit has.
+    QString GetPoliticalUnitDisplayNameById(const QString& unitId) const;
+    QString GetPoliticalUnitDisplayNameById(const QString& unitId, bool presidentialEdition) const;
 
     // ---- Events (events.xml) -----------------------------------------------------------------------------
 

@@ -1,0 +1,481 @@
+// Endorsers of endorsers.xml: records, the units they act on, their favoured issue, their stances and the
+// positions they are limited to; and the ids of new surrogates.
+
+#include "Campaign_tx.h"
+
+#include "Product.h"
+
+#include <array>
+#include <cstring>
+#include <QByteArray>
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+namespace {
+
+const QString EmptyDateEntry = QStringLiteral("  /  /    ");
+const QString NoDate = QStringLiteral("-1");
+const QString EmptyText = QStringLiteral("_");
+const QString Zero = QStringLiteral("0");
+const QString NoStance = QStringLiteral("NONE");
+
+// The position words of the campaign files, positions 1 to 7.
+constexpr std::array<const char*, 7> PositionWords = {"Far-Left",     "Left",  "Center-Left", "Center",
+                                                      "Center-Right", "Right", "Far-Right"};
+
+QString PositionWord(int position) {
+    if (position < 1 || position > int(PositionWords.size()))
+        return QString();
+    return QString::fromLatin1(PositionWords[position - 1]);
+}
+
+// Reading an attribute here never writes a default: a missing attribute is the empty text.
+QString AttributeText(const XMLElement* element, const char* name) {
+    if (!element)
+        return QString();
+    const char* value = element->Attribute(name);
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+bool HasId(const XMLElement* element, const QByteArray& id) {
+    const char* value = element->Attribute("id");
+    return std::strcmp(value ? value : "", id.constData()) == 0;
+}
+
+const XMLElement* FirstChild(const XMLElement* parent, const char* name) {
+    return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+// The document's first top-level element of that name, or null.
+XMLElement* NamedRoot(XMLDocument* document, const char* name) {
+    return document ? document->FirstChildElement(name) : nullptr;
+}
+
+// The first child named name whose "id" equals id exactly; null when there is none.
+XMLElement* FindChildById(const XMLElement* parent, const char* name, const QString& id) {
+    const QByteArray key = id.toUtf8();
+    for (const XMLElement* child = FirstChild(parent, name); child; child = child->NextSiblingElement(name))
+        if (HasId(child, key))
+            return const_cast<XMLElement*>(child);
+    return nullptr;
+}
+
+QString ChildText(const XMLElement* parent, const char* name) {
+    return GetElementText(FirstChild(parent, name));
+}
+
+void SetChildText(XMLElement* parent, const char* name, const QString& text) {
+    SetElementText(ChildElement(parent, QString::fromLatin1(name), true), text);
+}
+
+bool HoldsIgnoringCase(const QStringList& ids, const QString& id) {
+    return ids.contains(id, Qt::CaseInsensitive);
+}
+
+QString UniqueId(const QString& proposed, const QStringList& taken) {
+    if (!HoldsIgnoringCase(taken, proposed))
+        return proposed;
+    for (qint64 n = 2;; ++n) {
+        const QString candidate = proposed + QLatin1Char('_') + QString::number(n);
+        if (!HoldsIgnoringCase(taken, candidate))
+            return candidate;
+    }
+}
+
+// An editor's chance field can hold anything typed; a text that is no whole number stands for no chance
+// rather than failing the edit.
+QString ChanceText(const QString& value, bool& positive) {
+    int chance = 0;
+    if (!ParseIntegerText(value, chance)) {
+        positive = false;
+        return Zero;
+    }
+    positive = chance > 0;
+    return value;
+}
+
+void SetFootsoldierChance(XMLElement* entry, const QString& chance, bool positive) {
+    XMLElement* footsoldiers = ChildElement(entry, QStringLiteral("footsoldiers"), true);
+    SetAttributeString(footsoldiers, QStringLiteral("chance"), chance);
+    SetElementText(footsoldiers, positive ? QStringLiteral("1") : Zero);
+}
+
+QString ReadStance(const XMLElement* endorser, const char* list, const char* entryName, const QString& id) {
+    const XMLElement* entry = FindChildById(FirstChild(endorser, list), entryName, id);
+    if (!entry)
+        return NoStance;
+    const QString stance = ChildText(entry, "initial_stance").toUpper();
+    if (stance == QLatin1String("LEANING"))
+        return QStringLiteral("25");
+    if (stance == QLatin1String("DECIDED"))
+        return QStringLiteral("50");
+    if (stance == QLatin1String("ZERO"))
+        return Zero;
+    return stance;
+}
+
+void WriteStance(XMLElement* endorser, const char* list, const char* entryName, const QString& id,
+                 const QString& value) {
+    if (value == NoStance) {
+        DeleteElement(FindChildById(FirstChild(endorser, list), entryName, id));
+        return;
+    }
+    XMLElement* entry =
+        FindChildElementByAttribute(ChildElement(endorser, QString::fromLatin1(list), true),
+                                    QString::fromLatin1(entryName), QStringLiteral("id"), id, true);
+    SetChildText(entry, "initial_stance", value);
+}
+
+const XMLElement* FirstEndorser(const TCampaignTx& store) {
+    return FirstChild(NamedRoot(store.Document(TCampaignFile::Endorsers), "endorsers"), "endorser");
+}
+
+// The political-unit tree: the universal unit, its regions (secondary units) and their fundamental units.
+const XMLElement* UniversalUnit(XMLDocument* units) {
+    return FirstChild(NamedRoot(units, "political_units"), "political_unit");
+}
+
+const XMLElement* FirstRegion(XMLDocument* units) {
+    return FirstChild(FirstChild(UniversalUnit(units), "political_units"), "political_unit");
+}
+
+const XMLElement* FindPoliticalUnit(XMLDocument* units, const QString& id) {
+    const QByteArray key = id.toUtf8();
+    const XMLElement* universal = UniversalUnit(units);
+    if (universal && HasId(universal, key))
+        return universal;
+    for (const XMLElement* region = FirstRegion(units); region;
+         region = region->NextSiblingElement("political_unit")) {
+        if (HasId(region, key))
+            return region;
+        if (const XMLElement* unit =
+                FindChildById(FirstChild(region, "political_units"), "political_unit", id))
+            return unit;
+    }
+    return nullptr;
+}
+
+const XMLElement* RegionHolding(XMLDocument* units, const QString& id) {
+    for (const XMLElement* region = FirstRegion(units); region; region = region->NextSiblingElement())
+        if (FindChildById(FirstChild(region, "political_units"), "political_unit", id))
+            return region;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- Records
+
+void TCampaignTx::ListEndorserIds(QStringList& ids) const {
+    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
+         endorser = endorser->NextSiblingElement())
+        ids.append(AttributeText(endorser, "id"));
+}
+
+XMLElement* TCampaignTx::FindEndorser(const QString& id) const {
+    const QByteArray key = id.toUtf8();
+    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
+         endorser = endorser->NextSiblingElement())
+        if (HasId(endorser, key))
+            return const_cast<XMLElement*>(endorser);
+    return nullptr;
+}
+
+QString TCampaignTx::GetEndorserNameById(const QString& id) const {
+    return ChildText(FindEndorser(id), "name");
+}
+
+void TCampaignTx::SetEndorserName(XMLElement* endorser, const QString& name) {
+    SetChildText(endorser, "name", name.isEmpty() ? EmptyText : name);
+}
+
+QString TCampaignTx::GetEndorserDescription(const XMLElement* endorser) const {
+    return ChildText(endorser, "description");
+}
+
+void TCampaignTx::SetEndorserDescription(XMLElement* endorser, const QString& description) {
+    SetChildText(endorser, "description", description.isEmpty() ? EmptyText : description);
+}
+
+namespace {
+
+QString DateEntry(const XMLElement* endorser, const char* name) {
+    const QString stored = ChildText(endorser, name);
+    return stored == NoDate ? EmptyDateEntry : stored;
+}
+
+void SetDateEntry(XMLElement* endorser, const char* name, const QString& date) {
+    SetChildText(endorser, name, date == EmptyDateEntry ? NoDate : date);
+}
+
+} // namespace
+
+QString TCampaignTx::GetEndorserStartDate(const XMLElement* endorser) const {
+    return DateEntry(endorser, "start_date");
+}
+
+void TCampaignTx::SetEndorserStartDate(XMLElement* endorser, const QString& date) {
+    SetDateEntry(endorser, "start_date", date);
+}
+
+QString TCampaignTx::GetEndorserEndDate(const XMLElement* endorser) const {
+    return DateEntry(endorser, "end_date");
+}
+
+void TCampaignTx::SetEndorserEndDate(XMLElement* endorser, const QString& date) {
+    SetDateEntry(endorser, "end_date", date);
+}
+
+QString TCampaignTx::GetEndorserMonetaryBonus(const XMLElement* endorser) const {
+    return ChildText(endorser, "monetary_bonus");
+}
+
+void TCampaignTx::SetEndorserMonetaryBonus(XMLElement* endorser, const QString& bonus) {
+    SetChildText(endorser, "monetary_bonus", bonus);
+}
+
+QString TCampaignTx::GetEndorserPpEffect(const XMLElement* endorser) const {
+    return ChildText(endorser, "pp_effect");
+}
+
+void TCampaignTx::SetEndorserPpEffect(XMLElement* endorser, const QString& effect) {
+    SetChildText(endorser, "pp_effect", effect);
+}
+
+QString TCampaignTx::MakeUniqueEndorserId(const QString& proposed) const {
+    QStringList taken;
+    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
+         endorser = endorser->NextSiblingElement("endorser"))
+        taken.append(AttributeText(endorser, "id"));
+    return UniqueId(proposed, taken);
+}
+
+void TCampaignTx::DuplicateEndorser(XMLElement* source, const QString& newId) {
+    XMLDocument* document = Document(TCampaignFile::Endorsers);
+    XMLElement* endorsers = NamedRoot(document, "endorsers");
+    if (!endorsers || !source || source->Parent() != endorsers)
+        return;
+    XMLElement* copy = document->NewElement("endorser");
+    endorsers->InsertAfterChild(source, copy);
+    CopyChildNodes(copy, source, document);
+    SetAttributeString(copy, QStringLiteral("id"), newId);
+    // Each call sees the ids given before it, so the copies also differ from one another.
+    for (XMLElement* crusader = copy->FirstChildElement("crusader"); crusader;
+         crusader = crusader->NextSiblingElement("crusader"))
+        SetAttributeString(crusader, QStringLiteral("id"),
+                           MakeUniqueCrusaderId(AttributeText(crusader, "id")));
+}
+
+void TCampaignTx::DeleteEndorser(XMLElement* endorser) {
+    const XMLDocument* document = Document(TCampaignFile::Endorsers);
+    if (!document || !endorser || endorser->GetDocument() != document)
+        return;
+    DeleteElement(endorser);
+}
+
+// ---- Units affected and the favoured issue
+
+namespace {
+
+XMLElement* FindUnitEntry(const XMLElement* endorser, const QString& unitId) {
+    return FindChildById(FirstChild(endorser, "political_units_affected"), "political_unit", unitId);
+}
+
+} // namespace
+
+QString TCampaignTx::GetEndorserPoliticalUnitMomentum(const XMLElement* endorser,
+                                                      const QString& unitId) const {
+    const XMLElement* entry = FindUnitEntry(endorser, unitId);
+    return entry ? ChildText(entry, "momentum") : Zero;
+}
+
+void TCampaignTx::SetEndorserPoliticalUnitMomentum(XMLElement* endorser, const QString& value,
+                                                   const QString& unitId) {
+    XMLElement* entry = FindUnitEntry(endorser, unitId);
+    if (entry)
+        SetChildText(entry, "momentum", value);
+    RemoveZeroEndorserPoliticalUnits(endorser);
+    if (entry || value == Zero)
+        return;
+    SetChildText(AddEndorserPoliticalUnit(endorser, unitId), "momentum", value);
+}
+
+QString TCampaignTx::GetEndorserPoliticalUnitFootsoldierChance(const XMLElement* endorser,
+                                                               const QString& unitId) const {
+    const XMLElement* entry = FindUnitEntry(endorser, unitId);
+    return entry ? AttributeText(FirstChild(entry, "footsoldiers"), "chance") : Zero;
+}
+
+void TCampaignTx::SetEndorserPoliticalUnitFootsoldierChance(XMLElement* endorser, const QString& value,
+                                                            const QString& unitId) {
+    bool positive = false;
+    const QString chance = ChanceText(value, positive);
+    XMLElement* entry = FindUnitEntry(endorser, unitId);
+    if (entry)
+        SetFootsoldierChance(entry, chance, positive);
+    RemoveZeroEndorserPoliticalUnits(endorser);
+    if (entry || chance == Zero)
+        return;
+    SetFootsoldierChance(AddEndorserPoliticalUnit(endorser, unitId), chance, positive);
+}
+
+XMLElement* TCampaignTx::AddEndorserPoliticalUnit(XMLElement* endorser, const QString& unitId) {
+    XMLElement* units = ChildElement(endorser, QStringLiteral("political_units_affected"), true);
+    XMLElement* entry = NewChildElement(nullptr, QStringLiteral("political_unit"), units, false);
+    SetAttributeString(entry, QStringLiteral("id"), unitId);
+    SetElementText(NewChildElement(nullptr, QStringLiteral("momentum"), entry, false), Zero);
+    SetFootsoldierChance(NewChildElement(nullptr, QStringLiteral("footsoldiers"), entry, false), Zero, false);
+    return entry;
+}
+
+void TCampaignTx::RemoveZeroEndorserPoliticalUnits(XMLElement* endorser) {
+    XMLElement* entry =
+        ChildElement(ChildElement(endorser, QStringLiteral("political_units_affected"), false),
+                     QStringLiteral("political_unit"), false);
+    while (entry) {
+        XMLElement* next = entry->NextSiblingElement("political_unit");
+        const XMLElement* momentum = entry->FirstChildElement("momentum");
+        const XMLElement* footsoldiers = entry->FirstChildElement("footsoldiers");
+        if (momentum && footsoldiers && GetElementText(momentum) == Zero &&
+            AttributeText(footsoldiers, "chance") == Zero)
+            DeleteElement(entry);
+        entry = next;
+    }
+}
+
+void TCampaignTx::ListEndorserPoliticalUnitBonuses(const XMLElement* endorser, QStringList& lines) const {
+    for (const XMLElement* entry =
+             FirstChild(FirstChild(endorser, "political_units_affected"), "political_unit");
+         entry; entry = entry->NextSiblingElement("political_unit")) {
+        const QString id = AttributeText(entry, "id");
+        const QString name = FindPoliticalUnit(Document(TCampaignFile::PoliticalUnits), id)
+                                 ? GetPoliticalUnitDisplayNameById(id)
+                                 : id;
+        lines.append(name + QStringLiteral(" Momentum ") + ChildText(entry, "momentum") +
+                     QStringLiteral(", Footsoldier Chance ") +
+                     AttributeText(FirstChild(entry, "footsoldiers"), "chance"));
+    }
+}
+
+QString TCampaignTx::GetEndorserIssueId(const XMLElement* endorser) const {
+    return AttributeText(FirstChild(FirstChild(endorser, "issues"), "issue"), "id");
+}
+
+void TCampaignTx::SetEndorserIssueId(XMLElement* endorser, const QString& issueId) {
+    XMLElement* issues = ChildElement(endorser, QStringLiteral("issues"), true);
+    SetAttributeString(ChildElement(issues, QStringLiteral("issue"), true), QStringLiteral("id"), issueId);
+}
+
+QString TCampaignTx::GetEndorserIssueFavoredPosition(const XMLElement* endorser,
+                                                     const QString& issueId) const {
+    const QByteArray key = issueId.toUtf8();
+    for (const XMLElement* issue = FirstChild(FirstChild(endorser, "issues"), "issue"); issue;
+         issue = issue->NextSiblingElement())
+        if (HasId(issue, key))
+            return ChildText(issue, "favored_position");
+    return QString();
+}
+
+void TCampaignTx::SetEndorserIssueFavoredPosition(XMLElement* endorser, const QString& issueId,
+                                                  const QString& position) {
+    XMLElement* issue =
+        ChildElement(ChildElement(endorser, QStringLiteral("issues"), true), QStringLiteral("issue"), true);
+    SetAttributeString(issue, QStringLiteral("id"), issueId);
+    SetChildText(issue, "favored_position", position);
+}
+
+// ---- Stances
+
+QString TCampaignTx::GetEndorserPartyInitialStance(const XMLElement* endorser, const QString& partyId) const {
+    return ReadStance(endorser, "party_stance", "party", partyId);
+}
+
+QString TCampaignTx::GetEndorserLeaderInitialStance(const XMLElement* endorser,
+                                                    const QString& leaderId) const {
+    return ReadStance(endorser, "leader_stance", "leader", leaderId);
+}
+
+void TCampaignTx::SetEndorserPartyInitialStance(XMLElement* endorser, const QString& partyId,
+                                                const QString& value) {
+    WriteStance(endorser, "party_stance", "party", partyId, value);
+}
+
+void TCampaignTx::SetEndorserLeaderInitialStance(XMLElement* endorser, const QString& leaderId,
+                                                 const QString& value) {
+    WriteStance(endorser, "leader_stance", "leader", leaderId, value);
+}
+
+// ---- Position limit
+
+XMLElement* TCampaignTx::GetEndorserIssuesElement(XMLElement* endorser) {
+    return ChildElement(endorser, QStringLiteral("issues"), true);
+}
+
+XMLElement* TCampaignTx::GetEndorserOnlyPosElement(XMLElement* endorser) {
+    return ChildElement(GetEndorserIssuesElement(endorser), QStringLiteral("only_pos"), true);
+}
+
+bool TCampaignTx::GetEndorserOnlyPos(XMLElement* endorser) {
+    return GetAttributeBool(GetEndorserOnlyPosElement(endorser), QStringLiteral("value"), false);
+}
+
+void TCampaignTx::SetEndorserOnlyPos(XMLElement* endorser, bool on) {
+    XMLElement* onlyPos = GetEndorserOnlyPosElement(endorser);
+    SetAttributeBool(onlyPos, QStringLiteral("value"), on);
+    if (on)
+        return;
+    for (int position = 1; position <= int(PositionWords.size()); ++position)
+        SetAttributeBool(onlyPos, PositionWord(position), false);
+}
+
+bool TCampaignTx::GetEndorserOnlyPosPosition(XMLElement* endorser, int position) {
+    XMLElement* onlyPos = GetEndorserOnlyPosElement(endorser);
+    const QString word = PositionWord(position);
+    return !word.isEmpty() && GetAttributeBool(onlyPos, word, false);
+}
+
+void TCampaignTx::SetEndorserOnlyPosPosition(XMLElement* endorser, int position, bool allowed) {
+    XMLElement* onlyPos = GetEndorserOnlyPosElement(endorser);
+    const QString word = PositionWord(position);
+    if (!word.isEmpty())
+        SetAttributeBool(onlyPos, word, allowed);
+}
+
+// ---- Surrogate ids
+
+QString TCampaignTx::MakeUniqueCrusaderId(const QString& proposed) const {
+    QStringList taken;
+    for (const XMLElement* party =
+             FirstChild(NamedRoot(Document(TCampaignFile::Parties), "parties"), "party");
+         party; party = party->NextSiblingElement())
+        for (const XMLElement* leader = FirstChild(FirstChild(party, "leaders"), "leader"); leader;
+             leader = leader->NextSiblingElement())
+            for (const XMLElement* crusader = FirstChild(FirstChild(leader, "crusaders"), "crusader");
+                 crusader; crusader = crusader->NextSiblingElement())
+                taken.append(AttributeText(crusader, "id"));
+    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
+         endorser = endorser->NextSiblingElement())
+        for (const XMLElement* crusader = FirstChild(endorser, "crusader"); crusader;
+             crusader = crusader->NextSiblingElement("crusader"))
+            taken.append(AttributeText(crusader, "id"));
+    return UniqueId(proposed, taken);
+}
+
+// ---- Political-unit names
+
+QString TCampaignTx::GetPoliticalUnitDisplayNameById(const QString& unitId) const {
+    return GetPoliticalUnitDisplayNameById(unitId, ProductInfo.IsPresidential);
+}
+
+QString TCampaignTx::GetPoliticalUnitDisplayNameById(const QString& unitId, bool presidentialEdition) const {
+    XMLDocument* units = Document(TCampaignFile::PoliticalUnits);
+    const XMLElement* unit = FindPoliticalUnit(units, unitId);
+    if (!unit)
+        return QString();
+    const bool abstract = ChildText(unit, "type") == QLatin1String("abstract");
+    if (!abstract && presidentialEdition)
+        if (const XMLElement* region = RegionHolding(units, AttributeText(unit, "id")))
+            return ChildText(region, "name");
+    return ChildText(unit, "name");
+}
