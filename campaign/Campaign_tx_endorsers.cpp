@@ -325,7 +325,7 @@ XMLElement* TCampaignTx::AddEndorserPoliticalUnit(XMLElement* endorser, const QS
     XMLElement* entry = NewChildElement(nullptr, QStringLiteral("political_unit"), units, false);
     SetAttributeString(entry, QStringLiteral("id"), unitId);
     SetElementText(NewChildElement(nullptr, QStringLiteral("momentum"), entry, false), Zero);
-    SetFootsoldierChance(NewChildElement(nullptr, QStringLiteral("footsoldiers"), entry, false), Zero, false);
+    SetFootsoldierChance(entry, Zero, false);
     return entry;
 }
 
