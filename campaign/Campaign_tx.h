@@ -106,6 +106,24 @@ public:
 
     // ---- Scenario and settings (scenario.xml) -------------------------------------------------------------
 
+    // Typed attributes of any element of any document (the high-score file uses them too). Written as
+    // "true"/"false", decimal whole numbers and reals with "." whatever the locale. A missing attribute, or
+    // one with empty text, takes the default's text, which stays in the element for the next save. Text that
+    // is present is never replaced, and none of these throws: a bool that is not exactly "true" reads false,
+    // an int that is no whole number reads 0, and a 64-bit integer or a real that is no number gives the
+    // default.
+    static bool GetAttributeBool(tinyxml2::XMLElement* element, const QString& name, bool defaultValue);
+    static void SetAttributeBool(tinyxml2::XMLElement* element, const QString& name, bool value);
+    static int GetAttributeInt(tinyxml2::XMLElement* element, const QString& name, int defaultValue);
+    static double GetAttributeDouble(tinyxml2::XMLElement* element, const QString& name, double defaultValue);
+    static void SetAttributeDouble(tinyxml2::XMLElement* element, const QString& name, double value);
+    static qint64 GetAttributeInt64(tinyxml2::XMLElement* element, const QString& name, qint64 defaultValue);
+    static void SetAttributeInt64(tinyxml2::XMLElement* element, const QString& name, qint64 value);
+
+    // The text of an element, as the free helpers of Tx_functions.h read and write it.
+    static QString GetElementText(const tinyxml2::XMLElement* element);
+    static void SetElementText(tinyxml2::XMLElement* element, const QString& text);
+
     // ---- Issues (issues.xml) ------------------------------------------------------------------------------
 
     // ---- Parties and leaders (parties.xml) ---------------------------------------------------------------
