@@ -1,18 +1,11 @@
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
+#include "Qt_printers.h"
 #include "Scripted_messages.h"
 
 #include <gtest/gtest.h>
 
 using tinyxml2::XMLElement;
-
-// Readable failures for the texts the accessors give.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '{' << texts.join(" | ").toStdString() << '}';
-}
 
 namespace {
 

@@ -1,11 +1,7 @@
 #include "Form_geometry.h"
+#include "Qt_printers.h"
 
 #include <gtest/gtest.h>
-
-// Found by the test framework's printer through the argument's namespace.
-static void PrintTo(const QRect& r, std::ostream* out) {
-    *out << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
-}
 
 namespace {
 const TScreenGeometry NoScreen{QRect(0, 0, 1920, 1040), 1.0};
