@@ -236,6 +236,17 @@ public:
 
     // ---- Save-as and copies ------------------------------------------------------------------------------
 
+    // Asks the user for a folder name in the user campaigns folder, offering the source folder's own name
+    // made free by MakeUniqueFolderName, and copies the source folder there as it stands on disk. An existing
+    // folder is replaced whole once the user agreed, so none of its old files survive; naming the source's
+    // own folder copies nothing (the caller's save then writes into it). Gives the new folder's path, or
+    // empty text when the user cancelled, the user campaigns folder is not available or the copy failed; each
+    // failure is reported and leaves no part of a copy behind. The store's folder is left to the caller.
+    static QString SaveAsFolder(const QString& sourceFolder);
+    // The path itself when nothing stands there (no folder, file or link), else the path followed by " 2",
+    // " 3" ... whichever comes first with nothing standing there.
+    static QString MakeUniqueFolderName(const QString& path);
+
 private:
     std::array<std::unique_ptr<tinyxml2::XMLDocument>, CampaignFileCount> documents;
     std::array<bool, CampaignFileCount> failedToLoad{};

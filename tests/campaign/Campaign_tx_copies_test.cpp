@@ -1,0 +1,252 @@
+#include "Campaign_tx.h"
+#include "File_utilities.h"
+#include "Folders.h"
+#include "Product.h"
+#include "Scripted_messages.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString InvalidName =
+    QStringLiteral("Invalid folder name! Characters such as *, ?, <, >, /, \\, |, \", and : "
+                   "are not valid for folder names.");
+const QString Overwrite = QStringLiteral("This scenario already exists. Overwrite?");
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every file and folder under the root, by relative path, with the bytes of the files.
+QMap<QString, QByteArray> Tree(const QString& root) {
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = QDir(root).relativeFilePath(info.filePath());
+        QFile file(info.filePath());
+        tree.insert(relative, info.isDir()
+                                  ? QByteArray("<folder>")
+                                  : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
+    }
+    return tree;
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Records the name each prompt offers, so that a test can see what the user was shown.
+class TPromptLog : public TScriptedMessages {
+public:
+    QStringList offered;
+    QStringList captions;
+    QStringList prompts;
+
+    bool PromptText(const TTextPromptRequest& request, QString& answer) override {
+        offered << request.value;
+        captions << request.caption;
+        prompts << request.prompt;
+        return TScriptedMessages::PromptText(request, answer);
+    }
+    // The boxes shown besides the prompts.
+    QStringList Boxes() const {
+        QStringList boxes;
+        for (const TShown& s : shown)
+            if (s.title != QLatin1String("Scenario Folder Name"))
+                boxes << s.title + QStringLiteral(": ") + s.text;
+        return boxes;
+    }
+};
+
+// Temporary program and documents roots, and a campaign folder outside both to copy from.
+class CampaignSaveAs : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    TFolderRootsScope roots{root.filePath("program"), root.filePath("documents")};
+    QString userFolder = root.filePath("documents") + QLatin1Char('/') + ProductInfo.LongProductName +
+                         QStringLiteral("/user_scenarios");
+    QString source = root.filePath("scenarios/Rivira 2024");
+
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        WriteFile(source + "/scenario.xml", "<scenario><name>Rivira</name></scenario>");
+        WriteFile(source + "/parties.xml", "<parties/>");
+        WriteFile(source + "/party_images/red.bmp", "BMred");
+        WriteFile(source + "/party_images/deep/blue.bmp", "BMblue");
+    }
+
+    QString UserPath(const QString& name) const { return userFolder + QLatin1Char('/') + name; }
+};
+
+} // namespace
+
+TEST(CampaignFolderNames, MakeUniqueFolderNameNumbersFromTwoWithABlank) {
+    QTemporaryDir root;
+    const QString base = root.filePath("X");
+    struct TCase {
+        const char* label;
+        QStringList folders;
+        QStringList files;
+        QString expected;
+    };
+    const TCase cases[] = {
+        {"nothing there", {}, {}, "X"},
+        {"numbered folders beside a free name", {"X 2", "X 3"}, {}, "X"},
+        {"the name taken", {"X"}, {}, "X 2"},
+        {"the name and the next two taken", {"X", "X 2", "X 3"}, {}, "X 4"},
+        {"a file of the name", {}, {"X"}, "X 2"},
+        {"a gap in the numbers", {"X", "X 3"}, {}, "X 2"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(root.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(root.path()));
+        for (const QString& folder : c.folders)
+            ASSERT_TRUE(QDir().mkpath(root.filePath(folder)));
+        for (const QString& file : c.files)
+            WriteFile(root.filePath(file), "x");
+        EXPECT_EQ(TCampaignTx::MakeUniqueFolderName(base), root.filePath(c.expected));
+    }
+}
+
+TEST_F(CampaignSaveAs, CopiesTheWholeFolderUnderTheOfferedName) {
+    TPromptLog messages;
+    messages.promptAnswers = {"Rivira 2024"};
+    const auto before = Tree(source);
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source), UserPath("Rivira 2024"));
+    EXPECT_EQ(messages.offered, QStringList{"Rivira 2024"});
+    EXPECT_EQ(messages.captions, QStringList{"Scenario Folder Name"});
+    EXPECT_EQ(messages.prompts, QStringList{"Enter the new folder name of your scenario."});
+    EXPECT_TRUE(messages.Boxes().isEmpty()) << messages.Boxes().join('\n').toStdString();
+    EXPECT_EQ(Tree(UserPath("Rivira 2024")), before);
+    EXPECT_EQ(Tree(source), before);
+    EXPECT_EQ(Entries(userFolder), QStringList{"Rivira 2024"});
+}
+
+TEST_F(CampaignSaveAs, OffersTheFirstFreeNumberedNameAndTakesTheTypedOne) {
+    ASSERT_TRUE(QDir().mkpath(UserPath("Rivira 2024")));
+    ASSERT_TRUE(QDir().mkpath(UserPath("Rivira 2024 2")));
+    TPromptLog messages;
+    messages.promptAnswers = {"Mine"};
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source + "/"), UserPath("Mine"));
+    EXPECT_EQ(messages.offered, QStringList{"Rivira 2024 3"});
+    EXPECT_EQ(Tree(UserPath("Mine")), Tree(source));
+}
+
+TEST_F(CampaignSaveAs, CancelCopiesNothing) {
+    TPromptLog messages;
+    messages.promptAnswers = {QString()};
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source), QString());
+    EXPECT_TRUE(Entries(userFolder).isEmpty());
+    EXPECT_TRUE(messages.Boxes().isEmpty());
+}
+
+TEST_F(CampaignSaveAs, AnInvalidNameIsRefusedAndOfferedAgain) {
+    const QString names[] = {"", "a:b", "a/b", "..\\x", "..", "CON", "x.", "x ", "a\"b"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TPromptLog messages;
+        messages.promptAnswers = {name, QString()};
+
+        EXPECT_EQ(TCampaignTx::SaveAsFolder(source), QString());
+        EXPECT_EQ(messages.offered, (QStringList{"Rivira 2024", name}));
+        EXPECT_EQ(messages.Boxes(), QStringList{"Error: " + InvalidName});
+        EXPECT_TRUE(Entries(userFolder).isEmpty());
+        EXPECT_TRUE(Entries(root.filePath("documents")).size() == 1)
+            << "nothing made beside the product folder";
+    }
+}
+
+TEST_F(CampaignSaveAs, NoToOverwriteAsksAgainAndYesReplacesTheFolderWhole) {
+    WriteFile(UserPath("Old") + "/scenario.xml", "<scenario><name>Old</name></scenario>");
+    WriteFile(UserPath("Old") + "/stale.xml", "<stale/>");
+    WriteFile(UserPath("Old") + "/party_images/gone.bmp", "BMgone");
+    WriteFile(UserPath("Other") + "/scenario.xml", "<scenario/>");
+    TPromptLog messages;
+    messages.promptAnswers = {"Old", "Old"};
+    messages.answers = {false, true};
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source), UserPath("Old"));
+    EXPECT_EQ(messages.offered, (QStringList{"Rivira 2024", "Old"}));
+    EXPECT_EQ(messages.Boxes(), (QStringList{"Message: " + Overwrite, "Message: " + Overwrite}));
+    EXPECT_EQ(Tree(UserPath("Old")), Tree(source));
+    EXPECT_EQ(Entries(userFolder), (QStringList{"Old", "Other"}));
+}
+
+TEST_F(CampaignSaveAs, TheCampaignsOwnFolderIsASaveInPlace) {
+    WriteFile(UserPath("Mine") + "/scenario.xml", "<scenario><name>Mine</name></scenario>");
+    WriteFile(UserPath("Mine") + "/extra.txt", "kept");
+    const auto before = Tree(UserPath("Mine"));
+    TPromptLog messages;
+    messages.promptAnswers = {"Mine"};
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(UserPath("Mine")), UserPath("Mine"));
+    EXPECT_EQ(messages.offered, QStringList{"Mine 2"});
+    EXPECT_TRUE(messages.Boxes().isEmpty()) << messages.Boxes().join('\n').toStdString();
+    EXPECT_EQ(Tree(UserPath("Mine")), before);
+    EXPECT_EQ(Entries(userFolder), QStringList{"Mine"});
+}
+
+TEST_F(CampaignSaveAs, AFailedCopyIsReportedAndLeavesNothingBehind) {
+    WriteFile(UserPath("Old") + "/scenario.xml", "<scenario><name>Old</name></scenario>");
+    const auto old = Tree(UserPath("Old"));
+    const QString missing = root.filePath("scenarios/Gone");
+    struct TCase {
+        const char* label;
+        QString name;
+        std::deque<bool> answers;
+    };
+    const TCase cases[] = {{"into a new folder", "New", {}}, {"over an existing folder", "Old", {true}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TPromptLog messages;
+        messages.promptAnswers = {c.name};
+        messages.answers = c.answers;
+
+        EXPECT_EQ(TCampaignTx::SaveAsFolder(missing), QString());
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().title, "File Error");
+        EXPECT_TRUE(messages.shown.back().text.contains("Gone")) << messages.shown.back().text.toStdString();
+        EXPECT_EQ(Entries(userFolder), QStringList{"Old"});
+        EXPECT_EQ(Tree(UserPath("Old")), old);
+    }
+}
+
+TEST_F(CampaignSaveAs, AFileInTheWayIsRefusedAndTheNameAskedAgain) {
+    WriteFile(UserPath("Taken"), "a file");
+    TPromptLog messages;
+    messages.promptAnswers = {"Taken", "Fresh"};
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source), UserPath("Fresh"));
+    EXPECT_EQ(messages.offered, (QStringList{"Rivira 2024", "Taken"}));
+    EXPECT_EQ(messages.Boxes(),
+              QStringList{"Error: A file of that name is in the way. Please choose another name."});
+    EXPECT_EQ(Tree(UserPath("Fresh")), Tree(source));
+}
+
+TEST_F(CampaignSaveAs, NoUserCampaignsFolderStopsBeforeAnyQuestion) {
+    // A file where the documents folder should be: nothing can be made under it.
+    WriteFile(root.filePath("blocked"), "a file");
+    TFolderRootsScope blocked(root.filePath("program"), root.filePath("blocked"));
+    TPromptLog messages;
+
+    EXPECT_EQ(TCampaignTx::SaveAsFolder(source), QString());
+    EXPECT_TRUE(messages.offered.isEmpty());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().title, "Message");
+    EXPECT_EQ(messages.shown.back().text, "Error finding user campaigns folder.");
+}
