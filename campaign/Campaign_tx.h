@@ -9,6 +9,8 @@
 // element helpers of Tx_functions.h read null as absent, so an accessor on a file that failed to load
 // answers with its default instead of failing.
 
+#include "Key_list.h"
+#include "Product.h"
 #include "Tx_functions.h"
 
 #include <array>
@@ -124,6 +126,54 @@ public:
     static QString GetElementText(const tinyxml2::XMLElement* element);
     static void SetElementText(tinyxml2::XMLElement* element, const QString& text);
 
+    // -- Settings: single values under the root. Getters that find nothing give the setting's default; only
+    // the number and rule getters write that default back, so the next save holds what the game used.
+
+    // "primaries" option="...": no "primaries" element is off; a missing or empty option, or exactly "yes",
+    // is on; any other text is off.
+    bool GetPrimariesOption() const;
+    // Writes the text unchanged; does nothing without a "primaries" element.
+    void SetPrimariesOption(const QString& value);
+    // "general_election" default="true".
+    bool GetGeneralElectionDefault() const;
+    // Writes the text unchanged; does nothing without a "general_election" element.
+    void SetGeneralElectionDefault(const QString& value);
+    // A "start_date" of either list carrying default="true".
+    static bool GetStartDateDefault(const tinyxml2::XMLElement* startDate);
+    // Marking one start date unmarks all its siblings, so a list never has two; unmarking touches only it.
+    static void SetStartDateDefault(tinyxml2::XMLElement* startDate, bool isDefault);
+    // An unmarked copy of the start date's text at the end of its list; null without a list.
+    static tinyxml2::XMLElement* AddStartDate(tinyxml2::XMLElement* startDate);
+    // Does not keep the last start date of a list: the editor does.
+    static void DeleteStartDate(tinyxml2::XMLElement* startDate);
+    // The inflation index of money amounts (100 is the reference) as written; empty when there is none.
+    QString GetMoneyCoefficient() const;
+    // An empty text stores "100".
+    void SetMoneyCoefficient(const QString& value);
+    // The factor on money raised. A missing or empty value stores and gives 1; a value that is not a
+    // finite number gives 1 and is left for the author to see.
+    double GetFundraisingCoefficient();
+    // Written with ".", whatever the separator shown to the player.
+    void SetFundraisingCoefficient(double value);
+    // "poll" cost_seat as written; empty when there is none.
+    QString GetScenarioPollCostSeat() const;
+    // An empty text stores "0".
+    void SetScenarioPollCostSeat(const QString& value);
+    // general_election > allow_minority_without_workable_majority value; true when missing.
+    bool GetAllowMinorityWithoutWorkableMajority();
+    void SetAllowMinorityWithoutWorkableMajority(bool allow);
+    // fundamental_political_units_geographically_identical_to_seconardy_political_units value (the campaign
+    // files spell it so); false when missing.
+    bool GetFundamentalPoliticalUnitsIdenticalToSecondary();
+    void SetFundamentalPoliticalUnitsIdenticalToSecondary(bool identical);
+    // "tied_color" red, green and blue, each 255 when missing; always opaque. Only the low eight bits of a
+    // stored channel count.
+    TAlphaColor GetTiedColor();
+    // The alpha byte is not stored.
+    void SetTiedColor(TAlphaColor colour);
+    // The name of a folder under graphics/campaign-specific/; empty when there is none.
+    QString GetBackgroundImages() const;
+
     // ---- Issues (issues.xml) ------------------------------------------------------------------------------
 
     // ---- Parties and leaders (parties.xml) ---------------------------------------------------------------
@@ -231,6 +281,67 @@ public:
     // ---- Relations and ranked choice (relations.xml, ranked_choice.xml) ---------------------------------
 
     // ---- Debates and interviewers (scenario.xml) ---------------------------------------------------------
+
+    // -- Debates: scenario > debates > general_election > debate, and scenario > debates > primaries >
+    // party id="..." > debate for each party's primaries. Reading never creates anything.
+
+    // Empties the list, then appends the debates in document order.
+    void CollectGeneralElectionDebates(QList<tinyxml2::XMLElement*>& debates) const;
+    // Every primaries party element carrying the id counts, each one's debates in turn.
+    void CollectPrimariesDebates(QList<tinyxml2::XMLElement*>& debates, const QString& partyId) const;
+    // "mm/dd/yyyy"; empty when the debate has no date.
+    static QString GetDebateDate(const tinyxml2::XMLElement* debate);
+    // Creates the date element when missing.
+    static void SetDebateDate(tinyxml2::XMLElement* debate, const QString& date);
+    static QString GetDebatePercentToQualify(const tinyxml2::XMLElement* debate);
+    // Creates the element when missing.
+    static void SetDebatePercentToQualify(tinyxml2::XMLElement* debate, const QString& percent);
+    // "Leader" or "Viceleader"; empty for a primaries debate, which has no type.
+    static QString GetDebateType(const tinyxml2::XMLElement* debate);
+    // Changes an existing type only: a debate without one is a primaries debate and stays so.
+    static void SetDebateType(tinyxml2::XMLElement* debate, const QString& type);
+    // "-1" (no maximum) without the element; empty when the element has no value.
+    static QString GetDebateMaxCandidatesCount(const tinyxml2::XMLElement* debate);
+    static void SetDebateMaxCandidatesCount(tinyxml2::XMLElement* debate, const QString& count);
+    // By invitation only when invites value is exactly "yes".
+    static bool GetDebateInvites(const tinyxml2::XMLElement* debate);
+    static void SetDebateInvites(tinyxml2::XMLElement* debate, bool byInvitation);
+    // Appends the party_id of every invite that has one, whatever the invites flag; keeps what the list held.
+    static void ListDebateInvitedPartyIds(const tinyxml2::XMLElement* debate, QStringList& partyIds);
+    static bool IsDebatePartyInvited(const tinyxml2::XMLElement* debate, const QString& partyId);
+    // Needs the invites element that SetDebateInvites makes. Inviting twice keeps one invite; withdrawing
+    // removes the first matching invite only.
+    static void SetDebatePartyInvited(tinyxml2::XMLElement* debate, const QString& partyId, bool invited);
+    // A new debate dated 01/01/0001 in English, open to all, at the end of its list: the general election's
+    // without a party (type "Leader"), else the first primaries list of the party's id (made when missing).
+    // A party element without an id gets nothing.
+    void AddDebate(const tinyxml2::XMLElement* party);
+    // Removes the debate only when it lies in the list named: the general election's for an empty id, else a
+    // primaries list of that party id (any of them, as CollectPrimariesDebates shows them all).
+    void RemoveDebate(tinyxml2::XMLElement* debate, const QString& partyId);
+
+    // -- Interviewers: the "interviewer" children of the first scenario > interviewers, in document order.
+    // No accessor here creates the interviewers element. The level words are passed through as written.
+
+    tinyxml2::XMLElement* GetInterviewersElement() const;
+    int GetInterviewerCount() const;
+    // Null for an index out of range.
+    tinyxml2::XMLElement* GetInterviewerByIndex(int index) const;
+    // Appends every interviewer with key 0 and the element as data; keeps what the list held.
+    void ListInterviewers(TIntKeyList& interviewers) const;
+    // Empty when the attribute is missing; nothing is written.
+    static QString GetInterviewerName(const tinyxml2::XMLElement* interviewer);
+    static QString GetInterviewerStance(const tinyxml2::XMLElement* interviewer);
+    static QString GetInterviewerVisibility(const tinyxml2::XMLElement* interviewer);
+    static QString GetInterviewerContentiousness(const tinyxml2::XMLElement* interviewer);
+    static void SetInterviewerName(tinyxml2::XMLElement* interviewer, const QString& name);
+    static void SetInterviewerStance(tinyxml2::XMLElement* interviewer, const QString& stance);
+    static void SetInterviewerVisibility(tinyxml2::XMLElement* interviewer, const QString& visibility);
+    static void SetInterviewerContentiousness(tinyxml2::XMLElement* interviewer, const QString& level);
+    // Frees the element: every pointer to it, list entries included, goes stale.
+    static void DeleteInterviewer(tinyxml2::XMLElement* interviewer);
+    // A full copy, name included, appended after the last child of the same parent; null without a parent.
+    static tinyxml2::XMLElement* DuplicateInterviewer(tinyxml2::XMLElement* interviewer);
 
     // ---- Political units and percentages (political_units.xml, percentages.xml) ------------------------
 
