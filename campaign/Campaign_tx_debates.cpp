@@ -1,0 +1,253 @@
+// The debate schedule and the media interviewers of scenario.xml.
+
+#include "Campaign_tx.h"
+
+#include <cstring>
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+const QString PartyName = QStringLiteral("party");
+const QString InterviewerName = QStringLiteral("interviewer");
+
+QString AttributeText(const XMLElement* element, const char* name) {
+    return element ? QString::fromUtf8(element->Attribute(name)) : QString();
+}
+
+// Child look-ups for elements the caller only reads.
+const XMLElement* FirstChild(const XMLElement* parent, const char* name) {
+    return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+XMLElement* ParentElement(XMLElement* element) {
+    return element && element->Parent() ? element->Parent()->ToElement() : nullptr;
+}
+
+bool IsNamed(const XMLElement* element, const char* name) {
+    return element && std::strcmp(element->Name(), name) == 0;
+}
+
+// Const or not, as the caller holds the debate.
+template <typename Element> Element* FindInvite(Element* invites, const QString& partyId) {
+    for (Element* invite = invites ? invites->FirstChildElement("invite") : nullptr; invite;
+         invite = invite->NextSiblingElement("invite"))
+        if (AttributeText(invite, "party_id") == partyId)
+            return invite;
+    return nullptr;
+}
+
+bool HasId(const XMLElement* element, const QString& id) {
+    const char* value = element->Attribute("id");
+    return value && QString::fromUtf8(value) == id;
+}
+
+void AppendDebates(XMLElement* list, QList<XMLElement*>& debates) {
+    for (XMLElement* debate = list ? list->FirstChildElement("debate") : nullptr; debate;
+         debate = debate->NextSiblingElement("debate"))
+        debates.append(debate);
+}
+
+void AppendTextChild(XMLElement* parent, const char* name, const char* text) {
+    XMLElement* child = parent->InsertNewChildElement(name);
+    child->InsertNewText(text);
+}
+
+} // namespace
+
+// ---- Debates -------------------------------------------------------------------------------------------
+
+void TCampaignTx::CollectGeneralElectionDebates(QList<XMLElement*>& debates) const {
+    debates.clear();
+    XMLElement* schedule = ChildElement(Root(TCampaignFile::Scenario), "debates", false);
+    AppendDebates(ChildElement(schedule, "general_election", false), debates);
+}
+
+void TCampaignTx::CollectPrimariesDebates(QList<XMLElement*>& debates, const QString& partyId) const {
+    debates.clear();
+    XMLElement* schedule = ChildElement(Root(TCampaignFile::Scenario), "debates", false);
+    XMLElement* primaries = ChildElement(schedule, "primaries", false);
+    for (XMLElement* party = primaries ? primaries->FirstChildElement("party") : nullptr; party;
+         party = party->NextSiblingElement("party"))
+        if (HasId(party, partyId))
+            AppendDebates(party, debates);
+}
+
+QString TCampaignTx::GetDebateDate(const XMLElement* debate) {
+    return ::GetElementText(FirstChild(debate, "date"));
+}
+
+void TCampaignTx::SetDebateDate(XMLElement* debate, const QString& date) {
+    // A debate without a date cannot be held, so the author's date is kept even then.
+    ::SetElementText(ChildElement(debate, "date", true), date);
+}
+
+QString TCampaignTx::GetDebatePercentToQualify(const XMLElement* debate) {
+    return ::GetElementText(FirstChild(debate, "percent_to_qualify"));
+}
+
+void TCampaignTx::SetDebatePercentToQualify(XMLElement* debate, const QString& percent) {
+    ::SetElementText(ChildElement(debate, "percent_to_qualify", true), percent);
+}
+
+QString TCampaignTx::GetDebateType(const XMLElement* debate) {
+    return ::GetElementText(FirstChild(debate, "type"));
+}
+
+void TCampaignTx::SetDebateType(XMLElement* debate, const QString& type) {
+    ::SetElementText(ChildElement(debate, "type", false), type);
+}
+
+QString TCampaignTx::GetDebateMaxCandidatesCount(const XMLElement* debate) {
+    const XMLElement* count = FirstChild(debate, "max_candidates_count");
+    return count ? AttributeText(count, "value") : QStringLiteral("-1");
+}
+
+void TCampaignTx::SetDebateMaxCandidatesCount(XMLElement* debate, const QString& count) {
+    ::SetAttributeString(ChildElement(debate, "max_candidates_count", true), "value", count);
+}
+
+bool TCampaignTx::GetDebateInvites(const XMLElement* debate) {
+    return AttributeText(FirstChild(debate, "invites"), "value") == QLatin1String("yes");
+}
+
+void TCampaignTx::SetDebateInvites(XMLElement* debate, bool byInvitation) {
+    ::SetAttributeString(ChildElement(debate, "invites", true), "value",
+                         byInvitation ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void TCampaignTx::ListDebateInvitedPartyIds(const XMLElement* debate, QStringList& partyIds) {
+    const XMLElement* invites = FirstChild(debate, "invites");
+    for (const XMLElement* invite = FirstChild(invites, "invite"); invite;
+         invite = invite->NextSiblingElement("invite")) {
+        const QString id = AttributeText(invite, "party_id");
+        if (!id.isEmpty())
+            partyIds.append(id);
+    }
+}
+
+bool TCampaignTx::IsDebatePartyInvited(const XMLElement* debate, const QString& partyId) {
+    if (partyId.isEmpty())
+        return false;
+    return FindInvite(FirstChild(debate, "invites"), partyId) != nullptr;
+}
+
+void TCampaignTx::SetDebatePartyInvited(XMLElement* debate, const QString& partyId, bool invited) {
+    // An empty id names no party; an invite carrying one would only be skipped by every reader.
+    XMLElement* invites = ChildElement(debate, "invites", false);
+    if (!invites || partyId.isEmpty())
+        return;
+    XMLElement* invite = FindInvite(invites, partyId);
+    if (invite && !invited)
+        DeleteElement(invite);
+    else if (!invite && invited)
+        ::SetAttributeString(invites->InsertNewChildElement("invite"), "party_id", partyId);
+}
+
+void TCampaignTx::AddDebate(const XMLElement* party) {
+    XMLElement* schedule = ChildElement(Root(TCampaignFile::Scenario), "debates", true);
+    if (!schedule)
+        return;
+    XMLElement* list = nullptr;
+    if (!party) {
+        list = ChildElement(schedule, "general_election", true);
+    } else {
+        const QString id = AttributeText(party, "id");
+        if (id.isEmpty())
+            return;
+        XMLElement* primaries = ChildElement(schedule, "primaries", true);
+        list = FindChildElementByAttribute(primaries, PartyName, QStringLiteral("id"), id, true);
+    }
+    XMLElement* debate = list->InsertNewChildElement("debate");
+    if (!party)
+        AppendTextChild(debate, "type", "Leader");
+    AppendTextChild(debate, "date", "01/01/0001");
+    AppendTextChild(debate, "language", "English");
+    AppendTextChild(debate, "percent_to_qualify", "0");
+}
+
+void TCampaignTx::RemoveDebate(XMLElement* debate, const QString& partyId) {
+    // The debate goes only from the list the caller names, and always through its own parent: the editor
+    // lists the debates of every primaries element of a party, so one may sit under a later duplicate.
+    XMLElement* list = ParentElement(debate);
+    XMLElement* schedule = nullptr;
+    if (partyId.isEmpty()) {
+        if (!IsNamed(list, "general_election"))
+            return;
+        schedule = ParentElement(list);
+    } else {
+        if (!IsNamed(list, "party") || !HasId(list, partyId))
+            return;
+        XMLElement* primaries = ParentElement(list);
+        if (!IsNamed(primaries, "primaries"))
+            return;
+        schedule = ParentElement(primaries);
+    }
+    if (IsNamed(schedule, "debates") && ParentElement(schedule) == Root(TCampaignFile::Scenario))
+        DeleteElement(debate);
+}
+
+// ---- Interviewers ------------------------------------------------------------------------------------
+
+XMLElement* TCampaignTx::GetInterviewersElement() const {
+    return ChildElement(Root(TCampaignFile::Scenario), "interviewers", false);
+}
+
+int TCampaignTx::GetInterviewerCount() const {
+    return CountChildElements(GetInterviewersElement(), InterviewerName);
+}
+
+XMLElement* TCampaignTx::GetInterviewerByIndex(int index) const {
+    return GetChildElementAt(GetInterviewersElement(), InterviewerName, index);
+}
+
+void TCampaignTx::ListInterviewers(TIntKeyList& interviewers) const {
+    const int count = GetInterviewerCount();
+    for (int index = 0; index < count; ++index)
+        interviewers.Add(0, GetInterviewerByIndex(index));
+}
+
+QString TCampaignTx::GetInterviewerName(const XMLElement* interviewer) {
+    return AttributeText(interviewer, "name");
+}
+
+QString TCampaignTx::GetInterviewerStance(const XMLElement* interviewer) {
+    return AttributeText(interviewer, "stance");
+}
+
+QString TCampaignTx::GetInterviewerVisibility(const XMLElement* interviewer) {
+    return AttributeText(interviewer, "visibility");
+}
+
+QString TCampaignTx::GetInterviewerContentiousness(const XMLElement* interviewer) {
+    return AttributeText(interviewer, "contentiousness");
+}
+
+void TCampaignTx::SetInterviewerName(XMLElement* interviewer, const QString& name) {
+    ::SetAttributeString(interviewer, "name", name);
+}
+
+void TCampaignTx::SetInterviewerStance(XMLElement* interviewer, const QString& stance) {
+    ::SetAttributeString(interviewer, "stance", stance);
+}
+
+void TCampaignTx::SetInterviewerVisibility(XMLElement* interviewer, const QString& visibility) {
+    ::SetAttributeString(interviewer, "visibility", visibility);
+}
+
+void TCampaignTx::SetInterviewerContentiousness(XMLElement* interviewer, const QString& level) {
+    ::SetAttributeString(interviewer, "contentiousness", level);
+}
+
+void TCampaignTx::DeleteInterviewer(XMLElement* interviewer) {
+    DeleteElement(interviewer);
+}
+
+XMLElement* TCampaignTx::DuplicateInterviewer(XMLElement* interviewer) {
+    XMLElement* parent = ParentElement(interviewer);
+    if (!parent)
+        return nullptr;
+    tinyxml2::XMLNode* copy = interviewer->DeepClone(parent->GetDocument());
+    parent->InsertEndChild(copy);
+    return copy->ToElement();
+}
