@@ -126,24 +126,24 @@ void TCampaignTx::SetScenarioPollCostSeat(const QString& value) {
 
 bool TCampaignTx::GetAllowMinorityWithoutWorkableMajority() {
     XMLElement* election = ChildElement(Root(TCampaignFile::Scenario), "general_election", true);
-    return ::GetAttributeBool(ChildElement(election, "allow_minority_without_workable_majority", true),
-                              ValueName, true);
+    return GetAttributeBool(ChildElement(election, "allow_minority_without_workable_majority", true),
+                            ValueName, true);
 }
 
 void TCampaignTx::SetAllowMinorityWithoutWorkableMajority(bool allow) {
     XMLElement* election = ChildElement(Root(TCampaignFile::Scenario), "general_election", true);
-    ::SetAttributeBool(ChildElement(election, "allow_minority_without_workable_majority", true), ValueName,
-                       allow);
+    SetAttributeBool(ChildElement(election, "allow_minority_without_workable_majority", true), ValueName,
+                     allow);
 }
 
 bool TCampaignTx::GetFundamentalPoliticalUnitsIdenticalToSecondary() {
-    return ::GetAttributeBool(ChildElement(Root(TCampaignFile::Scenario), IdenticalUnitsName, true),
-                              ValueName, false);
+    return GetAttributeBool(ChildElement(Root(TCampaignFile::Scenario), IdenticalUnitsName, true), ValueName,
+                            false);
 }
 
 void TCampaignTx::SetFundamentalPoliticalUnitsIdenticalToSecondary(bool identical) {
-    ::SetAttributeBool(ChildElement(Root(TCampaignFile::Scenario), IdenticalUnitsName, true), ValueName,
-                       identical);
+    SetAttributeBool(ChildElement(Root(TCampaignFile::Scenario), IdenticalUnitsName, true), ValueName,
+                     identical);
 }
 
 TAlphaColor TCampaignTx::GetTiedColor() {
