@@ -9,6 +9,7 @@
 // element helpers of Tx_functions.h read null as absent, so an accessor on a file that failed to load
 // answers with its default instead of failing.
 
+#include "Date_value.h"
 #include "Key_list.h"
 #include "Product.h"
 #include "Tx_functions.h"
@@ -277,6 +278,132 @@ public:
     QString GetPoliticalUnitDisplayNameById(const QString& unitId, bool presidentialEdition) const;
 
     // ---- Events (events.xml) -----------------------------------------------------------------------------
+
+    // events > scripted_events > event, each with its outcomes > outcome > effects and its conditions >
+    // condition. Fields are the texts of child elements (an event's id is an attribute) and are stored as
+    // given, unchecked. Getters create nothing and read a missing field as the empty text; setters create a
+    // missing field element, so the text given is always the field's text afterwards. Element names
+    // (kinds, change kinds, condition types) are only ever renamed to valid XML names: a word that is not
+    // one changes nothing, so no save can write a broken file.
+
+    // Appends (start day, event) for every event and sorts the list by start day, earliest first; the list
+    // is not emptied first. An event whose start date is no date keys as day 0, so it is listed first.
+    void CollectScriptedEvents(TIntKeyList& list) const;
+    // 0 when the start date is no date.
+    static TDateValue GetEventStartDateValue(const tinyxml2::XMLElement* event);
+    // Appends a copy of the source with everything it holds after the last event. Its id is
+    // MakeUniqueEventId(newId) and its name the source's with " 2" added ("_ 2" for an empty name).
+    // Null when the document has no "events" root.
+    tinyxml2::XMLElement* DuplicateEvent(const tinyxml2::XMLElement* source, const QString& newId);
+    // The proposal when no event has it (letter case ignored); else the first free proposal_2, proposal_3 ...
+    QString MakeUniqueEventId(const QString& proposedId) const;
+    // Frees the event with everything it holds. The event_occurred and event_not_occurred conditions of
+    // other events that name its id go with it, since they could never refer to anything again; they stay
+    // while another event still carries that id. Gives the number of conditions removed.
+    int RemoveEvent(tinyxml2::XMLElement* event);
+    // The element's month/day/year text as a date; raises EConvertError when it is none.
+    static TDateValue GetElementDate(const tinyxml2::XMLElement* element);
+    // "Jan. 5th, 2021"; empty when the text is no date.
+    static QString GetElementDateText(const tinyxml2::XMLElement* element);
+
+    static QString GetEventId(const tinyxml2::XMLElement* event);
+    static void SetEventId(tinyxml2::XMLElement* event, const QString& id);
+    static QString GetEventName(const tinyxml2::XMLElement* event);
+    // The empty name is stored as "_".
+    static void SetEventName(tinyxml2::XMLElement* event, const QString& name);
+    static QString GetEventStartDate(const tinyxml2::XMLElement* event);
+    static void SetEventStartDate(tinyxml2::XMLElement* event, const QString& date);
+    static QString GetEventEndDate(const tinyxml2::XMLElement* event);
+    static void SetEventEndDate(tinyxml2::XMLElement* event, const QString& date);
+    static QString GetEventChanceOccurs(const tinyxml2::XMLElement* event);
+    static void SetEventChanceOccurs(tinyxml2::XMLElement* event, const QString& chance);
+    static QString GetEventTimesCanOccur(const tinyxml2::XMLElement* event);
+    static void SetEventTimesCanOccur(tinyxml2::XMLElement* event, const QString& times);
+    // "1": the event occurs for certain on its end date while it still can.
+    static QString GetEventWillOccur(const tinyxml2::XMLElement* event);
+    static void SetEventWillOccur(tinyxml2::XMLElement* event, const QString& willOccur);
+
+    // Outcomes. Appends (0, outcome) for each outcome of the event, in file order.
+    static void CollectEventOutcomes(const tinyxml2::XMLElement* event, TIntKeyList& list);
+    // A copy of the source with everything it holds, after the event's last outcome; its headline is the
+    // source's with " 2" added ("2" for an empty one).
+    static tinyxml2::XMLElement* DuplicateOutcome(const tinyxml2::XMLElement* source);
+    static void RemoveOutcome(tinyxml2::XMLElement* outcome);
+    static QString GetOutcomeHeadline(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeHeadline(tinyxml2::XMLElement* outcome, const QString& headline);
+    static QString GetOutcomeChance(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeChance(tinyxml2::XMLElement* outcome, const QString& chance);
+    // The id of the issue of issues.xml that the outcome moves.
+    static QString GetOutcomeIssueAffected(const tinyxml2::XMLElement* outcome);
+    // Also re-targets the outcome's issue_position effects whose word the new issue does not offer (letter
+    // case ignored) to its middle word: "normal" for an attribute issue, else "center".
+    void SetOutcomeIssueAffected(tinyxml2::XMLElement* outcome, const QString& issueId) const;
+    static QString GetOutcomeTargetIssueCenter(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeTargetIssueCenter(tinyxml2::XMLElement* outcome, const QString& center);
+    static QString GetOutcomeDistanceIssueCenterMoves(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeDistanceIssueCenterMoves(tinyxml2::XMLElement* outcome, const QString& distance);
+    static QString GetOutcomeChanceIssueCenterMoves(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeChanceIssueCenterMoves(tinyxml2::XMLElement* outcome, const QString& chance);
+    static QString GetOutcomeProfileChange(const tinyxml2::XMLElement* outcome);
+    static void SetOutcomeProfileChange(tinyxml2::XMLElement* outcome, const QString& change);
+
+    // Effects: an element named by its kind, its target in "id", holding one change element (named by the
+    // change kind) whose text is the amount. Kind codes: 0 "issue_position", 1 "leader", 2 "vice_leader",
+    // 3 "party"; change kind codes: 0 "momentum", 1 "financial"; -1 for any other name.
+    // Appends (0, effect) for every child of the outcome's effects, whatever its name.
+    static void CollectOutcomeEffects(const tinyxml2::XMLElement* outcome, TIntKeyList& list);
+    static int GetEffectKind(const tinyxml2::XMLElement* effect);
+    static QString GetEffectId(const tinyxml2::XMLElement* effect);
+    static QString GetEffectChangeName(const tinyxml2::XMLElement* effect);
+    static int GetEffectChangeKind(const tinyxml2::XMLElement* effect);
+    static QString GetEffectChangeAmount(const tinyxml2::XMLElement* effect);
+    // "leader SOC_HALVORSEN, momentum 1".
+    static QString GetEffectSummary(const tinyxml2::XMLElement* effect);
+    // Renames the effect; its id and change stay until they are set.
+    static void SetEffectKind(tinyxml2::XMLElement* effect, const QString& kind);
+    static void SetEffectId(tinyxml2::XMLElement* effect, const QString& id);
+    // Renames the change, keeping its amount; an effect without one gets one with the amount "0".
+    static void SetEffectChangeKind(tinyxml2::XMLElement* effect, const QString& changeKind);
+    // An effect without a change gets a momentum change.
+    static void SetEffectChangeAmount(tinyxml2::XMLElement* effect, const QString& amount);
+    // Appends a momentum 0 effect on the first leader of parties.xml (an empty id when there is none),
+    // making the outcome's effects element when it has none.
+    tinyxml2::XMLElement* AddOutcomeEffect(tinyxml2::XMLElement* outcome) const;
+    // A copy with the same kind, id (empty when the source has none) and change, after the last effect.
+    static tinyxml2::XMLElement* DuplicateEffect(const tinyxml2::XMLElement* effect);
+    static void RemoveOutcomeEffect(tinyxml2::XMLElement* effect);
+
+    // Conditions: a "condition" element whose first child names the condition type and carries the target
+    // in "id". Type codes: 0 "leader", 1 "vice_leader", 2 "party" (type="who"), 3 "event_occurred",
+    // 4 "event_not_occurred" (type="event"); -1 for any other word.
+    // Appends (0, condition) for each "condition" child of the event's conditions.
+    static void CollectEventConditions(const tinyxml2::XMLElement* event, TIntKeyList& list);
+    // Appends the ids of all events but the given one, earliest start first.
+    void ListOtherEventIds(QStringList& ids, const tinyxml2::XMLElement* event) const;
+    static int ParseConditionType(const QString& word);
+    static int GetConditionType(const tinyxml2::XMLElement* condition);
+    // Empty for a type outside the five.
+    static QString GetConditionTypeText(const tinyxml2::XMLElement* condition);
+    static QString GetConditionTargetId(const tinyxml2::XMLElement* condition);
+    // "vice_leader V1".
+    static QString GetConditionLabel(const tinyxml2::XMLElement* condition);
+    // Sets the type attribute to match and renames the target; the target id stays until it is set. A
+    // condition without a target gets one with an empty id.
+    static void SetConditionType(tinyxml2::XMLElement* condition, const QString& word);
+    // A condition without a target gets one of the kind its type attribute names (event_occurred or leader).
+    static void SetConditionTargetId(tinyxml2::XMLElement* condition, const QString& id);
+    // Appends a condition on the first leader of parties.xml (an empty id when there is none), making the
+    // event's conditions element when it has none.
+    tinyxml2::XMLElement* AddEventCondition(tinyxml2::XMLElement* event) const;
+    static void RemoveEventCondition(tinyxml2::XMLElement* condition);
+
+    // Look-ups of the parties and issues groups, until those groups provide them.
+    // Appends the id of every leader of every party, in file order.
+    void ListAllLeaderIds(QStringList& ids) const;
+    // Appends the words an outcome may aim an issue at: the seven positions ("far_left" ... "far_right"),
+    // also for an id no issue has; for an attribute issue "very strong", after "very weak" ... "strong"
+    // when allWords is set.
+    void ListIssueValueTexts(QStringList& words, const QString& issueId, bool allWords) const;
 
     // ---- Relations and ranked choice (relations.xml, ranked_choice.xml) ---------------------------------
 

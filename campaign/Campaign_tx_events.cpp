@@ -1,0 +1,563 @@
+// Scripted events of events.xml: the events, their outcomes, the outcomes' effects and the events'
+// conditions, as the campaign editor's events window reads and changes them.
+
+#include "Campaign_tx.h"
+
+#include "Convert_error.h"
+#include "Date_text.h"
+#include "Field_filters.h"
+
+#include <QByteArray>
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+namespace {
+
+const QString EventsRoot = QStringLiteral("events");
+const QString ScriptedEventsName = QStringLiteral("scripted_events");
+const QString EventName = QStringLiteral("event");
+const QString OutcomesName = QStringLiteral("outcomes");
+const QString OutcomeName = QStringLiteral("outcome");
+const QString EffectsName = QStringLiteral("effects");
+const QString ConditionsName = QStringLiteral("conditions");
+const QString ConditionName = QStringLiteral("condition");
+const QString IdName = QStringLiteral("id");
+
+const QStringList EffectKinds = {"issue_position", "leader", "vice_leader", "party"};
+const QStringList ChangeKinds = {"momentum", "financial"};
+const QStringList ConditionTypes = {"leader", "vice_leader", "party", "event_occurred", "event_not_occurred"};
+constexpr int EventOccurred = 3;
+constexpr int EventNotOccurred = 4;
+
+// The Tx_functions helpers take mutable elements because some of them write defaults back; the readers
+// here never do, so dropping const only lets them share those helpers.
+XMLElement* Mutable(const XMLElement* element) {
+    return const_cast<XMLElement*>(element);
+}
+
+QString FieldText(const XMLElement* element, const QString& field) {
+    return GetElementText(ChildElement(Mutable(element), field, false));
+}
+
+void SetFieldText(XMLElement* element, const QString& field, const QString& text) {
+    SetElementText(ChildElement(element, field, true), text);
+}
+
+// Unlike GetAttributeString, never writes the attribute.
+QString AttributeText(const XMLElement* element, const QString& name) {
+    if (!element)
+        return QString();
+    const char* text = element->Attribute(name.toUtf8().constData());
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString NameOf(const XMLElement* element) {
+    return element ? QString::fromUtf8(element->Name()) : QString();
+}
+
+int CodeOf(const QStringList& words, const QString& word) {
+    return static_cast<int>(words.indexOf(word));
+}
+
+QString WordOf(const QStringList& words, int code) {
+    return code >= 0 && code < words.size() ? words.at(code) : QString();
+}
+
+// A renamed element must still print as well-formed XML, so only names of letters, digits, "_", "-" and
+// "." that start with a letter or "_" are taken.
+bool IsElementName(const QString& name) {
+    if (name.isEmpty() || !(name.front().isLetter() || name.front() == u'_'))
+        return false;
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
+}
+
+void Rename(XMLElement* element, const QString& name) {
+    element->SetName(name.toUtf8().constData());
+}
+
+XMLElement* FirstChild(const XMLElement* element) {
+    return element ? Mutable(element)->FirstChildElement() : nullptr;
+}
+
+XMLElement* ParentElement(const XMLElement* element) {
+    return element && element->Parent() ? Mutable(element)->Parent()->ToElement() : nullptr;
+}
+
+// Appends (0, child) for each child named so, or for every child when the name is empty.
+void CollectChildren(const XMLElement* parent, const QString& name, TIntKeyList& list) {
+    if (!parent)
+        return;
+    const QByteArray key = name.toUtf8();
+    const char* filter = name.isEmpty() ? nullptr : key.constData();
+    for (XMLElement* child = Mutable(parent)->FirstChildElement(filter); child;
+         child = child->NextSiblingElement(filter))
+        list.Add(0, child);
+}
+
+XMLElement* ScriptedEvents(const XMLDocument* document) {
+    if (!document)
+        return nullptr;
+    return ChildElement(Mutable(document->FirstChildElement("events")), ScriptedEventsName, false);
+}
+
+QList<XMLElement*> EventsOf(const XMLDocument* document) {
+    QList<XMLElement*> events;
+    XMLElement* list = ScriptedEvents(document);
+    for (XMLElement* event = list ? list->FirstChildElement("event") : nullptr; event;
+         event = event->NextSiblingElement("event"))
+        events.append(event);
+    return events;
+}
+
+int StartDay(const XMLElement* event) {
+    return static_cast<int>(TCampaignTx::GetEventStartDateValue(event));
+}
+
+QString CopyName(const QString& name) {
+    return name + QStringLiteral(" 2");
+}
+
+} // namespace
+
+// ---- Events ---------------------------------------------------------------------------------------------
+
+void TCampaignTx::CollectScriptedEvents(TIntKeyList& list) const {
+    if (!ScriptedEvents(Document(TCampaignFile::Events)))
+        return;
+    for (XMLElement* event : EventsOf(Document(TCampaignFile::Events)))
+        list.Add(StartDay(event), event);
+    list.Sort(0);
+}
+
+TDateValue TCampaignTx::GetEventStartDateValue(const XMLElement* event) {
+    try {
+        return GetElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false));
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+XMLElement* TCampaignTx::DuplicateEvent(const XMLElement* source, const QString& newId) {
+    XMLDocument* document = Document(TCampaignFile::Events);
+    XMLElement* root = document ? document->FirstChildElement("events") : nullptr;
+    if (!root)
+        return nullptr;
+    // Chosen before the copy exists, which would otherwise count as an event holding no id.
+    const QString id = MakeUniqueEventId(newId);
+    XMLElement* list = ChildElement(root, ScriptedEventsName, true);
+    XMLElement* copy = NewChildElement(document, EventName, list, false);
+    CopyChildNodes(copy, source, document);
+    SetAttributeString(copy, IdName, id);
+    const QString name = GetEventName(copy);
+    SetEventName(copy, CopyName(name.isEmpty() ? QStringLiteral("_") : name));
+    return copy;
+}
+
+QString TCampaignTx::MakeUniqueEventId(const QString& proposedId) const {
+    QStringList ids;
+    for (const XMLElement* event : EventsOf(Document(TCampaignFile::Events)))
+        ids.append(GetEventId(event));
+    return UniqueListName(proposedId, ids, QStringLiteral("_"));
+}
+
+int TCampaignTx::RemoveEvent(XMLElement* event) {
+    if (!event)
+        return 0;
+    const QString id = GetEventId(event);
+    DeleteElement(event);
+    if (id.isEmpty())
+        return 0;
+    const QList<XMLElement*> events = EventsOf(Document(TCampaignFile::Events));
+    for (const XMLElement* other : events) {
+        if (GetEventId(other) == id)
+            return 0;
+    }
+    int removed = 0;
+    for (const XMLElement* other : events) {
+        TIntKeyList conditions;
+        CollectEventConditions(other, conditions);
+        for (int index = 0; index < conditions.Count(); ++index) {
+            auto* condition = static_cast<XMLElement*>(conditions.DataAt(index));
+            const int type = GetConditionType(condition);
+            if ((type == EventOccurred || type == EventNotOccurred) &&
+                GetConditionTargetId(condition) == id) {
+                RemoveEventCondition(condition);
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+TDateValue TCampaignTx::GetElementDate(const XMLElement* element) {
+    return DateFromText(GetElementText(element));
+}
+
+QString TCampaignTx::GetElementDateText(const XMLElement* element) {
+    try {
+        return DateText(GetElementDate(element), true, true, true, false, true, false);
+    } catch (const EConvertError&) {
+        return QString();
+    }
+}
+
+QString TCampaignTx::GetEventId(const XMLElement* event) {
+    return AttributeText(event, IdName);
+}
+
+void TCampaignTx::SetEventId(XMLElement* event, const QString& id) {
+    SetAttributeString(event, IdName, id);
+}
+
+QString TCampaignTx::GetEventName(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("name"));
+}
+
+void TCampaignTx::SetEventName(XMLElement* event, const QString& name) {
+    SetFieldText(event, QStringLiteral("name"), name.isEmpty() ? QStringLiteral("_") : name);
+}
+
+QString TCampaignTx::GetEventStartDate(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("start_date"));
+}
+
+void TCampaignTx::SetEventStartDate(XMLElement* event, const QString& date) {
+    SetFieldText(event, QStringLiteral("start_date"), date);
+}
+
+QString TCampaignTx::GetEventEndDate(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("end_date"));
+}
+
+void TCampaignTx::SetEventEndDate(XMLElement* event, const QString& date) {
+    SetFieldText(event, QStringLiteral("end_date"), date);
+}
+
+QString TCampaignTx::GetEventChanceOccurs(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("chance_occurs"));
+}
+
+void TCampaignTx::SetEventChanceOccurs(XMLElement* event, const QString& chance) {
+    SetFieldText(event, QStringLiteral("chance_occurs"), chance);
+}
+
+QString TCampaignTx::GetEventTimesCanOccur(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("times_can_occur"));
+}
+
+void TCampaignTx::SetEventTimesCanOccur(XMLElement* event, const QString& times) {
+    SetFieldText(event, QStringLiteral("times_can_occur"), times);
+}
+
+QString TCampaignTx::GetEventWillOccur(const XMLElement* event) {
+    return FieldText(event, QStringLiteral("will_occur"));
+}
+
+void TCampaignTx::SetEventWillOccur(XMLElement* event, const QString& willOccur) {
+    SetFieldText(event, QStringLiteral("will_occur"), willOccur);
+}
+
+// ---- Outcomes -------------------------------------------------------------------------------------------
+
+void TCampaignTx::CollectEventOutcomes(const XMLElement* event, TIntKeyList& list) {
+    CollectChildren(ChildElement(Mutable(event), OutcomesName, false), OutcomeName, list);
+}
+
+XMLElement* TCampaignTx::DuplicateOutcome(const XMLElement* source) {
+    XMLElement* outcomes = ParentElement(source);
+    if (!outcomes)
+        return nullptr;
+    XMLDocument* document = outcomes->GetDocument();
+    XMLElement* copy = NewChildElement(document, OutcomeName, outcomes, false);
+    CopyChildNodes(copy, source, document);
+    const QString headline = GetOutcomeHeadline(copy);
+    SetOutcomeHeadline(copy, headline.isEmpty() ? QStringLiteral("2") : CopyName(headline));
+    return copy;
+}
+
+void TCampaignTx::RemoveOutcome(XMLElement* outcome) {
+    DeleteElement(outcome);
+}
+
+QString TCampaignTx::GetOutcomeHeadline(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("headline"));
+}
+
+void TCampaignTx::SetOutcomeHeadline(XMLElement* outcome, const QString& headline) {
+    SetFieldText(outcome, QStringLiteral("headline"), headline);
+}
+
+QString TCampaignTx::GetOutcomeChance(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("chance"));
+}
+
+void TCampaignTx::SetOutcomeChance(XMLElement* outcome, const QString& chance) {
+    SetFieldText(outcome, QStringLiteral("chance"), chance);
+}
+
+QString TCampaignTx::GetOutcomeIssueAffected(const XMLElement* outcome) {
+    return AttributeText(ChildElement(Mutable(outcome), QStringLiteral("issue_affected"), false), IdName);
+}
+
+void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& issueId) const {
+    if (!outcome)
+        return;
+    SetAttributeString(ChildElement(outcome, QStringLiteral("issue_affected"), true), IdName, issueId);
+    QStringList words;
+    ListIssueValueTexts(words, issueId, true);
+    if (words.isEmpty())
+        return;
+    TIntKeyList effects;
+    CollectOutcomeEffects(outcome, effects);
+    for (int index = 0; index < effects.Count(); ++index) {
+        auto* effect = static_cast<XMLElement*>(effects.DataAt(index));
+        if (GetEffectKind(effect) != 0 || words.contains(GetEffectId(effect), Qt::CaseInsensitive))
+            continue;
+        // The middle word: "normal" among the five strengths, "center" among the seven positions.
+        SetEffectId(effect, words.at(words.size() / 2));
+    }
+}
+
+QString TCampaignTx::GetOutcomeTargetIssueCenter(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("target_issue_center"));
+}
+
+void TCampaignTx::SetOutcomeTargetIssueCenter(XMLElement* outcome, const QString& center) {
+    SetFieldText(outcome, QStringLiteral("target_issue_center"), center);
+}
+
+QString TCampaignTx::GetOutcomeDistanceIssueCenterMoves(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("distance_issue_center_moves"));
+}
+
+void TCampaignTx::SetOutcomeDistanceIssueCenterMoves(XMLElement* outcome, const QString& distance) {
+    SetFieldText(outcome, QStringLiteral("distance_issue_center_moves"), distance);
+}
+
+QString TCampaignTx::GetOutcomeChanceIssueCenterMoves(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("chance_issue_center_moves"));
+}
+
+void TCampaignTx::SetOutcomeChanceIssueCenterMoves(XMLElement* outcome, const QString& chance) {
+    SetFieldText(outcome, QStringLiteral("chance_issue_center_moves"), chance);
+}
+
+QString TCampaignTx::GetOutcomeProfileChange(const XMLElement* outcome) {
+    return FieldText(outcome, QStringLiteral("profile_change"));
+}
+
+void TCampaignTx::SetOutcomeProfileChange(XMLElement* outcome, const QString& change) {
+    SetFieldText(outcome, QStringLiteral("profile_change"), change);
+}
+
+// ---- Effects --------------------------------------------------------------------------------------------
+
+void TCampaignTx::CollectOutcomeEffects(const XMLElement* outcome, TIntKeyList& list) {
+    CollectChildren(ChildElement(Mutable(outcome), EffectsName, false), QString(), list);
+}
+
+int TCampaignTx::GetEffectKind(const XMLElement* effect) {
+    return effect ? CodeOf(EffectKinds, NameOf(effect)) : -1;
+}
+
+QString TCampaignTx::GetEffectId(const XMLElement* effect) {
+    return AttributeText(effect, IdName);
+}
+
+QString TCampaignTx::GetEffectChangeName(const XMLElement* effect) {
+    return NameOf(FirstChild(effect));
+}
+
+int TCampaignTx::GetEffectChangeKind(const XMLElement* effect) {
+    const XMLElement* change = FirstChild(effect);
+    return change ? CodeOf(ChangeKinds, NameOf(change)) : -1;
+}
+
+QString TCampaignTx::GetEffectChangeAmount(const XMLElement* effect) {
+    return GetElementText(FirstChild(effect));
+}
+
+QString TCampaignTx::GetEffectSummary(const XMLElement* effect) {
+    return NameOf(effect) + QLatin1Char(' ') + GetEffectId(effect) + QStringLiteral(", ") +
+           GetEffectChangeName(effect) + QLatin1Char(' ') + GetEffectChangeAmount(effect);
+}
+
+void TCampaignTx::SetEffectKind(XMLElement* effect, const QString& kind) {
+    if (effect && IsElementName(kind))
+        Rename(effect, kind);
+}
+
+void TCampaignTx::SetEffectId(XMLElement* effect, const QString& id) {
+    SetAttributeString(effect, IdName, id);
+}
+
+void TCampaignTx::SetEffectChangeKind(XMLElement* effect, const QString& changeKind) {
+    if (!effect || !IsElementName(changeKind))
+        return;
+    if (XMLElement* change = FirstChild(effect)) {
+        Rename(change, changeKind);
+        return;
+    }
+    SetElementText(NewChildElement(effect->GetDocument(), changeKind, effect, true), QStringLiteral("0"));
+}
+
+void TCampaignTx::SetEffectChangeAmount(XMLElement* effect, const QString& amount) {
+    if (!effect)
+        return;
+    XMLElement* change = FirstChild(effect);
+    if (!change)
+        change = NewChildElement(effect->GetDocument(), ChangeKinds.first(), effect, true);
+    SetElementText(change, amount);
+}
+
+XMLElement* TCampaignTx::AddOutcomeEffect(XMLElement* outcome) const {
+    XMLElement* effects = ChildElement(outcome, EffectsName, true);
+    if (!effects)
+        return nullptr;
+    QStringList leaderIds;
+    ListAllLeaderIds(leaderIds);
+    XMLElement* effect = NewChildElement(effects->GetDocument(), EffectKinds.at(1), effects, false);
+    SetEffectId(effect, leaderIds.isEmpty() ? QString() : leaderIds.first());
+    SetElementText(NewChildElement(effects->GetDocument(), ChangeKinds.first(), effect, false),
+                   QStringLiteral("0"));
+    return effect;
+}
+
+XMLElement* TCampaignTx::DuplicateEffect(const XMLElement* effect) {
+    XMLElement* effects = ParentElement(effect);
+    if (!effects)
+        return nullptr;
+    XMLDocument* document = effects->GetDocument();
+    XMLElement* copy = NewChildElement(document, NameOf(effect), effects, false);
+    SetEffectId(copy, GetEffectId(effect));
+    CopyChildNodes(copy, effect, document);
+    return copy;
+}
+
+void TCampaignTx::RemoveOutcomeEffect(XMLElement* effect) {
+    DeleteElement(effect);
+}
+
+// ---- Conditions -----------------------------------------------------------------------------------------
+
+void TCampaignTx::CollectEventConditions(const XMLElement* event, TIntKeyList& list) {
+    CollectChildren(ChildElement(Mutable(event), ConditionsName, false), ConditionName, list);
+}
+
+void TCampaignTx::ListOtherEventIds(QStringList& ids, const XMLElement* event) const {
+    // Only the other events are sorted: the exchange sort's order for equal days depends on what it holds.
+    TIntKeyList others;
+    for (XMLElement* other : EventsOf(Document(TCampaignFile::Events))) {
+        if (other != event)
+            others.Add(StartDay(other), other);
+    }
+    others.Sort(0);
+    for (int index = 0; index < others.Count(); ++index)
+        ids.append(GetEventId(static_cast<const XMLElement*>(others.DataAt(index))));
+}
+
+int TCampaignTx::ParseConditionType(const QString& word) {
+    return CodeOf(ConditionTypes, word);
+}
+
+int TCampaignTx::GetConditionType(const XMLElement* condition) {
+    const XMLElement* target = FirstChild(condition);
+    return target ? ParseConditionType(NameOf(target)) : -1;
+}
+
+QString TCampaignTx::GetConditionTypeText(const XMLElement* condition) {
+    return WordOf(ConditionTypes, GetConditionType(condition));
+}
+
+QString TCampaignTx::GetConditionTargetId(const XMLElement* condition) {
+    return AttributeText(FirstChild(condition), IdName);
+}
+
+QString TCampaignTx::GetConditionLabel(const XMLElement* condition) {
+    return GetConditionTypeText(condition) + QLatin1Char(' ') + GetConditionTargetId(condition);
+}
+
+void TCampaignTx::SetConditionType(XMLElement* condition, const QString& word) {
+    if (!condition || !IsElementName(word))
+        return;
+    const int type = ParseConditionType(word);
+    const bool onEvent = type == EventOccurred || type == EventNotOccurred;
+    SetAttributeString(condition, QStringLiteral("type"),
+                       onEvent ? QStringLiteral("event") : QStringLiteral("who"));
+    if (XMLElement* target = FirstChild(condition)) {
+        Rename(target, word);
+        return;
+    }
+    SetAttributeString(NewChildElement(condition->GetDocument(), word, condition, true), IdName, QString());
+}
+
+void TCampaignTx::SetConditionTargetId(XMLElement* condition, const QString& id) {
+    if (!condition)
+        return;
+    XMLElement* target = FirstChild(condition);
+    if (!target) {
+        const bool onEvent = AttributeText(condition, QStringLiteral("type")) == QLatin1String("event");
+        target = NewChildElement(condition->GetDocument(), ConditionTypes.at(onEvent ? EventOccurred : 0),
+                                 condition, true);
+    }
+    SetAttributeString(target, IdName, id);
+}
+
+XMLElement* TCampaignTx::AddEventCondition(XMLElement* event) const {
+    XMLElement* conditions = ChildElement(event, ConditionsName, true);
+    if (!conditions)
+        return nullptr;
+    QStringList leaderIds;
+    ListAllLeaderIds(leaderIds);
+    XMLElement* condition = NewChildElement(conditions->GetDocument(), ConditionName, conditions, false);
+    SetAttributeString(condition, QStringLiteral("type"), QStringLiteral("who"));
+    XMLElement* leader = NewChildElement(conditions->GetDocument(), ConditionTypes.first(), condition, false);
+    SetAttributeString(leader, IdName, leaderIds.isEmpty() ? QString() : leaderIds.first());
+    return condition;
+}
+
+void TCampaignTx::RemoveEventCondition(XMLElement* condition) {
+    DeleteElement(condition);
+}
+
+// ---- Look-ups of other groups that these accessors need -------------------------------------------------
+
+void TCampaignTx::ListAllLeaderIds(QStringList& ids) const {
+    XMLElement* parties = Root(TCampaignFile::Parties);
+    for (XMLElement* party = parties ? parties->FirstChildElement("party") : nullptr; party;
+         party = party->NextSiblingElement("party")) {
+        XMLElement* leaders = party->FirstChildElement("leaders");
+        for (XMLElement* leader = leaders ? leaders->FirstChildElement("leader") : nullptr; leader;
+             leader = leader->NextSiblingElement("leader"))
+            ids.append(AttributeText(leader, IdName));
+    }
+}
+
+void TCampaignTx::ListIssueValueTexts(QStringList& words, const QString& issueId, bool allWords) const {
+    XMLElement* issue = FindChildElementByAttribute(Root(TCampaignFile::Issues), QStringLiteral("issue"),
+                                                    IdName, issueId, false);
+    const bool attribute =
+        FieldText(issue, QStringLiteral("type")).compare(QLatin1String("ATTRIBUTE"), Qt::CaseInsensitive) ==
+        0;
+    if (!attribute) {
+        words << "far_left"
+              << "left"
+              << "center_left"
+              << "center"
+              << "center_right"
+              << "right"
+              << "far_right";
+        return;
+    }
+    if (allWords)
+        words << "very weak"
+              << "weak"
+              << "normal"
+              << "strong";
+    words << "very strong";
+}
