@@ -301,8 +301,6 @@ public:
     // other events that name its id go with it, since they could never refer to anything again; they stay
     // while another event still carries that id. Gives the number of conditions removed.
     int RemoveEvent(tinyxml2::XMLElement* event);
-    // The element's month/day/year text as a date; raises EConvertError when it is none.
-    static TDateValue GetElementDate(const tinyxml2::XMLElement* element);
     // "Jan. 5th, 2021"; empty when the text is no date.
     static QString GetElementDateText(const tinyxml2::XMLElement* element);
 
@@ -396,14 +394,6 @@ public:
     // event's conditions element when it has none.
     tinyxml2::XMLElement* AddEventCondition(tinyxml2::XMLElement* event) const;
     static void RemoveEventCondition(tinyxml2::XMLElement* condition);
-
-    // Look-ups of the parties and issues groups, until those groups provide them.
-    // Appends the id of every leader of every party, in file order.
-    void ListAllLeaderIds(QStringList& ids) const;
-    // Appends the words an outcome may aim an issue at: the seven positions ("far_left" ... "far_right"),
-    // also for an id no issue has; for an attribute issue "very strong", after "very weak" ... "strong"
-    // when allWords is set.
-    void ListIssueValueTexts(QStringList& words, const QString& issueId, bool allWords) const;
 
     // ---- Relations and ranked choice (relations.xml, ranked_choice.xml) ---------------------------------
 

@@ -7,6 +7,7 @@
 #include "Date_text.h"
 #include "Field_filters.h"
 
+#include <optional>
 #include <QByteArray>
 
 using tinyxml2::XMLDocument;
@@ -99,10 +100,12 @@ void CollectChildren(const XMLElement* parent, const QString& name, TIntKeyList&
         list.Add(0, child);
 }
 
+XMLElement* EventsElement(const XMLDocument* document) {
+    return document ? Mutable(document->FirstChildElement(EventsRoot.toUtf8().constData())) : nullptr;
+}
+
 XMLElement* ScriptedEvents(const XMLDocument* document) {
-    if (!document)
-        return nullptr;
-    return ChildElement(Mutable(document->FirstChildElement("events")), ScriptedEventsName, false);
+    return ChildElement(EventsElement(document), ScriptedEventsName, false);
 }
 
 QList<XMLElement*> EventsOf(const XMLDocument* document) {
@@ -122,6 +125,35 @@ QString CopyName(const QString& name) {
     return name + QStringLiteral(" 2");
 }
 
+std::optional<TDateValue> ElementDate(const XMLElement* element) {
+    try {
+        return DateFromText(GetElementText(element));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// Stand-ins for look-ups that the parties and issues groups of the store provide.
+QString FirstLeaderId(const XMLElement* parties) {
+    for (const XMLElement* party = parties ? parties->FirstChildElement("party") : nullptr; party;
+         party = party->NextSiblingElement("party")) {
+        const XMLElement* leaders = party->FirstChildElement("leaders");
+        if (const XMLElement* leader = leaders ? leaders->FirstChildElement("leader") : nullptr)
+            return AttributeText(leader, IdName);
+    }
+    return QString();
+}
+
+// The words an issue_position effect may name: the seven positions, also for an id that no issue has, or
+// the five strengths of an attribute issue.
+QStringList IssueValueWords(XMLElement* issues, const QString& issueId) {
+    XMLElement* issue = FindChildElementByAttribute(issues, QStringLiteral("issue"), IdName, issueId, false);
+    if (FieldText(issue, QStringLiteral("type")).compare(QLatin1String("ATTRIBUTE"), Qt::CaseInsensitive) ==
+        0)
+        return {"very weak", "weak", "normal", "strong", "very strong"};
+    return {"far_left", "left", "center_left", "center", "center_right", "right", "far_right"};
+}
+
 } // namespace
 
 // ---- Events ---------------------------------------------------------------------------------------------
@@ -135,16 +167,12 @@ void TCampaignTx::CollectScriptedEvents(TIntKeyList& list) const {
 }
 
 TDateValue TCampaignTx::GetEventStartDateValue(const XMLElement* event) {
-    try {
-        return GetElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false));
-    } catch (const EConvertError&) {
-        return 0;
-    }
+    return ElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false)).value_or(0);
 }
 
 XMLElement* TCampaignTx::DuplicateEvent(const XMLElement* source, const QString& newId) {
     XMLDocument* document = Document(TCampaignFile::Events);
-    XMLElement* root = document ? document->FirstChildElement("events") : nullptr;
+    XMLElement* root = EventsElement(document);
     if (!root)
         return nullptr;
     // Chosen before the copy exists, which would otherwise count as an event holding no id.
@@ -194,16 +222,9 @@ int TCampaignTx::RemoveEvent(XMLElement* event) {
     return removed;
 }
 
-TDateValue TCampaignTx::GetElementDate(const XMLElement* element) {
-    return DateFromText(GetElementText(element));
-}
-
 QString TCampaignTx::GetElementDateText(const XMLElement* element) {
-    try {
-        return DateText(GetElementDate(element), true, true, true, false, true, false);
-    } catch (const EConvertError&) {
-        return QString();
-    }
+    const std::optional<TDateValue> date = ElementDate(element);
+    return date ? DateText(*date, true, true, true, false, true, false) : QString();
 }
 
 QString TCampaignTx::GetEventId(const XMLElement* event) {
@@ -308,10 +329,7 @@ void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& is
     if (!outcome)
         return;
     SetAttributeString(ChildElement(outcome, QStringLiteral("issue_affected"), true), IdName, issueId);
-    QStringList words;
-    ListIssueValueTexts(words, issueId, true);
-    if (words.isEmpty())
-        return;
+    const QStringList words = IssueValueWords(Root(TCampaignFile::Issues), issueId);
     TIntKeyList effects;
     CollectOutcomeEffects(outcome, effects);
     for (int index = 0; index < effects.Count(); ++index) {
@@ -419,10 +437,8 @@ XMLElement* TCampaignTx::AddOutcomeEffect(XMLElement* outcome) const {
     XMLElement* effects = ChildElement(outcome, EffectsName, true);
     if (!effects)
         return nullptr;
-    QStringList leaderIds;
-    ListAllLeaderIds(leaderIds);
     XMLElement* effect = NewChildElement(effects->GetDocument(), EffectKinds.at(1), effects, false);
-    SetEffectId(effect, leaderIds.isEmpty() ? QString() : leaderIds.first());
+    SetEffectId(effect, FirstLeaderId(Root(TCampaignFile::Parties)));
     SetElementText(NewChildElement(effects->GetDocument(), ChangeKinds.first(), effect, false),
                    QStringLiteral("0"));
     return effect;
@@ -512,52 +528,13 @@ XMLElement* TCampaignTx::AddEventCondition(XMLElement* event) const {
     XMLElement* conditions = ChildElement(event, ConditionsName, true);
     if (!conditions)
         return nullptr;
-    QStringList leaderIds;
-    ListAllLeaderIds(leaderIds);
     XMLElement* condition = NewChildElement(conditions->GetDocument(), ConditionName, conditions, false);
     SetAttributeString(condition, QStringLiteral("type"), QStringLiteral("who"));
     XMLElement* leader = NewChildElement(conditions->GetDocument(), ConditionTypes.first(), condition, false);
-    SetAttributeString(leader, IdName, leaderIds.isEmpty() ? QString() : leaderIds.first());
+    SetAttributeString(leader, IdName, FirstLeaderId(Root(TCampaignFile::Parties)));
     return condition;
 }
 
 void TCampaignTx::RemoveEventCondition(XMLElement* condition) {
     DeleteElement(condition);
-}
-
-// ---- Look-ups of other groups that these accessors need -------------------------------------------------
-
-void TCampaignTx::ListAllLeaderIds(QStringList& ids) const {
-    XMLElement* parties = Root(TCampaignFile::Parties);
-    for (XMLElement* party = parties ? parties->FirstChildElement("party") : nullptr; party;
-         party = party->NextSiblingElement("party")) {
-        XMLElement* leaders = party->FirstChildElement("leaders");
-        for (XMLElement* leader = leaders ? leaders->FirstChildElement("leader") : nullptr; leader;
-             leader = leader->NextSiblingElement("leader"))
-            ids.append(AttributeText(leader, IdName));
-    }
-}
-
-void TCampaignTx::ListIssueValueTexts(QStringList& words, const QString& issueId, bool allWords) const {
-    XMLElement* issue = FindChildElementByAttribute(Root(TCampaignFile::Issues), QStringLiteral("issue"),
-                                                    IdName, issueId, false);
-    const bool attribute =
-        FieldText(issue, QStringLiteral("type")).compare(QLatin1String("ATTRIBUTE"), Qt::CaseInsensitive) ==
-        0;
-    if (!attribute) {
-        words << "far_left"
-              << "left"
-              << "center_left"
-              << "center"
-              << "center_right"
-              << "right"
-              << "far_right";
-        return;
-    }
-    if (allWords)
-        words << "very weak"
-              << "weak"
-              << "normal"
-              << "strong";
-    words << "very strong";
 }

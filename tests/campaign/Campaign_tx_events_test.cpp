@@ -1,6 +1,5 @@
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
-#include "Convert_error.h"
 #include "Date_value.h"
 #include "Scripted_messages.h"
 
@@ -326,10 +325,6 @@ TEST_F(ScriptedEvents, ElementDatesInWords) {
          d = d->NextSiblingElement("d"))
         words.append(TCampaignTx::GetElementDateText(d));
     EXPECT_EQ(words, QStringList({"Jan. 5th, 2021", "Dec. 31st, 2020", "", "", ""}));
-    XMLElement* first = FirstElement(store.Root(TCampaignFile::Events), "d");
-    EXPECT_EQ(TCampaignTx::GetElementDate(first), EncodeDateValue(2021, 1, 5));
-    EXPECT_THROW(TCampaignTx::GetElementDate(first->NextSiblingElement("d")->NextSiblingElement("d")),
-                 EConvertError);
 }
 
 // ---- Outcomes -------------------------------------------------------------------------------------------
