@@ -475,6 +475,24 @@ public:
     // " 3" ... whichever comes first with nothing standing there.
     static QString MakeUniqueFolderName(const QString& path);
 
+    // Adds a copy of the source leader as the party's last leader: every child of the source, with newId as
+    // its only attribute. The copy's surrogates are given new unique ids (MakeUniqueCrusaderId), since the
+    // game knows a surrogate by its id alone. Then the new id gets a place wherever the source has one on
+    // primary ballots and in the primaries figures. The caller makes newId free among leaders and
+    // vice-leaders. Gives the new leader; null, with nothing changed, unless the party is a party of this
+    // store holding a "leaders" list and the source is a leader of this store.
+    tinyxml2::XMLElement* CopyLeader(tinyxml2::XMLElement* sourceLeader, const QString& newId,
+                                     tinyxml2::XMLElement* party);
+    // For each entry of the source's id on the ballot of an election that is not the general election, in
+    // every fundamental unit, appends an entry of the new leader's id to the same ballot.
+    void CopyLeaderPrimaryBallotEntries(const tinyxml2::XMLElement* sourceLeader,
+                                        const tinyxml2::XMLElement* newLeader);
+    // For each row of the source's id in the default shift of the primaries and in each unit's primaries
+    // figures of each party, appends a row of the new leader's id with the same figures. Dated shifts and the
+    // general election's figures are left alone.
+    void CopyLeaderPercentages(const tinyxml2::XMLElement* sourceLeader,
+                               const tinyxml2::XMLElement* newLeader);
+
 private:
     std::array<std::unique_ptr<tinyxml2::XMLDocument>, CampaignFileCount> documents;
     std::array<bool, CampaignFileCount> failedToLoad{};

@@ -1,4 +1,5 @@
-// Copies of a campaign: the whole folder under a new name in the user campaigns folder.
+// Copies: a whole campaign folder under a new name in the user campaigns folder, and a leader copied within
+// the campaign, with its places on the primary ballots and in the primaries figures.
 
 #include "Campaign_tx.h"
 
@@ -7,7 +8,14 @@
 #include "Message_service.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <string_view>
+#include <vector>
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+using tinyxml2::XMLNode;
 
 namespace {
 
@@ -153,4 +161,123 @@ QString TCampaignTx::SaveAsFolder(const QString& sourceFolder) {
         }
         return CopyIntoPlace(sourceFolder, userFolder, name, target) ? target : QString();
     }
+}
+
+// ---- A leader copied within the campaign
+
+namespace {
+
+// Read without writing anything back: an absent id is the empty id.
+QString IdOf(const XMLElement* element) {
+    const char* id = element ? element->Attribute("id") : nullptr;
+    return id ? QString::fromUtf8(id) : QString();
+}
+
+bool Holds(const XMLDocument* document, const XMLNode* node) {
+    return document && node && node->GetDocument() == document;
+}
+
+std::vector<XMLElement*> ChildrenNamed(XMLElement* parent, const char* name) {
+    std::vector<XMLElement*> children;
+    for (XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        children.push_back(child);
+    return children;
+}
+
+// Matches are gathered before any entry is added, so that the entries added are not matched again.
+std::vector<XMLElement*> ChildrenWithId(XMLElement* parent, const char* name, const QString& id) {
+    std::vector<XMLElement*> matches;
+    for (XMLElement* child : ChildrenNamed(parent, name))
+        if (IdOf(child) == id)
+            matches.push_back(child);
+    return matches;
+}
+
+} // namespace
+
+XMLElement* TCampaignTx::CopyLeader(XMLElement* sourceLeader, const QString& newId, XMLElement* party) {
+    XMLDocument* parties = Document(TCampaignFile::Parties);
+    XMLElement* leaders = ::ChildElement(party, QStringLiteral("leaders"), false);
+    if (!Holds(parties, leaders) || !Holds(parties, sourceLeader) ||
+        sourceLeader->Name() != std::string_view("leader"))
+        return nullptr;
+    XMLElement* copy = ::NewChildElement(parties, QStringLiteral("leader"), leaders, false);
+    CopyChildNodes(copy, sourceLeader, parties);
+    ::SetAttributeString(copy, QStringLiteral("id"), newId);
+    // The copy's surrogates still carry the source's ids; each is renamed in turn, so that it also steers
+    // clear of the ids its siblings have just been given.
+    for (XMLElement* crusader :
+         ChildrenNamed(::ChildElement(copy, QStringLiteral("crusaders"), false), "crusader"))
+        ::SetAttributeString(crusader, QStringLiteral("id"), MakeUniqueCrusaderId(IdOf(crusader)));
+    CopyLeaderPrimaryBallotEntries(sourceLeader, copy);
+    CopyLeaderPercentages(sourceLeader, copy);
+    return copy;
+}
+
+void TCampaignTx::CopyLeaderPrimaryBallotEntries(const XMLElement* sourceLeader,
+                                                 const XMLElement* newLeader) {
+    XMLDocument* units = Document(TCampaignFile::PoliticalUnits);
+    if (!units || !sourceLeader || !newLeader)
+        return;
+    const QString sourceId = IdOf(sourceLeader);
+    const QString newId = IdOf(newLeader);
+    const auto subunits = [](XMLElement* unit) {
+        return ChildrenNamed(::ChildElement(unit, QStringLiteral("political_units"), false),
+                             "political_unit");
+    };
+    XMLElement* root = units->RootElement();
+    if (!root || root->Name() != std::string_view("political_units"))
+        return;
+    for (XMLElement* region : subunits(root->FirstChildElement("political_unit")))
+        // Every fundamental unit holds its own primaries: a leader missing from any of their ballots could
+        // not be voted for there.
+        for (XMLElement* unit : subunits(region))
+            for (XMLElement* event :
+                 ChildrenNamed(::ChildElement(unit, QStringLiteral("election_events"), false), "event")) {
+                const QString type = ::GetElementText(::ChildElement(event, QStringLiteral("type"), false));
+                if (type.toUpper() == QLatin1String("GENERAL"))
+                    continue;
+                XMLElement* ballot = ::ChildElement(event, QStringLiteral("ballot"), false);
+                for (size_t i = 0, n = ChildrenWithId(ballot, "leader", sourceId).size(); i < n; ++i)
+                    ::SetAttributeString(::NewChildElement(units, QStringLiteral("leader"), ballot, false),
+                                         QStringLiteral("id"), newId);
+            }
+}
+
+void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XMLElement* newLeader) {
+    XMLDocument* percentages = Document(TCampaignFile::Percentages);
+    XMLElement* root = percentages ? percentages->RootElement() : nullptr;
+    if (!root || root->Name() != std::string_view("percentages") || !sourceLeader || !newLeader)
+        return;
+    const QString sourceId = IdOf(sourceLeader);
+    const QString newId = IdOf(newLeader);
+
+    XMLElement* shift = ::ChildElement(::ChildElement(root, QStringLiteral("shift"), false),
+                                       QStringLiteral("primaries"), false);
+    for (XMLElement* row : ChildrenWithId(shift, "relative_percentage", sourceId)) {
+        XMLElement* added =
+            ::NewChildElement(percentages, QStringLiteral("relative_percentage"), shift, false);
+        ::SetAttributeString(added, QStringLiteral("id"), newId);
+        if (const XMLNode* value = row->FirstChild())
+            added->InsertEndChild(value->ShallowClone(percentages));
+    }
+
+    static const char* const Figures[] = {"total", "undecided", "alienated", "leaning", "committed"};
+    for (XMLElement* unit :
+         ChildrenNamed(::ChildElement(root, QStringLiteral("political_units"), false), "political_unit"))
+        for (XMLElement* party :
+             ChildrenNamed(::ChildElement(unit, QStringLiteral("parties"), false), "party")) {
+            XMLElement* primaries = ::ChildElement(party, QStringLiteral("primaries"), false);
+            for (XMLElement* row : ChildrenNamed(primaries, "leader")) {
+                if (GetAttributeString(row, QStringLiteral("id"), QString()) != sourceId)
+                    continue;
+                XMLElement* added =
+                    ::NewChildElement(percentages, QStringLiteral("leader"), primaries, false);
+                SetAttributeString(added, QStringLiteral("id"), newId);
+                for (const char* figure : Figures)
+                    SetAttributeString(added, QString::fromLatin1(figure),
+                                       GetAttributeString(row, QString::fromLatin1(figure), QString()));
+            }
+        }
 }

@@ -1,3 +1,4 @@
+#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "File_utilities.h"
 #include "Folders.h"
@@ -249,4 +250,217 @@ TEST_F(CampaignSaveAs, NoUserCampaignsFolderStopsBeforeAnyQuestion) {
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().title, "Message");
     EXPECT_EQ(messages.shown.back().text, "Error finding user campaigns folder.");
+}
+
+// ---- A leader copied within the campaign
+
+namespace {
+
+const char* const Parties = R"(<parties>
+  <party id="SOC"><name>Social</name>
+    <leaders>
+      <leader id="SOC_A" kickstarter="false"><firstname>Ann</firstname><!-- keep -->
+        <crusaders><crusader id="SUR"><first_name>Sam</first_name></crusader><crusader id="SUR_2"/></crusaders>
+        <attributes leadership="5"/></leader>
+      <leader id="SOC_B"><firstname>Bo</firstname></leader>
+    </leaders>
+  </party>
+  <party id="CON"><leaders><leader id="CON_A"/></leaders></party>
+</parties>)";
+
+const char* const Endorsers = R"(<endorsers><endorser id="E"><crusader id="sur_3"/></endorser></endorsers>)";
+
+// Ballots of the universal unit and of the regions are not where primaries are held.
+const char* const PoliticalUnits = R"(<political_units>
+  <political_unit id="ALL">
+    <election_events><event><type>PRIMARY</type><ballot><leader id="SOC_A"/></ballot></event></election_events>
+    <political_units>
+      <political_unit id="R1">
+        <election_events><event><type>PRIMARY</type><ballot><leader id="SOC_A"/></ballot></event></election_events>
+        <political_units>
+          <political_unit id="F1"><election_events>
+            <event><type>PRIMARY</type><ballot><leader id="SOC_A"/><leader id="SOC_B"/><leader id="SOC_A"/></ballot></event>
+            <event><type>GENERAL</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>general</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>General</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>CAUCUS</type><ballot><leader id="soc_a"/><leader id="SOC_A "/></ballot></event>
+            <event><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>PRIMARY</type></event>
+          </election_events></political_unit>
+          <political_unit id="F2"><election_events>
+            <event><type>PRIMARY</type><ballot><leader id="SOC_B"/><leader id="SOC_A"/></ballot></event>
+          </election_events></political_unit>
+          <political_unit id="F3"/>
+        </political_units>
+      </political_unit>
+      <political_unit id="R2"><political_units><political_unit id="F4"><election_events>
+        <event><type>CAUCUS</type><ballot><leader id="SOC_A"/></ballot></event>
+      </election_events></political_unit></political_units></political_unit>
+    </political_units>
+  </political_unit>
+</political_units>)";
+
+const char* const Percentages = R"(<percentages>
+  <shift><relative_percentage id="SOC">0</relative_percentage>
+    <primaries><relative_percentage id="SOC_A">12.5</relative_percentage><relative_percentage id="SOC_B">3</relative_percentage></primaries>
+  </shift>
+  <shifts><shift year="2021"><primaries><relative_percentage id="SOC_A">1</relative_percentage></primaries></shift></shifts>
+  <political_units>
+    <political_unit id="F1"><parties><party id="SOC">
+      <primaries><leader id="SOC_A" total="10" undecided="2" alienated="1" leaning="3" committed="4"/><leader id="SOC_B" total="7" undecided="0" alienated="0" leaning="0" committed="7"/></primaries>
+      <general_election><leader id="SOC_A" total="1"/></general_election>
+    </party></parties></political_unit>
+    <political_unit id="F2"><parties><party id="SOC"><primaries><leader committed="2" total="5" id="SOC_A" undecided="1"/></primaries></party></parties></political_unit>
+    <political_unit id="F3"/>
+  </political_units>
+</percentages>)";
+
+void Put(TCampaignTx& store, TCampaignFile file, const char* xml) {
+    ASSERT_EQ(store.NewDocument(file).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
+}
+
+QString Printed(const char* xml) {
+    tinyxml2::XMLDocument document;
+    EXPECT_EQ(document.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
+    return PrintedXml(&document);
+}
+
+class CampaignCopyLeader : public ::testing::Test {
+protected:
+    TCampaignTx store;
+
+    void SetUp() override {
+        Put(store, TCampaignFile::Parties, Parties);
+        Put(store, TCampaignFile::Endorsers, Endorsers);
+        Put(store, TCampaignFile::PoliticalUnits, PoliticalUnits);
+        Put(store, TCampaignFile::Percentages, Percentages);
+    }
+
+    tinyxml2::XMLElement* Party(const char* id) {
+        return FindChildElementByAttribute(store.Root(TCampaignFile::Parties), "party", "id", id, false);
+    }
+    tinyxml2::XMLElement* Leader(const char* partyId, const char* id) {
+        return FindChildElementByAttribute(ChildElement(Party(partyId), "leaders", false), "leader", "id", id,
+                                           false);
+    }
+    QString PrintedFile(TCampaignFile file) const { return PrintedXml(store.Document(file)); }
+};
+
+} // namespace
+
+TEST_F(CampaignCopyLeader, TheCopyIsTheLastLeaderWithTheSourcesContentAndNewSurrogateIds) {
+    tinyxml2::XMLElement* copy = store.CopyLeader(Leader("SOC", "SOC_A"), "SOC_NEW", Party("SOC"));
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy, Leader("SOC", "SOC_NEW"));
+    // The surrogate ids steer clear of the source's, of each other's and of the endorser's "sur_3".
+    EXPECT_EQ(PrintedFile(TCampaignFile::Parties), Printed(R"(<parties>
+  <party id="SOC"><name>Social</name>
+    <leaders>
+      <leader id="SOC_A" kickstarter="false"><firstname>Ann</firstname><!-- keep -->
+        <crusaders><crusader id="SUR"><first_name>Sam</first_name></crusader><crusader id="SUR_2"/></crusaders>
+        <attributes leadership="5"/></leader>
+      <leader id="SOC_B"><firstname>Bo</firstname></leader>
+      <leader id="SOC_NEW"><firstname>Ann</firstname><!-- keep -->
+        <crusaders><crusader id="SUR_4"><first_name>Sam</first_name></crusader><crusader id="SUR_2_2"/></crusaders>
+        <attributes leadership="5"/></leader>
+    </leaders>
+  </party>
+  <party id="CON"><leaders><leader id="CON_A"/></leaders></party>
+</parties>)"));
+    EXPECT_EQ(PrintedFile(TCampaignFile::Endorsers), Printed(Endorsers));
+}
+
+TEST_F(CampaignCopyLeader, EveryFundamentalUnitsPrimaryBallotsListTheCopyWhereTheyListTheSource) {
+    store.CopyLeader(Leader("SOC", "SOC_A"), "SOC_NEW", Party("SOC"));
+
+    EXPECT_EQ(PrintedFile(TCampaignFile::PoliticalUnits), Printed(R"(<political_units>
+  <political_unit id="ALL">
+    <election_events><event><type>PRIMARY</type><ballot><leader id="SOC_A"/></ballot></event></election_events>
+    <political_units>
+      <political_unit id="R1">
+        <election_events><event><type>PRIMARY</type><ballot><leader id="SOC_A"/></ballot></event></election_events>
+        <political_units>
+          <political_unit id="F1"><election_events>
+            <event><type>PRIMARY</type><ballot><leader id="SOC_A"/><leader id="SOC_B"/><leader id="SOC_A"/><leader id="SOC_NEW"/><leader id="SOC_NEW"/></ballot></event>
+            <event><type>GENERAL</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>general</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>General</type><ballot><leader id="SOC_A"/></ballot></event>
+            <event><type>CAUCUS</type><ballot><leader id="soc_a"/><leader id="SOC_A "/></ballot></event>
+            <event><ballot><leader id="SOC_A"/><leader id="SOC_NEW"/></ballot></event>
+            <event><type>PRIMARY</type></event>
+          </election_events></political_unit>
+          <political_unit id="F2"><election_events>
+            <event><type>PRIMARY</type><ballot><leader id="SOC_B"/><leader id="SOC_A"/><leader id="SOC_NEW"/></ballot></event>
+          </election_events></political_unit>
+          <political_unit id="F3"/>
+        </political_units>
+      </political_unit>
+      <political_unit id="R2"><political_units><political_unit id="F4"><election_events>
+        <event><type>CAUCUS</type><ballot><leader id="SOC_A"/><leader id="SOC_NEW"/></ballot></event>
+      </election_events></political_unit></political_units></political_unit>
+    </political_units>
+  </political_unit>
+</political_units>)"));
+}
+
+TEST_F(CampaignCopyLeader, PrimariesFiguresAreCopiedRowByRowAndGeneralElectionFiguresLeftAlone) {
+    store.CopyLeader(Leader("SOC", "SOC_A"), "SOC_NEW", Party("SOC"));
+
+    // A row without some figures gains them empty, and so does its copy.
+    EXPECT_EQ(PrintedFile(TCampaignFile::Percentages), Printed(R"(<percentages>
+  <shift><relative_percentage id="SOC">0</relative_percentage>
+    <primaries><relative_percentage id="SOC_A">12.5</relative_percentage><relative_percentage id="SOC_B">3</relative_percentage><relative_percentage id="SOC_NEW">12.5</relative_percentage></primaries>
+  </shift>
+  <shifts><shift year="2021"><primaries><relative_percentage id="SOC_A">1</relative_percentage></primaries></shift></shifts>
+  <political_units>
+    <political_unit id="F1"><parties><party id="SOC">
+      <primaries><leader id="SOC_A" total="10" undecided="2" alienated="1" leaning="3" committed="4"/><leader id="SOC_B" total="7" undecided="0" alienated="0" leaning="0" committed="7"/><leader id="SOC_NEW" total="10" undecided="2" alienated="1" leaning="3" committed="4"/></primaries>
+      <general_election><leader id="SOC_A" total="1"/></general_election>
+    </party></parties></political_unit>
+    <political_unit id="F2"><parties><party id="SOC"><primaries><leader committed="2" total="5" id="SOC_A" undecided="1" alienated="" leaning=""/><leader id="SOC_NEW" total="5" undecided="1" alienated="" leaning="" committed="2"/></primaries></party></parties></political_unit>
+    <political_unit id="F3"/>
+  </political_units>
+</percentages>)"));
+}
+
+TEST_F(CampaignCopyLeader, ALeaderWithoutPrimariesPlacesIsCopiedIntoTheOtherPartyAlone) {
+    const QString units = PrintedFile(TCampaignFile::PoliticalUnits);
+    const QString percentages = PrintedFile(TCampaignFile::Percentages);
+
+    tinyxml2::XMLElement* copy = store.CopyLeader(Leader("CON", "CON_A"), "CON_B", Party("CON"));
+
+    EXPECT_EQ(copy, Leader("CON", "CON_B"));
+    EXPECT_EQ(PrintedFile(TCampaignFile::PoliticalUnits), units);
+    EXPECT_EQ(PrintedFile(TCampaignFile::Percentages), percentages);
+}
+
+TEST_F(CampaignCopyLeader, NothingChangesWithoutALeaderAndAPartyOfThisStore) {
+    TCampaignTx other;
+    Put(other, TCampaignFile::Parties, Parties);
+    tinyxml2::XMLElement* foreignLeader = FindChildElementByAttribute(
+        ChildElement(ChildElement(other.Root(TCampaignFile::Parties), "party", false), "leaders", false),
+        "leader", "id", "SOC_A", false);
+    tinyxml2::XMLElement* noLeaders =
+        NewChildElement(nullptr, "party", store.Root(TCampaignFile::Parties), false);
+    const QString parties = PrintedFile(TCampaignFile::Parties);
+    struct TCase {
+        const char* label;
+        tinyxml2::XMLElement* source;
+        tinyxml2::XMLElement* party;
+    };
+    const TCase cases[] = {
+        {"no source", nullptr, Party("SOC")},
+        {"no party", Leader("SOC", "SOC_A"), nullptr},
+        {"a party without leaders", Leader("SOC", "SOC_A"), noLeaders},
+        {"a source of another store", foreignLeader, Party("SOC")},
+        {"a party given as the source", Party("CON"), Party("SOC")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(store.CopyLeader(c.source, "SOC_NEW", c.party), nullptr);
+        EXPECT_EQ(PrintedFile(TCampaignFile::Parties), parties);
+        EXPECT_EQ(PrintedFile(TCampaignFile::PoliticalUnits), Printed(PoliticalUnits));
+        EXPECT_EQ(PrintedFile(TCampaignFile::Percentages), Printed(Percentages));
+    }
 }
