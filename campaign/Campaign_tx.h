@@ -10,12 +10,14 @@
 // answers with its default instead of failing.
 
 #include "Date_value.h"
+#include "Element_items.h"
 #include "Key_list.h"
 #include "Product.h"
 #include "Tx_functions.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -175,7 +177,97 @@ public:
     // The name of a folder under graphics/campaign-specific/; empty when there is none.
     QString GetBackgroundImages() const;
 
+    // The campaign's name and the introductions of its two phases. An empty text is stored as "_", so these
+    // elements always hold a text.
+    QString GetScenarioName() const;
+    void SetScenarioName(const QString& name);
+    QString GetPrimariesIntroduction() const;
+    void SetPrimariesIntroduction(const QString& text);
+    QString GetGeneralElectionIntroduction() const;
+    void SetGeneralElectionIntroduction(const QString& text);
+
+    // The credits ("credits" attribute "value") and the texts of the elected leader's office ("leader" >
+    // "position", "institution", "appointed_by"). Reading creates what is missing, empty, so the next save
+    // writes it.
+    QString GetScenarioCredits();
+    void SetScenarioCredits(const QString& credits);
+    QString GetScenarioLeaderPosition();
+    void SetScenarioLeaderPosition(const QString& text);
+    QString GetScenarioLeaderInstitution();
+    void SetScenarioLeaderInstitution(const QString& text);
+    QString GetScenarioLeaderAppointedBy();
+    void SetScenarioLeaderAppointedBy(const QString& text);
+
+    // Date texts, mm/dd/yyyy, stored as given (the folder save checks them). The start dates are the first
+    // "start_date" of "primaries" and of "general_election" in document order, whatever the lists below
+    // put first. The name, introduction and date setters create a missing element.
+    QString GetPrimariesStartDate() const;
+    void SetPrimariesStartDate(const QString& date);
+    QString GetGeneralElectionStartDate() const;
+    void SetGeneralElectionStartDate(const QString& date);
+    QString GetGeneralElectionEndDate() const;
+    void SetGeneralElectionEndDate(const QString& date);
+
+    // The date of an element's mm/dd/yyyy text; none when the text names no calendar date of years 1 to 9999.
+    static std::optional<TDateValue> GetElementDate(const tinyxml2::XMLElement* element);
+    static void SetStartDateText(tinyxml2::XMLElement* startDate, const QString& date);
+    // Add every "start_date" of the phase, keyed by its day with its element as data, then sort the list
+    // ascending (entries it held before take part). Start dates that are no calendar date are left out and
+    // given back, in document order.
+    QList<tinyxml2::XMLElement*> CollectPrimariesStartDates(TIntKeyList& list) const;
+    QList<tinyxml2::XMLElement*> CollectGeneralElectionStartDates(TIntKeyList& list) const;
+    // Append every "start_date" text of the phase with its element: the dates in calendar order, then those
+    // that are no calendar date in document order, so that the editor can show and mend them. False when
+    // there was such a date.
+    bool ListPrimariesStartDates(TElementItems& list) const;
+    bool ListGeneralElectionStartDates(TElementItems& list) const;
+
+    // The currency symbol shown with money amounts. There is no built-in one: either call creates an empty
+    // "currency_symbol" element when it is missing.
+    QString GetCurrencySymbol();
+    void SetCurrencySymbol(const QString& symbol);
+    // Attributes of the root element, through which the new-game set-up hands its choices to game creation.
+    // A missing attribute reads "" and is not created.
+    QString GetScenarioAttribute(const QString& name) const;
+    void SetScenarioAttribute(const QString& name, const QString& value);
+
+    // A leader's 0 to 10 attribute as chosen in the editor: the text itself when it is exactly one of "0" to
+    // "10", else "5".
+    static QString SanitiseZeroToTenText(const QString& text);
+
     // ---- Issues (issues.xml) ------------------------------------------------------------------------------
+
+    // Issue records ("issues" > "issue"). A walk starts at the first "issue" and goes on over every later
+    // sibling element, whatever its name. Ids are compared exactly (case, blanks and leading zeros count) and
+    // the first match answers. Missing records and fields read as "" (kind: a position issue).
+    tinyxml2::XMLElement* FindIssue(const QString& id) const;
+    QString GetIssueNameById(const QString& id) const;
+    static QString GetIssueId(const tinyxml2::XMLElement* issue);
+    static QString GetIssueName(const tinyxml2::XMLElement* issue);
+    // An empty name is stored as "_". A missing "name" is created.
+    static void SetIssueName(tinyxml2::XMLElement* issue, const QString& name);
+    // IssueKindAttribute or IssueKindPosition (Issue_type.h).
+    int GetIssueTypeById(const QString& id) const;
+    // True only for the texts "1" and "yes" exactly.
+    static bool GetIssueScandalsApply(const tinyxml2::XMLElement* issue);
+    // Writes "1" or "0", creating "scandals_apply" as the issue's last child when it is missing.
+    static void SetIssueScandalsApply(tinyxml2::XMLElement* issue, bool apply);
+    // Each issue's id with its element; attribute issues only when asked for. In document order after what
+    // the list held, or, ordered by name (letter case ignored, in the user's collation; equal names keep
+    // document order), in place of what the list held.
+    void ListIssueIds(TElementItems& list, bool includeAttributeIssues, bool orderByName) const;
+    // Appends the values an issue offers: "far_left" ... "far_right" for a position issue (also for an id no
+    // issue has); for an attribute issue "very weak", "weak", "normal", "strong" when all strengths are
+    // wanted, and "very strong" always.
+    void ListIssueValueTexts(QStringList& list, const QString& id, bool allStrengths) const;
+
+    // The description of an issue's position, the position found by its "name" with letter case ignored
+    // ("Far-Left" ... "Far-Right"; the first of equal names answers). "" when there is none.
+    QString GetIssuePositionDescriptionById(const QString& issueId, const QString& positionName) const;
+    // An empty description is stored as "_". Nothing changes when the issue has no position of that name;
+    // a position without "description" gets one.
+    void SetIssuePositionDescriptionById(const QString& issueId, const QString& positionName,
+                                         const QString& description);
 
     // ---- Parties and leaders (parties.xml) ---------------------------------------------------------------
 
