@@ -341,7 +341,7 @@ TEST(ScenarioDates, CollectKeysByDaySortsWithWhatTheListHeldAndGivesBackUnreadab
     EXPECT_TRUE(s.store.CollectPrimariesStartDates(list).isEmpty());
 }
 
-TEST(ScenarioSettings, CurrencySymbolElementIsMadeOnceAndOnlyWhenMissing) {
+TEST(ScenarioCurrencyAndAttributes, CurrencySymbolElementIsMadeOnceAndOnlyWhenMissing) {
     TScenarioStore read("<scenario><name>A</name></scenario>");
     EXPECT_EQ(read.store.GetCurrencySymbol(), "");
     EXPECT_EQ(read.store.GetCurrencySymbol(), "");
@@ -353,7 +353,7 @@ TEST(ScenarioSettings, CurrencySymbolElementIsMadeOnceAndOnlyWhenMissing) {
     EXPECT_EQ(set.Xml(), "<scenario><name>A</name><currency_symbol>$</currency_symbol></scenario>");
 }
 
-TEST(ScenarioSettings, RootAttributesAreReadWithoutChangeAndReplacedInPlace) {
+TEST(ScenarioCurrencyAndAttributes, RootAttributesAreReadWithoutChangeAndReplacedInPlace) {
     TScenarioStore s("<scenario spies_on='0' timed_game='1'><name>A</name></scenario>");
     EXPECT_EQ(s.store.GetScenarioAttribute("fogofwar_on"), "");
     EXPECT_EQ(s.store.GetScenarioAttribute("spies_on"), "0");
