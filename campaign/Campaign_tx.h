@@ -270,8 +270,246 @@ public:
                                          const QString& description);
 
     // ---- Parties and leaders (parties.xml) ---------------------------------------------------------------
+    // Ids are exact text (case and blanks count); look-ups take the first match in document order and
+    // create nothing. Getters give the empty text for a missing element or attribute, setters that find
+    // nothing to write into do nothing, and none of them shows a message. Readings of dates, amounts,
+    // colours and picture names that cannot be used are passed over and, when the caller hands in a
+    // problems list, described there (file, line, person and fallback) for the caller to show.
+
+    // The edition whose rules the accessors follow (vice-leaders, funds before and after the convention).
+    const TProduct* Edition = &ProductInfo;
+
+    tinyxml2::XMLElement* FindParty(const QString& partyId) const;
+    // The empty text when no party has the id.
+    QString GetPartyNameById(const QString& partyId) const;
+    static tinyxml2::XMLElement* FindLeader(tinyxml2::XMLElement* party, const QString& leaderId);
+    // Leaders only: vice-leaders and surrogates are not searched.
+    tinyxml2::XMLElement* FindLeaderInAnyParty(const QString& leaderId) const;
+    tinyxml2::XMLElement* FindPartyOfLeader(const QString& leaderId) const;
+    // The id of any element (party, leader, vice-leader, surrogate, issue entry).
+    static QString GetLeaderId(const tinyxml2::XMLElement* element);
+    // Leaders and vice-leaders.
+    static QString GetLeaderTitle(tinyxml2::XMLElement* leader);
+    static QString GetLeaderFirstName(tinyxml2::XMLElement* leader);
+    static QString GetLeaderLastName(tinyxml2::XMLElement* leader);
+    // Title, first and last name joined by single blanks, empty parts kept (an empty title leads with a
+    // blank).
+    static QString GetLeaderFullName(tinyxml2::XMLElement* leader);
+    static QString GetLeaderFullNameById(tinyxml2::XMLElement* party, const QString& leaderId);
+    // The id lists append in document order; what the list held stays in front, duplicates stay.
+    void ListPartyIds(QStringList& ids) const;
+    static void ListLeaderIdsOfParty(tinyxml2::XMLElement* party, QStringList& ids);
+    void ListAllLeaderIds(QStringList& ids) const;
+    static QString GetLeaderHomePoliticalUnit(tinyxml2::XMLElement* leader);
+    static void SetLeaderHomePoliticalUnit(tinyxml2::XMLElement* leader, const QString& politicalUnitId);
+
+    // Pictures, colours and texts. The name and description setters store an empty text as "_"; no getter
+    // maps "_" back.
+    static QString GetLeaderCommitteeAbbrev(tinyxml2::XMLElement* leader);
+    static QString GetLeaderPrimariesDescription(tinyxml2::XMLElement* leader);
+    static QString GetLeaderGeneralElectionDescription(tinyxml2::XMLElement* leader);
+    static void SetLeaderTitle(tinyxml2::XMLElement* leader, const QString& title);
+    static void SetLeaderFirstName(tinyxml2::XMLElement* leader, const QString& firstName);
+    static void SetLeaderLastName(tinyxml2::XMLElement* leader, const QString& lastName);
+    static void SetLeaderCommitteeAbbrev(tinyxml2::XMLElement* leader, const QString& abbreviation);
+    static void SetLeaderPrimariesDescription(tinyxml2::XMLElement* leader, const QString& description);
+    static void SetLeaderGeneralElectionDescription(tinyxml2::XMLElement* leader, const QString& description);
+
+    // Picture file names are looked up inside the campaign folder, so a name read from the file that could
+    // lead elsewhere ("." or "..", a slash, a backslash or a drive colon) reads as the empty text. The
+    // setters refuse such a name (false, nothing written); the empty text clears the picture.
+    static QString GetLeaderImageLarge(tinyxml2::XMLElement* leader, QStringList* problems = nullptr);
+    static QString GetLeaderImageSmall(tinyxml2::XMLElement* leader, QStringList* problems = nullptr);
+    static QString GetPartyPicture(tinyxml2::XMLElement* party, QStringList* problems = nullptr);
+    // The "image" element's attribute; only a vice-leader without "image" is read from the older
+    // "image_large" and "image_small" elements, and is written there too.
+    static QString GetViceLeaderImageLarge(tinyxml2::XMLElement* viceLeader, QStringList* problems = nullptr);
+    static QString GetViceLeaderImageSmall(tinyxml2::XMLElement* viceLeader, QStringList* problems = nullptr);
+    static bool SetLeaderImageLarge(tinyxml2::XMLElement* leader, const QString& fileName);
+    static bool SetLeaderImageSmall(tinyxml2::XMLElement* leader, const QString& fileName);
+    static bool SetPartyPicture(tinyxml2::XMLElement* party, const QString& fileName);
+    static bool SetViceLeaderImageLarge(tinyxml2::XMLElement* viceLeader, const QString& fileName);
+    static bool SetViceLeaderImageSmall(tinyxml2::XMLElement* viceLeader, const QString& fileName);
+    // Whether a picture name stays inside the folder it is looked up in; the empty text (no picture) does.
+    static bool IsSafePictureName(const QString& fileName);
+
+    // Colours are opaque. A channel outside 0..255 is brought to the nearer end; a colour element that is
+    // missing, or a channel that is missing or no whole number, gives DefaultColour.
+    static constexpr TAlphaColor DefaultColour = 0xFF808080;
+    static TAlphaColor GetLeaderLightColor(tinyxml2::XMLElement* leader, QStringList* problems = nullptr);
+    static TAlphaColor GetLeaderMediumColor(tinyxml2::XMLElement* leader, QStringList* problems = nullptr);
+    static TAlphaColor GetLeaderDarkColor(tinyxml2::XMLElement* leader, QStringList* problems = nullptr);
+    static TAlphaColor GetPartyLightColor(tinyxml2::XMLElement* party, QStringList* problems = nullptr);
+    static TAlphaColor GetPartyMediumColor(tinyxml2::XMLElement* party, QStringList* problems = nullptr);
+    static TAlphaColor GetPartyDarkColor(tinyxml2::XMLElement* party, QStringList* problems = nullptr);
+    // The alpha byte is not stored.
+    static void SetLeaderLightColor(tinyxml2::XMLElement* leader, TAlphaColor colour);
+    static void SetLeaderMediumColor(tinyxml2::XMLElement* leader, TAlphaColor colour);
+    static void SetLeaderDarkColor(tinyxml2::XMLElement* leader, TAlphaColor colour);
+    static void SetPartyLightColor(tinyxml2::XMLElement* party, TAlphaColor colour);
+    static void SetPartyMediumColor(tinyxml2::XMLElement* party, TAlphaColor colour);
+    static void SetPartyDarkColor(tinyxml2::XMLElement* party, TAlphaColor colour);
+
+    // Status, start actions and PAC. Sex also on vice-leaders.
+    static QString GetLeaderSex(tinyxml2::XMLElement* leader);
+    static void SetLeaderSex(tinyxml2::XMLElement* leader, const QString& sex);
+    // "1" reads as "yes" and "0" as "no" (older files); other texts as stored.
+    static QString GetLeaderDefaultOn(tinyxml2::XMLElement* leader);
+    static void SetLeaderDefaultOn(tinyxml2::XMLElement* leader, const QString& defaultOn);
+    // "official" for a leader without "campaign_type"; the setter creates the element when missing.
+    static QString GetLeaderCampaignType(tinyxml2::XMLElement* leader);
+    static void SetLeaderCampaignType(tinyxml2::XMLElement* leader, const QString& campaignType);
+    static constexpr int StartActionDefaultOn = 0;
+    static constexpr int StartActionCampaignType = 1;
+    // Exact text; anything but "campaign_type" counts as a "default_on" action.
+    static int ParseStartActionType(const QString& type);
+    // The action of that type that decides the setting on the wanted day: of the actions dated on or before
+    // it, one of the latest day. Among actions of that same day the keyed list's exchange sort decides (the
+    // first in the file, unless an earlier-dated action follows them). An action whose date names no day is
+    // passed over. The wanted date must be a real day (EConvertError otherwise); it is not read when the
+    // leader has no start actions.
+    static tinyxml2::XMLElement* FindLeaderStartActionAtDate(tinyxml2::XMLElement* leader, int type,
+                                                             const QString& year, const QString& month,
+                                                             const QString& day,
+                                                             QStringList* problems = nullptr);
+    // The deciding action's value as stored, else GetLeaderDefaultOn or GetLeaderCampaignType.
+    static QString GetLeaderDefaultOnAtDate(tinyxml2::XMLElement* leader, const QString& year,
+                                            const QString& month, const QString& day,
+                                            QStringList* problems = nullptr);
+    static QString GetLeaderCampaignTypeAtDate(tinyxml2::XMLElement* leader, const QString& year,
+                                               const QString& month, const QString& day,
+                                               QStringList* problems = nullptr);
+    // Appends every action that has a real date, keyed by day number, and sorts the whole list (entries it
+    // held before included) latest first. A leader without "start" leaves the list as it was.
+    static void ListLeaderStartActions(TIntKeyList& actions, tinyxml2::XMLElement* leader,
+                                       QStringList* problems = nullptr);
+    // Empty when year, month and day name no calendar day.
+    static std::optional<TDateValue> GetStartActionDate(tinyxml2::XMLElement* action);
+    static QString GetLeaderSeatsDisplayPositionPrimaries(tinyxml2::XMLElement* leader);
+    static void SetLeaderSeatsDisplayPositionPrimaries(tinyxml2::XMLElement* leader, const QString& position);
+    // The first "pac" of "pacs" only.
+    static QString GetLeaderPacName(tinyxml2::XMLElement* leader);
+    static QString GetLeaderPacType(tinyxml2::XMLElement* leader);
+    static void SetLeaderPacName(tinyxml2::XMLElement* leader, const QString& name);
+    static void SetLeaderPacType(tinyxml2::XMLElement* leader, const QString& type);
+
+    // Funds, block grant and influence points; values stay texts for the callers to convert.
+    static QString GetLeaderFundsPrimaries(tinyxml2::XMLElement* leader);
+    static QString GetLeaderFundsGeneral(tinyxml2::XMLElement* leader);
+    static void SetLeaderFundsPrimaries(tinyxml2::XMLElement* leader, const QString& funds);
+    static void SetLeaderFundsGeneral(tinyxml2::XMLElement* leader, const QString& funds);
+    // The value of the latest dated amount on or before the wanted day (ties as for start actions); an
+    // amount whose date names no day or whose value is no number is passed over. Without one: in the
+    // presidential edition the "primaries" funds up to the party's convention end date and the "general"
+    // funds after it (the "primaries" funds when the end date cannot be read); in the other editions the
+    // party's funds. The party is the first that holds a leader of this id. The wanted date must be a real
+    // day (EConvertError otherwise).
+    QString GetLeaderFundsOnDate(tinyxml2::XMLElement* leader, const QString& year, const QString& month,
+                                 const QString& day, QStringList* problems = nullptr) const;
+    static QString GetPartyFunds(tinyxml2::XMLElement* party);
+    static void SetPartyFunds(tinyxml2::XMLElement* party, const QString& funds);
+    static QString GetPartyGeneralElectionBlockGrant(tinyxml2::XMLElement* party);
+    static void SetPartyGeneralElectionBlockGrant(tinyxml2::XMLElement* party, const QString& grant);
+    // "0" when the attribute is missing.
+    static QString GetPartyBlockGrantHighscoreBonus(tinyxml2::XMLElement* party);
+    static void SetPartyBlockGrantHighscoreBonus(tinyxml2::XMLElement* party, const QString& bonus);
+    // "mm/dd/yyyy" as stored.
+    static QString GetPartyConventionEndDate(tinyxml2::XMLElement* party);
+    static QString GetLeaderPoliticalInfluencePoints(tinyxml2::XMLElement* leader);
+    static void SetLeaderPoliticalInfluencePoints(tinyxml2::XMLElement* leader, const QString& points);
+
+    // Dated funds amounts ("funds" > "amount"). The list appends every amount with a real date (item: the
+    // amount element) and sorts the whole list latest first.
+    static void ListLeaderFundsAmounts(tinyxml2::XMLElement* leader, TIntKeyList& amounts,
+                                       QStringList* problems = nullptr);
+    // "Jan. 1st, 2016 > " then the campaign's currency symbol and the value grouped by thousands. A date
+    // that names no day shows its stored parts as month/day/year, a value that is no number as stored.
+    QString GetFundsAmountText(tinyxml2::XMLElement* amount);
+    static std::optional<TDateValue> GetFundsAmountDate(tinyxml2::XMLElement* amount);
+    static QString GetFundsAmountYear(tinyxml2::XMLElement* amount);
+    static QString GetFundsAmountMonth(tinyxml2::XMLElement* amount);
+    static QString GetFundsAmountDay(tinyxml2::XMLElement* amount);
+    static QString GetFundsAmountValue(tinyxml2::XMLElement* amount);
+    static void SetFundsAmountYear(tinyxml2::XMLElement* amount, const QString& year);
+    static void SetFundsAmountMonth(tinyxml2::XMLElement* amount, const QString& month);
+    static void SetFundsAmountDay(tinyxml2::XMLElement* amount, const QString& day);
+    static void SetFundsAmountValue(tinyxml2::XMLElement* amount, const QString& value);
+    // Appends an amount to the leader's "funds": a copy of source's value and date, or without a source the
+    // leader's funds on the campaign's start date, dated that day. Null when the leader has no "funds".
+    tinyxml2::XMLElement* AddLeaderFundsAmount(tinyxml2::XMLElement* leader, tinyxml2::XMLElement* source);
+    // Frees the amount; it must not be used afterwards.
+    static void DeleteFundsAmount(tinyxml2::XMLElement* amount);
 
     // ---- Surrogates and vice-leaders (parties.xml, endorsers.xml) ---------------------------------------
+    // A surrogate ("crusader") sits under a leader's "crusaders" in parties.xml or as the first "crusader"
+    // of an endorser in endorsers.xml; the field accessors work on either. Its names are spelled
+    // "first_name" and "last_name", unlike a leader's.
+
+    static QString GetCrusaderTitle(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderFirstName(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderLastName(tinyxml2::XMLElement* crusader);
+    // Title, first and last name joined by single blanks, empty parts kept.
+    static QString GetCrusaderFullName(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderPoliticalPointsCost(tinyxml2::XMLElement* crusader);
+    // A stored "-1" (for the whole campaign) reads as "1000".
+    static QString GetCrusaderLastForDays(tinyxml2::XMLElement* crusader);
+    // A stored "0" reads as "1".
+    static QString GetCrusaderBarnstormingPower(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderSpinPower(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderFundraisingPower(tinyxml2::XMLElement* crusader);
+    static QString GetCrusaderHomePoliticalUnit(tinyxml2::XMLElement* crusader);
+    // Names store an empty text as "_", cost and days as "0"; powers and the home unit as given.
+    static void SetCrusaderTitle(tinyxml2::XMLElement* crusader, const QString& title);
+    static void SetCrusaderFirstName(tinyxml2::XMLElement* crusader, const QString& firstName);
+    static void SetCrusaderLastName(tinyxml2::XMLElement* crusader, const QString& lastName);
+    static void SetCrusaderPoliticalPointsCost(tinyxml2::XMLElement* crusader, const QString& cost);
+    static void SetCrusaderLastForDays(tinyxml2::XMLElement* crusader, const QString& days);
+    static void SetCrusaderBarnstormingPower(tinyxml2::XMLElement* crusader, const QString& power);
+    static void SetCrusaderSpinPower(tinyxml2::XMLElement* crusader, const QString& power);
+    static void SetCrusaderFundraisingPower(tinyxml2::XMLElement* crusader, const QString& power);
+    static void SetCrusaderHomePoliticalUnit(tinyxml2::XMLElement* crusader, const QString& politicalUnitId);
+    // The first entry for the unit; "0" (no bonus) when there is none.
+    static QString GetCrusaderBarnstormingBonus(tinyxml2::XMLElement* crusader,
+                                                const QString& politicalUnitId);
+    // Writes the first entry for the unit; the exact text "0" deletes it instead, and creates nothing when
+    // there is none. New elements are made in the surrogate's own document.
+    static void SetCrusaderBarnstormingBonus(tinyxml2::XMLDocument* document, tinyxml2::XMLElement* crusader,
+                                             const QString& politicalUnitId, const QString& bonus);
+    // Appends "<unit name> <bonus>" for every entry whose bonus is not "0", in document order.
+    void ListCrusaderBarnstormingBonuses(tinyxml2::XMLElement* crusader, QStringList& lines) const;
+    // Appends the ids of the leader's surrogates.
+    static void ListCrusaderIds(tinyxml2::XMLElement* leader, QStringList& ids);
+    static tinyxml2::XMLElement* FindCrusader(tinyxml2::XMLElement* leader, const QString& crusaderId);
+    // The name of the fundamental unit (third level of political_units.xml) with that id, or of the region
+    // that holds it when it has no name of its own; the empty text when no fundamental unit has the id.
+    QString GetFundamentalPoliticalUnitNameById(const QString& politicalUnitId) const;
+
+    // Vice-leaders: a party's "viceleaders" defines them; a leader's "viceleaders" is its running-mate list.
+    // Clears the list first.
+    static void ListViceLeaderIds(tinyxml2::XMLElement* element, QStringList& ids);
+    static void AppendViceLeaderIds(tinyxml2::XMLElement* element, QStringList& ids);
+    void ListAllViceLeaderIds(QStringList& ids) const;
+    // Replaces the list by the ids that can still join the leader's running mates: the party's vice-leaders,
+    // then its other leaders, without the leader and without those already on its list (letter case ignored).
+    static void ListAvailableViceLeaderIds(tinyxml2::XMLElement* leader, QStringList& ids,
+                                           tinyxml2::XMLElement* party);
+    static tinyxml2::XMLElement* FindViceLeader(tinyxml2::XMLElement* party, const QString& viceLeaderId);
+    // Presidential edition only; elsewhere false, and the setter does nothing. The first read of a campaign
+    // without the switch writes it as on.
+    bool GetViceLeadersEnabled();
+    void SetViceLeadersEnabled(bool enabled);
+    // The person's "attributes" element, or null; the two are one operation under the editors' two names.
+    static tinyxml2::XMLElement* GetLeaderAttributes(tinyxml2::XMLElement* person);
+    static tinyxml2::XMLElement* GetViceLeaderAttributes(tinyxml2::XMLElement* person);
+    // The text of the first platform entry for the issue; the empty text when there is none.
+    static QString GetLeaderPlatformPosition(tinyxml2::XMLElement* leader, const QString& issueId);
+    static QString GetPartyPlatformPosition(tinyxml2::XMLElement* party, const QString& issueId);
+    // Replaces the position of the first entry for the issue; creates no entry.
+    static void SetLeaderPlatformPosition(tinyxml2::XMLElement* leader, const QString& issueId,
+                                          const QString& position);
+    // Copies each position of the party's platform onto the leader's entry for the same issue. The party is
+    // the first that holds a leader of this id.
+    void SetLeaderPlatformToParty(tinyxml2::XMLElement* leader) const;
 
     // ---- Endorsers (endorsers.xml) -----------------------------------------------------------------------
     // Endorsers are the children of the "endorsers" root, found by their exact "id" (case counts). Accessors

@@ -1,0 +1,708 @@
+// Accessors of parties.xml: parties and leaders, their pictures, colours and texts, their start settings and
+// dated start actions, and their money.
+
+#include "Campaign_tx.h"
+#include "Campaign_tx_parties_helpers.h"
+
+#include "Convert_error.h"
+#include "Date_text.h"
+#include "Number_text.h"
+
+#include <cmath>
+
+using tinyxml2::XMLElement;
+using namespace PartiesXml;
+
+namespace {
+
+XMLElement* PartiesRoot(const TCampaignTx& store) {
+    return store.Root(TCampaignFile::Parties);
+}
+
+XMLElement* FirstLeaderOf(XMLElement* party) {
+    return Child(Child(party, "leaders"), "leader");
+}
+
+// The text stored in an attribute whose empty value means "nothing typed": the editors' placeholder.
+QString OrPlaceholder(const QString& text, const QString& placeholder) {
+    return text.isEmpty() ? placeholder : text;
+}
+
+// ---- Dated entries
+
+QString StoredDateText(const XMLElement* entry) {
+    return Attribute(entry, "month") + QLatin1Char('/') + Attribute(entry, "day") + QLatin1Char('/') +
+           Attribute(entry, "year");
+}
+
+std::optional<TDateValue> DateOfParts(const XMLElement* entry) {
+    if (!entry)
+        return std::nullopt;
+    try {
+        return DateFromParts(Attribute(entry, "year"), Attribute(entry, "month"), Attribute(entry, "day"));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<TDateValue> ReportedDateOfParts(const XMLElement* entry, const QString& kind,
+                                              QStringList* problems) {
+    const std::optional<TDateValue> date = DateOfParts(entry);
+    if (!date)
+        AddProblem(problems, entry,
+                   QStringLiteral("%1 dated \"%2\" names no calendar day and is passed over")
+                       .arg(kind, StoredDateText(entry)));
+    return date;
+}
+
+int DayNumber(TDateValue date) {
+    return static_cast<int>(std::floor(date));
+}
+
+// The keyed list's own exchange sort picks among entries of the same day, so the winner is the one the game
+// has always taken.
+XMLElement* LatestEntry(TIntKeyList& entries) {
+    if (entries.Count() == 0)
+        return nullptr;
+    entries.Sort(1);
+    return static_cast<XMLElement*>(entries.DataAt(0));
+}
+
+std::optional<double> AmountNumber(const QString& text) {
+    try {
+        const double value = TextToDouble(text);
+        if (std::isfinite(value))
+            return value;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
+}
+
+// ---- Colours
+
+std::optional<int> ColourChannel(const XMLElement* colour, const char* name) {
+    const char* text = colour->Attribute(name);
+    if (!text)
+        return std::nullopt;
+    try {
+        return WholeTextToInt(QString::fromUtf8(text));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+TAlphaColor ReadColour(XMLElement* owner, const char* name, QStringList* problems) {
+    const XMLElement* colour = Child(owner, name);
+    if (!colour) {
+        AddProblem(problems, owner, QStringLiteral("has no %1; a grey is used").arg(QString::fromUtf8(name)));
+        return TCampaignTx::DefaultColour;
+    }
+    const std::optional<int> red = ColourChannel(colour, "red");
+    const std::optional<int> green = ColourChannel(colour, "green");
+    const std::optional<int> blue = ColourChannel(colour, "blue");
+    if (!red || !green || !blue) {
+        AddProblem(problems, colour,
+                   QStringLiteral("%1 needs whole numbers for red, green and blue; a grey is used")
+                       .arg(QString::fromUtf8(name)));
+        return TCampaignTx::DefaultColour;
+    }
+    const auto byte = [](int channel) { return static_cast<TAlphaColor>(std::clamp(channel, 0, 255)); };
+    return 0xFF000000u | byte(*red) << 16 | byte(*green) << 8 | byte(*blue);
+}
+
+void WriteColour(XMLElement* owner, const char* name, TAlphaColor colour) {
+    XMLElement* element = Child(owner, name);
+    if (!element)
+        return;
+    SetAttributeString(element, QStringLiteral("red"), QString::number(colour >> 16 & 0xFF));
+    SetAttributeString(element, QStringLiteral("green"), QString::number(colour >> 8 & 0xFF));
+    SetAttributeString(element, QStringLiteral("blue"), QString::number(colour & 0xFF));
+}
+
+// ---- Pictures
+
+QString SafePicture(const XMLElement* owner, const QString& fileName, const char* field,
+                    QStringList* problems) {
+    if (TCampaignTx::IsSafePictureName(fileName))
+        return fileName;
+    AddProblem(
+        problems, owner,
+        QStringLiteral("picture name \"%1\" in %2 would lead outside the campaign folder; no picture is "
+                       "shown")
+            .arg(fileName, QString::fromUtf8(field)));
+    return QString();
+}
+
+QString ReadPicture(XMLElement* owner, const char* name, QStringList* problems) {
+    return SafePicture(owner, ChildText(owner, name), name, problems);
+}
+
+bool WritePicture(XMLElement* owner, const char* name, const QString& fileName) {
+    if (!TCampaignTx::IsSafePictureName(fileName))
+        return false;
+    SetChildText(owner, name, fileName);
+    return true;
+}
+
+// The vice-leader's "image" attribute, or the older element when the vice-leader has no "image".
+QString ReadViceLeaderPicture(XMLElement* viceLeader, const char* attribute, const char* olderElement,
+                              QStringList* problems) {
+    if (const XMLElement* image = Child(viceLeader, "image"))
+        return SafePicture(image, Attribute(image, attribute), attribute, problems);
+    return ReadPicture(viceLeader, olderElement, problems);
+}
+
+bool WriteViceLeaderPicture(XMLElement* viceLeader, const char* attribute, const char* olderElement,
+                            const QString& fileName) {
+    if (!TCampaignTx::IsSafePictureName(fileName))
+        return false;
+    // A vice-leader of the older form keeps it: an "image" holding only the new picture would hide the
+    // other one, which the older element still names.
+    if (XMLElement* image = Child(viceLeader, "image"))
+        SetAttributeString(image, QString::fromUtf8(attribute), fileName);
+    else
+        SetChildText(viceLeader, olderElement, fileName);
+    return true;
+}
+
+// ---- The campaign's scenario
+
+QString CampaignCurrencySymbol(const TCampaignTx& store) {
+    return ChildText(store.Root(TCampaignFile::Scenario), "currency_symbol");
+}
+
+// The start date a new game preselects: from the primaries' list when a game can begin there and the
+// general election is not the default start, else from the general election's; the last date marked as the
+// default, else the first. Empty when that date cannot be read.
+std::optional<TDateValue> CampaignStartDate(const TCampaignTx& store) {
+    XMLElement* scenario = store.Root(TCampaignFile::Scenario);
+    XMLElement* primaries = Child(scenario, "primaries");
+    XMLElement* general = Child(scenario, "general_election");
+    const QString option = Attribute(primaries, "option");
+    const bool primariesOn = primaries && (option.isEmpty() || option == QLatin1String("yes"));
+    const bool generalDefault = Attribute(general, "default") == QLatin1String("true");
+    XMLElement* list = primariesOn && !generalDefault ? primaries : general;
+    XMLElement* chosen = Child(list, "start_date");
+    for (XMLElement* date = chosen; date; date = date->NextSiblingElement("start_date"))
+        if (Attribute(date, "default") == QLatin1String("true"))
+            chosen = date;
+    if (!chosen)
+        return std::nullopt;
+    try {
+        return DateFromText(GetElementText(chosen));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+QString AmountValueText(const QString& text) {
+    const std::optional<double> value = AmountNumber(text);
+    return value ? FormatThousands(*value, 0, false) : text;
+}
+
+} // namespace
+
+// ---- Look-ups ------------------------------------------------------------------------------------------
+
+XMLElement* TCampaignTx::FindParty(const QString& partyId) const {
+    return FirstWithId(Child(PartiesRoot(*this), "party"), "party", partyId);
+}
+
+QString TCampaignTx::GetPartyNameById(const QString& partyId) const {
+    return ChildText(FindParty(partyId), "name");
+}
+
+XMLElement* TCampaignTx::FindLeader(XMLElement* party, const QString& leaderId) {
+    return FirstWithId(FirstLeaderOf(party), "leader", leaderId);
+}
+
+XMLElement* TCampaignTx::FindLeaderInAnyParty(const QString& leaderId) const {
+    for (XMLElement* party = Child(PartiesRoot(*this), "party"); party;
+         party = party->NextSiblingElement("party"))
+        if (XMLElement* leader = FindLeader(party, leaderId))
+            return leader;
+    return nullptr;
+}
+
+XMLElement* TCampaignTx::FindPartyOfLeader(const QString& leaderId) const {
+    for (XMLElement* party = Child(PartiesRoot(*this), "party"); party;
+         party = party->NextSiblingElement("party"))
+        if (FindLeader(party, leaderId))
+            return party;
+    return nullptr;
+}
+
+QString TCampaignTx::GetLeaderId(const XMLElement* element) {
+    return Attribute(element, "id");
+}
+
+QString TCampaignTx::GetLeaderTitle(XMLElement* leader) {
+    return ChildText(leader, "title");
+}
+
+QString TCampaignTx::GetLeaderFirstName(XMLElement* leader) {
+    return ChildText(leader, "firstname");
+}
+
+QString TCampaignTx::GetLeaderLastName(XMLElement* leader) {
+    return ChildText(leader, "lastname");
+}
+
+QString TCampaignTx::GetLeaderFullName(XMLElement* leader) {
+    return GetLeaderTitle(leader) + QLatin1Char(' ') + GetLeaderFirstName(leader) + QLatin1Char(' ') +
+           GetLeaderLastName(leader);
+}
+
+QString TCampaignTx::GetLeaderFullNameById(XMLElement* party, const QString& leaderId) {
+    XMLElement* leader = FindLeader(party, leaderId);
+    return leader ? GetLeaderFullName(leader) : QString();
+}
+
+void TCampaignTx::ListPartyIds(QStringList& ids) const {
+    AppendIds(Child(PartiesRoot(*this), "party"), "party", ids);
+}
+
+void TCampaignTx::ListLeaderIdsOfParty(XMLElement* party, QStringList& ids) {
+    AppendIds(FirstLeaderOf(party), "leader", ids);
+}
+
+void TCampaignTx::ListAllLeaderIds(QStringList& ids) const {
+    for (XMLElement* party = Child(PartiesRoot(*this), "party"); party;
+         party = party->NextSiblingElement("party"))
+        ListLeaderIdsOfParty(party, ids);
+}
+
+QString TCampaignTx::GetLeaderHomePoliticalUnit(XMLElement* leader) {
+    return Attribute(Child(leader, "home_political_unit"), "id");
+}
+
+void TCampaignTx::SetLeaderHomePoliticalUnit(XMLElement* leader, const QString& politicalUnitId) {
+    SetAttributeString(Child(leader, "home_political_unit"), QStringLiteral("id"), politicalUnitId);
+}
+
+// ---- Texts, pictures and colours ------------------------------------------------------------------------
+
+QString TCampaignTx::GetLeaderCommitteeAbbrev(XMLElement* leader) {
+    return ChildText(leader, "committee_abbrev");
+}
+
+QString TCampaignTx::GetLeaderPrimariesDescription(XMLElement* leader) {
+    return ChildText(leader, "primaries_description");
+}
+
+QString TCampaignTx::GetLeaderGeneralElectionDescription(XMLElement* leader) {
+    return ChildText(leader, "generalelection_description");
+}
+
+void TCampaignTx::SetLeaderTitle(XMLElement* leader, const QString& title) {
+    SetChildText(leader, "title", OrPlaceholder(title, QStringLiteral("_")));
+}
+
+void TCampaignTx::SetLeaderFirstName(XMLElement* leader, const QString& firstName) {
+    SetChildText(leader, "firstname", OrPlaceholder(firstName, QStringLiteral("_")));
+}
+
+void TCampaignTx::SetLeaderLastName(XMLElement* leader, const QString& lastName) {
+    SetChildText(leader, "lastname", OrPlaceholder(lastName, QStringLiteral("_")));
+}
+
+void TCampaignTx::SetLeaderCommitteeAbbrev(XMLElement* leader, const QString& abbreviation) {
+    SetChildText(leader, "committee_abbrev", OrPlaceholder(abbreviation, QStringLiteral("_")));
+}
+
+void TCampaignTx::SetLeaderPrimariesDescription(XMLElement* leader, const QString& description) {
+    SetChildText(leader, "primaries_description", OrPlaceholder(description, QStringLiteral("_")));
+}
+
+void TCampaignTx::SetLeaderGeneralElectionDescription(XMLElement* leader, const QString& description) {
+    SetChildText(leader, "generalelection_description", OrPlaceholder(description, QStringLiteral("_")));
+}
+
+bool TCampaignTx::IsSafePictureName(const QString& fileName) {
+    // Only what can point elsewhere is refused; names Windows reserves for devices stay allowed, as a party
+    // of the id CON may well keep its picture in con.png.
+    if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return false;
+    return !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
+           !fileName.contains(QLatin1Char(':'));
+}
+
+QString TCampaignTx::GetLeaderImageLarge(XMLElement* leader, QStringList* problems) {
+    return ReadPicture(leader, "image_large", problems);
+}
+
+QString TCampaignTx::GetLeaderImageSmall(XMLElement* leader, QStringList* problems) {
+    return ReadPicture(leader, "image_small", problems);
+}
+
+QString TCampaignTx::GetPartyPicture(XMLElement* party, QStringList* problems) {
+    return ReadPicture(party, "picture", problems);
+}
+
+QString TCampaignTx::GetViceLeaderImageLarge(XMLElement* viceLeader, QStringList* problems) {
+    return ReadViceLeaderPicture(viceLeader, "large", "image_large", problems);
+}
+
+QString TCampaignTx::GetViceLeaderImageSmall(XMLElement* viceLeader, QStringList* problems) {
+    return ReadViceLeaderPicture(viceLeader, "small", "image_small", problems);
+}
+
+bool TCampaignTx::SetLeaderImageLarge(XMLElement* leader, const QString& fileName) {
+    return WritePicture(leader, "image_large", fileName);
+}
+
+bool TCampaignTx::SetLeaderImageSmall(XMLElement* leader, const QString& fileName) {
+    return WritePicture(leader, "image_small", fileName);
+}
+
+bool TCampaignTx::SetPartyPicture(XMLElement* party, const QString& fileName) {
+    return WritePicture(party, "picture", fileName);
+}
+
+bool TCampaignTx::SetViceLeaderImageLarge(XMLElement* viceLeader, const QString& fileName) {
+    return WriteViceLeaderPicture(viceLeader, "large", "image_large", fileName);
+}
+
+bool TCampaignTx::SetViceLeaderImageSmall(XMLElement* viceLeader, const QString& fileName) {
+    return WriteViceLeaderPicture(viceLeader, "small", "image_small", fileName);
+}
+
+TAlphaColor TCampaignTx::GetLeaderLightColor(XMLElement* leader, QStringList* problems) {
+    return ReadColour(leader, "light_color", problems);
+}
+
+TAlphaColor TCampaignTx::GetLeaderMediumColor(XMLElement* leader, QStringList* problems) {
+    return ReadColour(leader, "medium_color", problems);
+}
+
+TAlphaColor TCampaignTx::GetLeaderDarkColor(XMLElement* leader, QStringList* problems) {
+    return ReadColour(leader, "dark_color", problems);
+}
+
+TAlphaColor TCampaignTx::GetPartyLightColor(XMLElement* party, QStringList* problems) {
+    return ReadColour(party, "light_color", problems);
+}
+
+TAlphaColor TCampaignTx::GetPartyMediumColor(XMLElement* party, QStringList* problems) {
+    return ReadColour(party, "medium_color", problems);
+}
+
+TAlphaColor TCampaignTx::GetPartyDarkColor(XMLElement* party, QStringList* problems) {
+    return ReadColour(party, "dark_color", problems);
+}
+
+void TCampaignTx::SetLeaderLightColor(XMLElement* leader, TAlphaColor colour) {
+    WriteColour(leader, "light_color", colour);
+}
+
+void TCampaignTx::SetLeaderMediumColor(XMLElement* leader, TAlphaColor colour) {
+    WriteColour(leader, "medium_color", colour);
+}
+
+void TCampaignTx::SetLeaderDarkColor(XMLElement* leader, TAlphaColor colour) {
+    WriteColour(leader, "dark_color", colour);
+}
+
+void TCampaignTx::SetPartyLightColor(XMLElement* party, TAlphaColor colour) {
+    WriteColour(party, "light_color", colour);
+}
+
+void TCampaignTx::SetPartyMediumColor(XMLElement* party, TAlphaColor colour) {
+    WriteColour(party, "medium_color", colour);
+}
+
+void TCampaignTx::SetPartyDarkColor(XMLElement* party, TAlphaColor colour) {
+    WriteColour(party, "dark_color", colour);
+}
+
+// ---- Status and start actions --------------------------------------------------------------------------
+
+QString TCampaignTx::GetLeaderSex(XMLElement* leader) {
+    return ChildText(leader, "sex");
+}
+
+void TCampaignTx::SetLeaderSex(XMLElement* leader, const QString& sex) {
+    SetChildText(leader, "sex", sex);
+}
+
+QString TCampaignTx::GetLeaderDefaultOn(XMLElement* leader) {
+    const QString text = ChildText(leader, "default_on");
+    if (text == QLatin1String("1"))
+        return QStringLiteral("yes");
+    if (text == QLatin1String("0"))
+        return QStringLiteral("no");
+    return text;
+}
+
+void TCampaignTx::SetLeaderDefaultOn(XMLElement* leader, const QString& defaultOn) {
+    SetChildText(leader, "default_on", defaultOn);
+}
+
+QString TCampaignTx::GetLeaderCampaignType(XMLElement* leader) {
+    const XMLElement* type = Child(leader, "campaign_type");
+    return type ? Attribute(type, "value") : QStringLiteral("official");
+}
+
+void TCampaignTx::SetLeaderCampaignType(XMLElement* leader, const QString& campaignType) {
+    SetAttributeString(ChildElement(leader, QStringLiteral("campaign_type"), true), QStringLiteral("value"),
+                       campaignType);
+}
+
+int TCampaignTx::ParseStartActionType(const QString& type) {
+    return type == QLatin1String("campaign_type") ? StartActionCampaignType : StartActionDefaultOn;
+}
+
+XMLElement* TCampaignTx::FindLeaderStartActionAtDate(XMLElement* leader, int type, const QString& year,
+                                                     const QString& month, const QString& day,
+                                                     QStringList* problems) {
+    XMLElement* start = Child(leader, "start");
+    if (!start)
+        return nullptr;
+    const TDateValue wanted = DateFromParts(year, month, day);
+    TIntKeyList qualifying;
+    for (XMLElement* action = Child(start, "action"); action; action = action->NextSiblingElement("action")) {
+        if (ParseStartActionType(Attribute(action, "type")) != type)
+            continue;
+        const std::optional<TDateValue> date =
+            ReportedDateOfParts(action, QStringLiteral("start action"), problems);
+        if (date && *date <= wanted)
+            qualifying.Add(DayNumber(*date), action);
+    }
+    return LatestEntry(qualifying);
+}
+
+QString TCampaignTx::GetLeaderDefaultOnAtDate(XMLElement* leader, const QString& year, const QString& month,
+                                              const QString& day, QStringList* problems) {
+    if (const XMLElement* action =
+            FindLeaderStartActionAtDate(leader, StartActionDefaultOn, year, month, day, problems))
+        return Attribute(action, "value");
+    return GetLeaderDefaultOn(leader);
+}
+
+QString TCampaignTx::GetLeaderCampaignTypeAtDate(XMLElement* leader, const QString& year,
+                                                 const QString& month, const QString& day,
+                                                 QStringList* problems) {
+    if (const XMLElement* action =
+            FindLeaderStartActionAtDate(leader, StartActionCampaignType, year, month, day, problems))
+        return Attribute(action, "value");
+    return GetLeaderCampaignType(leader);
+}
+
+void TCampaignTx::ListLeaderStartActions(TIntKeyList& actions, XMLElement* leader, QStringList* problems) {
+    XMLElement* start = Child(leader, "start");
+    if (!start)
+        return;
+    for (XMLElement* action = Child(start, "action"); action; action = action->NextSiblingElement("action"))
+        if (const std::optional<TDateValue> date =
+                ReportedDateOfParts(action, QStringLiteral("start action"), problems))
+            actions.Add(DayNumber(*date), action);
+    actions.Sort(1);
+}
+
+std::optional<TDateValue> TCampaignTx::GetStartActionDate(XMLElement* action) {
+    return DateOfParts(action);
+}
+
+QString TCampaignTx::GetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader) {
+    return ChildText(leader, "seats_display_position_primaries");
+}
+
+void TCampaignTx::SetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader, const QString& position) {
+    SetChildText(leader, "seats_display_position_primaries", position);
+}
+
+QString TCampaignTx::GetLeaderPacName(XMLElement* leader) {
+    return Attribute(Child(Child(leader, "pacs"), "pac"), "name");
+}
+
+QString TCampaignTx::GetLeaderPacType(XMLElement* leader) {
+    return Attribute(Child(Child(leader, "pacs"), "pac"), "type");
+}
+
+void TCampaignTx::SetLeaderPacName(XMLElement* leader, const QString& name) {
+    SetAttributeString(Child(Child(leader, "pacs"), "pac"), QStringLiteral("name"), name);
+}
+
+void TCampaignTx::SetLeaderPacType(XMLElement* leader, const QString& type) {
+    SetAttributeString(Child(Child(leader, "pacs"), "pac"), QStringLiteral("type"), type);
+}
+
+// ---- Money and influence -------------------------------------------------------------------------------
+
+QString TCampaignTx::GetLeaderFundsPrimaries(XMLElement* leader) {
+    return Attribute(Child(leader, "funds"), "primaries");
+}
+
+QString TCampaignTx::GetLeaderFundsGeneral(XMLElement* leader) {
+    return Attribute(Child(leader, "funds"), "general");
+}
+
+void TCampaignTx::SetLeaderFundsPrimaries(XMLElement* leader, const QString& funds) {
+    SetAttributeString(Child(leader, "funds"), QStringLiteral("primaries"), funds);
+}
+
+void TCampaignTx::SetLeaderFundsGeneral(XMLElement* leader, const QString& funds) {
+    SetAttributeString(Child(leader, "funds"), QStringLiteral("general"), funds);
+}
+
+QString TCampaignTx::GetLeaderFundsOnDate(XMLElement* leader, const QString& year, const QString& month,
+                                          const QString& day, QStringList* problems) const {
+    const TDateValue wanted = DateFromParts(year, month, day);
+    TIntKeyList applying;
+    for (XMLElement* amount = Child(Child(leader, "funds"), "amount"); amount;
+         amount = amount->NextSiblingElement("amount")) {
+        const std::optional<TDateValue> date =
+            ReportedDateOfParts(amount, QStringLiteral("funds amount"), problems);
+        if (!date || *date > wanted)
+            continue;
+        if (!AmountNumber(Attribute(amount, "value"))) {
+            AddProblem(problems, amount,
+                       QStringLiteral("funds amount \"%1\" is no number and is passed over")
+                           .arg(Attribute(amount, "value")));
+            continue;
+        }
+        applying.Add(DayNumber(*date), amount);
+    }
+    if (const XMLElement* amount = LatestEntry(applying))
+        return Attribute(amount, "value");
+
+    XMLElement* party = FindPartyOfLeader(GetLeaderId(leader));
+    if (!Edition->IsPresidential)
+        return GetPartyFunds(party);
+    const QString endText = GetPartyConventionEndDate(party);
+    try {
+        if (DateFromText(endText) < wanted)
+            return GetLeaderFundsGeneral(leader);
+    } catch (const EConvertError&) {
+        AddProblem(problems, party ? party : leader,
+                   QStringLiteral("convention end date \"%1\" cannot be read; the primaries funds are used")
+                       .arg(endText));
+    }
+    return GetLeaderFundsPrimaries(leader);
+}
+
+QString TCampaignTx::GetPartyFunds(XMLElement* party) {
+    return ChildText(party, "funds");
+}
+
+void TCampaignTx::SetPartyFunds(XMLElement* party, const QString& funds) {
+    SetChildText(party, "funds", funds);
+}
+
+QString TCampaignTx::GetPartyGeneralElectionBlockGrant(XMLElement* party) {
+    return ChildText(party, "general_election_block_grant");
+}
+
+void TCampaignTx::SetPartyGeneralElectionBlockGrant(XMLElement* party, const QString& grant) {
+    SetChildText(party, "general_election_block_grant", grant);
+}
+
+QString TCampaignTx::GetPartyBlockGrantHighscoreBonus(XMLElement* party) {
+    const XMLElement* grant = Child(party, "general_election_block_grant");
+    if (!grant || !grant->Attribute("highscore_bonus_if_accept"))
+        return QStringLiteral("0");
+    return Attribute(grant, "highscore_bonus_if_accept");
+}
+
+void TCampaignTx::SetPartyBlockGrantHighscoreBonus(XMLElement* party, const QString& bonus) {
+    SetAttributeString(Child(party, "general_election_block_grant"),
+                       QStringLiteral("highscore_bonus_if_accept"), bonus);
+}
+
+QString TCampaignTx::GetPartyConventionEndDate(XMLElement* party) {
+    return ChildText(Child(party, "convention"), "end_date");
+}
+
+QString TCampaignTx::GetLeaderPoliticalInfluencePoints(XMLElement* leader) {
+    return ChildText(leader, "political_influence_points");
+}
+
+void TCampaignTx::SetLeaderPoliticalInfluencePoints(XMLElement* leader, const QString& points) {
+    SetChildText(leader, "political_influence_points", points);
+}
+
+void TCampaignTx::ListLeaderFundsAmounts(XMLElement* leader, TIntKeyList& amounts, QStringList* problems) {
+    for (XMLElement* amount = Child(Child(leader, "funds"), "amount"); amount;
+         amount = amount->NextSiblingElement("amount"))
+        if (const std::optional<TDateValue> date =
+                ReportedDateOfParts(amount, QStringLiteral("funds amount"), problems))
+            amounts.Add(DayNumber(*date), amount);
+    amounts.Sort(1);
+}
+
+QString TCampaignTx::GetFundsAmountText(XMLElement* amount) {
+    const std::optional<TDateValue> date = DateOfParts(amount);
+    const QString dateText =
+        date ? DateText(*date, true, true, true, false, true, false) : StoredDateText(amount);
+    return dateText + QStringLiteral(" > ") + CampaignCurrencySymbol(*this) +
+           AmountValueText(Attribute(amount, "value"));
+}
+
+std::optional<TDateValue> TCampaignTx::GetFundsAmountDate(XMLElement* amount) {
+    return DateOfParts(amount);
+}
+
+QString TCampaignTx::GetFundsAmountYear(XMLElement* amount) {
+    return Attribute(amount, "year");
+}
+
+QString TCampaignTx::GetFundsAmountMonth(XMLElement* amount) {
+    return Attribute(amount, "month");
+}
+
+QString TCampaignTx::GetFundsAmountDay(XMLElement* amount) {
+    return Attribute(amount, "day");
+}
+
+QString TCampaignTx::GetFundsAmountValue(XMLElement* amount) {
+    return Attribute(amount, "value");
+}
+
+void TCampaignTx::SetFundsAmountYear(XMLElement* amount, const QString& year) {
+    SetAttributeString(amount, QStringLiteral("year"), year);
+}
+
+void TCampaignTx::SetFundsAmountMonth(XMLElement* amount, const QString& month) {
+    SetAttributeString(amount, QStringLiteral("month"), month);
+}
+
+void TCampaignTx::SetFundsAmountDay(XMLElement* amount, const QString& day) {
+    SetAttributeString(amount, QStringLiteral("day"), day);
+}
+
+void TCampaignTx::SetFundsAmountValue(XMLElement* amount, const QString& value) {
+    SetAttributeString(amount, QStringLiteral("value"), value);
+}
+
+XMLElement* TCampaignTx::AddLeaderFundsAmount(XMLElement* leader, XMLElement* source) {
+    XMLElement* funds = Child(leader, "funds");
+    if (!funds)
+        return nullptr;
+    QString value = GetFundsAmountValue(source);
+    QString year = GetFundsAmountYear(source);
+    QString month = GetFundsAmountMonth(source);
+    QString day = GetFundsAmountDay(source);
+    if (!source) {
+        // A new amount starts as what the leader holds when the campaign begins, so adding one changes
+        // nothing until the author edits it.
+        int y = 1, m = 1, d = 1;
+        if (const std::optional<TDateValue> start = CampaignStartDate(*this))
+            DecodeDateValue(*start, y, m, d);
+        year = QString::number(y);
+        month = QString::number(m);
+        day = QString::number(d);
+        const QString current = GetLeaderFundsOnDate(leader, year, month, day);
+        value = AmountNumber(current) ? current : QStringLiteral("0");
+    }
+    XMLElement* amount =
+        NewChildElement(Document(TCampaignFile::Parties), QStringLiteral("amount"), funds, false);
+    SetFundsAmountValue(amount, value);
+    SetFundsAmountYear(amount, year);
+    SetFundsAmountMonth(amount, month);
+    SetFundsAmountDay(amount, day);
+    return amount;
+}
+
+void TCampaignTx::DeleteFundsAmount(XMLElement* amount) {
+    DeleteElement(amount);
+}
