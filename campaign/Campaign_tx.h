@@ -423,7 +423,8 @@ public:
     static void ListLeaderFundsAmounts(tinyxml2::XMLElement* leader, TIntKeyList& amounts,
                                        QStringList* problems = nullptr);
     // "Jan. 1st, 2016 > " then the campaign's currency symbol and the value grouped by thousands. A date
-    // that names no day shows its stored parts as month/day/year, a value that is no number as stored.
+    // that names no day shows its stored parts as month/day/year, a value that is no number as stored. Reads
+    // the symbol through GetCurrencySymbol, which adds an empty one to a scenario without it.
     QString GetFundsAmountText(tinyxml2::XMLElement* amount);
     static std::optional<TDateValue> GetFundsAmountDate(tinyxml2::XMLElement* amount);
     static QString GetFundsAmountYear(tinyxml2::XMLElement* amount);

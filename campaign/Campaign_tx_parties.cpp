@@ -167,32 +167,18 @@ bool WriteViceLeaderPicture(XMLElement* viceLeader, const char* attribute, const
 
 // ---- The campaign's scenario
 
-QString CampaignCurrencySymbol(const TCampaignTx& store) {
-    return ChildText(store.Root(TCampaignFile::Scenario), "currency_symbol");
-}
-
 // The start date a new game preselects: from the primaries' list when a game can begin there and the
 // general election is not the default start, else from the general election's; the last date marked as the
 // default, else the first. Empty when that date cannot be read.
 std::optional<TDateValue> CampaignStartDate(const TCampaignTx& store) {
     XMLElement* scenario = store.Root(TCampaignFile::Scenario);
-    XMLElement* primaries = Child(scenario, "primaries");
-    XMLElement* general = Child(scenario, "general_election");
-    const QString option = Attribute(primaries, "option");
-    const bool primariesOn = primaries && (option.isEmpty() || option == QLatin1String("yes"));
-    const bool generalDefault = Attribute(general, "default") == QLatin1String("true");
-    XMLElement* list = primariesOn && !generalDefault ? primaries : general;
+    const bool fromPrimaries = store.GetPrimariesOption() && !store.GetGeneralElectionDefault();
+    XMLElement* list = Child(scenario, fromPrimaries ? "primaries" : "general_election");
     XMLElement* chosen = Child(list, "start_date");
     for (XMLElement* date = chosen; date; date = date->NextSiblingElement("start_date"))
-        if (Attribute(date, "default") == QLatin1String("true"))
+        if (TCampaignTx::GetStartDateDefault(date))
             chosen = date;
-    if (!chosen)
-        return std::nullopt;
-    try {
-        return DateFromText(GetElementText(chosen));
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
+    return TCampaignTx::GetElementDate(chosen);
 }
 
 QString AmountValueText(const QString& text) {
@@ -634,7 +620,7 @@ QString TCampaignTx::GetFundsAmountText(XMLElement* amount) {
     const std::optional<TDateValue> date = DateOfParts(amount);
     const QString dateText =
         date ? DateText(*date, true, true, true, false, true, false) : StoredDateText(amount);
-    return dateText + QStringLiteral(" > ") + CampaignCurrencySymbol(*this) +
+    return dateText + QStringLiteral(" > ") + GetCurrencySymbol() +
            AmountValueText(Attribute(amount, "value"));
 }
 
