@@ -8,6 +8,7 @@
 #include "Date_text.h"
 #include "Number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 using tinyxml2::XMLElement;
@@ -23,7 +24,7 @@ XMLElement* FirstLeaderOf(XMLElement* party) {
     return Child(Child(party, "leaders"), "leader");
 }
 
-// The text stored in an attribute whose empty value means "nothing typed": the editors' placeholder.
+// Names and descriptions are never stored empty: the editors' placeholder stands for "nothing typed".
 QString OrPlaceholder(const QString& text, const QString& placeholder) {
     return text.isEmpty() ? placeholder : text;
 }
@@ -121,20 +122,18 @@ void WriteColour(XMLElement* owner, const char* name, TAlphaColor colour) {
 
 // ---- Pictures
 
-QString SafePicture(const XMLElement* owner, const QString& fileName, const char* field,
-                    QStringList* problems) {
+QString SafePicture(const XMLElement* owner, const QString& fileName, QStringList* problems) {
     if (TCampaignTx::IsSafePictureName(fileName))
         return fileName;
     AddProblem(
         problems, owner,
-        QStringLiteral("picture name \"%1\" in %2 would lead outside the campaign folder; no picture is "
-                       "shown")
-            .arg(fileName, QString::fromUtf8(field)));
+        QStringLiteral("picture name \"%1\" would lead outside the campaign folder; no picture is shown")
+            .arg(fileName));
     return QString();
 }
 
 QString ReadPicture(XMLElement* owner, const char* name, QStringList* problems) {
-    return SafePicture(owner, ChildText(owner, name), name, problems);
+    return SafePicture(Child(owner, name), ChildText(owner, name), problems);
 }
 
 bool WritePicture(XMLElement* owner, const char* name, const QString& fileName) {
@@ -148,7 +147,7 @@ bool WritePicture(XMLElement* owner, const char* name, const QString& fileName) 
 QString ReadViceLeaderPicture(XMLElement* viceLeader, const char* attribute, const char* olderElement,
                               QStringList* problems) {
     if (const XMLElement* image = Child(viceLeader, "image"))
-        return SafePicture(image, Attribute(image, attribute), attribute, problems);
+        return SafePicture(image, Attribute(image, attribute), problems);
     return ReadPicture(viceLeader, olderElement, problems);
 }
 
