@@ -3,7 +3,6 @@
 
 #include "Campaign_tx.h"
 
-#include "Convert_error.h"
 #include "Date_text.h"
 #include "Field_filters.h"
 
@@ -125,35 +124,6 @@ QString CopyName(const QString& name) {
     return name + QStringLiteral(" 2");
 }
 
-std::optional<TDateValue> ElementDate(const XMLElement* element) {
-    try {
-        return DateFromText(GetElementText(element));
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
-// Stand-ins for look-ups that the parties and issues groups of the store provide.
-QString FirstLeaderId(const XMLElement* parties) {
-    for (const XMLElement* party = parties ? parties->FirstChildElement("party") : nullptr; party;
-         party = party->NextSiblingElement("party")) {
-        const XMLElement* leaders = party->FirstChildElement("leaders");
-        if (const XMLElement* leader = leaders ? leaders->FirstChildElement("leader") : nullptr)
-            return AttributeText(leader, IdName);
-    }
-    return QString();
-}
-
-// The words an issue_position effect may name: the seven positions, also for an id that no issue has, or
-// the five strengths of an attribute issue.
-QStringList IssueValueWords(XMLElement* issues, const QString& issueId) {
-    XMLElement* issue = FindChildElementByAttribute(issues, QStringLiteral("issue"), IdName, issueId, false);
-    if (FieldText(issue, QStringLiteral("type")).compare(QLatin1String("ATTRIBUTE"), Qt::CaseInsensitive) ==
-        0)
-        return {"very weak", "weak", "normal", "strong", "very strong"};
-    return {"far_left", "left", "center_left", "center", "center_right", "right", "far_right"};
-}
-
 } // namespace
 
 // ---- Events ---------------------------------------------------------------------------------------------
@@ -167,7 +137,7 @@ void TCampaignTx::CollectScriptedEvents(TIntKeyList& list) const {
 }
 
 TDateValue TCampaignTx::GetEventStartDateValue(const XMLElement* event) {
-    return ElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false)).value_or(0);
+    return GetElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false)).value_or(0);
 }
 
 XMLElement* TCampaignTx::DuplicateEvent(const XMLElement* source, const QString& newId) {
@@ -223,7 +193,7 @@ int TCampaignTx::RemoveEvent(XMLElement* event) {
 }
 
 QString TCampaignTx::GetElementDateText(const XMLElement* element) {
-    const std::optional<TDateValue> date = ElementDate(element);
+    const std::optional<TDateValue> date = GetElementDate(element);
     return date ? DateText(*date, true, true, true, false, true, false) : QString();
 }
 
@@ -329,7 +299,8 @@ void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& is
     if (!outcome)
         return;
     SetAttributeString(ChildElement(outcome, QStringLiteral("issue_affected"), true), IdName, issueId);
-    const QStringList words = IssueValueWords(Root(TCampaignFile::Issues), issueId);
+    QStringList words;
+    ListIssueValueTexts(words, issueId, true);
     TIntKeyList effects;
     CollectOutcomeEffects(outcome, effects);
     for (int index = 0; index < effects.Count(); ++index) {
@@ -437,8 +408,10 @@ XMLElement* TCampaignTx::AddOutcomeEffect(XMLElement* outcome) const {
     XMLElement* effects = ChildElement(outcome, EffectsName, true);
     if (!effects)
         return nullptr;
+    QStringList leaderIds;
+    ListAllLeaderIds(leaderIds);
     XMLElement* effect = NewChildElement(effects->GetDocument(), EffectKinds.at(1), effects, false);
-    SetEffectId(effect, FirstLeaderId(Root(TCampaignFile::Parties)));
+    SetEffectId(effect, leaderIds.value(0));
     SetElementText(NewChildElement(effects->GetDocument(), ChangeKinds.first(), effect, false),
                    QStringLiteral("0"));
     return effect;
@@ -528,10 +501,12 @@ XMLElement* TCampaignTx::AddEventCondition(XMLElement* event) const {
     XMLElement* conditions = ChildElement(event, ConditionsName, true);
     if (!conditions)
         return nullptr;
+    QStringList leaderIds;
+    ListAllLeaderIds(leaderIds);
     XMLElement* condition = NewChildElement(conditions->GetDocument(), ConditionName, conditions, false);
     SetAttributeString(condition, QStringLiteral("type"), QStringLiteral("who"));
     XMLElement* leader = NewChildElement(conditions->GetDocument(), ConditionTypes.first(), condition, false);
-    SetAttributeString(leader, IdName, FirstLeaderId(Root(TCampaignFile::Parties)));
+    SetAttributeString(leader, IdName, leaderIds.value(0));
     return condition;
 }
 
