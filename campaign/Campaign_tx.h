@@ -276,7 +276,8 @@ public:
     // colours and picture names that cannot be used are passed over and, when the caller hands in a
     // problems list, described there (file, line, person and fallback) for the caller to show.
 
-    // The edition whose rules the accessors follow (vice-leaders, funds before and after the convention).
+    // The edition whose rules the accessors follow (vice-leaders, funds before and after the convention,
+    // unit display names).
     const TProduct* Edition = &ProductInfo;
 
     tinyxml2::XMLElement* FindParty(const QString& partyId) const;
@@ -606,7 +607,6 @@ public:
     // The name a political unit is shown under: an abstract unit's own name; in the presidential edition a
     // fundamental unit's region's name; otherwise the unit's own name. "" for an id no unit has.
     QString GetPoliticalUnitDisplayNameById(const QString& unitId) const;
-    QString GetPoliticalUnitDisplayNameById(const QString& unitId, bool presidentialEdition) const;
 
     // ---- Events (events.xml) -----------------------------------------------------------------------------
 

@@ -465,16 +465,12 @@ QString TCampaignTx::MakeUniqueCrusaderId(const QString& proposed) const {
 // ---- Political-unit names
 
 QString TCampaignTx::GetPoliticalUnitDisplayNameById(const QString& unitId) const {
-    return GetPoliticalUnitDisplayNameById(unitId, ProductInfo.IsPresidential);
-}
-
-QString TCampaignTx::GetPoliticalUnitDisplayNameById(const QString& unitId, bool presidentialEdition) const {
     XMLDocument* units = Document(TCampaignFile::PoliticalUnits);
     const XMLElement* unit = FindPoliticalUnit(units, unitId);
     if (!unit)
         return QString();
     const bool abstract = ChildText(unit, "type") == QLatin1String("abstract");
-    if (!abstract && presidentialEdition)
+    if (!abstract && Edition->IsPresidential)
         if (const XMLElement* region = RegionHolding(units, AttributeText(unit, "id")))
             return ChildText(region, "name");
     return ChildText(unit, "name");

@@ -305,10 +305,14 @@ TEST_F(EndorserStore, DisplayNameFollowsTheUnitKindAndTheEdition) {
         {"oh1", "", ""},
         {"", "", ""},
     };
+    const TProduct presidential(0);
+    const TProduct rivira(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(store.GetPoliticalUnitDisplayNameById(c.id, true), c.presidential);
-        EXPECT_EQ(store.GetPoliticalUnitDisplayNameById(c.id, false), c.otherEditions);
+        store.Edition = &presidential;
+        EXPECT_EQ(store.GetPoliticalUnitDisplayNameById(c.id), c.presidential);
+        store.Edition = &rivira;
+        EXPECT_EQ(store.GetPoliticalUnitDisplayNameById(c.id), c.otherEditions);
     }
 }
 
