@@ -3,7 +3,6 @@
 
 #include "Campaign_tx.h"
 
-#include "Product.h"
 
 #include <array>
 #include <cstring>
