@@ -336,12 +336,9 @@ protected:
         Put(store, TCampaignFile::Percentages, Percentages);
     }
 
-    tinyxml2::XMLElement* Party(const char* id) {
-        return FindChildElementByAttribute(store.Root(TCampaignFile::Parties), "party", "id", id, false);
-    }
-    tinyxml2::XMLElement* Leader(const char* partyId, const char* id) {
-        return FindChildElementByAttribute(ChildElement(Party(partyId), "leaders", false), "leader", "id", id,
-                                           false);
+    tinyxml2::XMLElement* Party(const char* id) const { return store.FindParty(id); }
+    tinyxml2::XMLElement* Leader(const char* partyId, const char* id) const {
+        return TCampaignTx::FindLeader(Party(partyId), id);
     }
     QString PrintedFile(TCampaignFile file) const { return PrintedXml(store.Document(file)); }
 };
@@ -438,9 +435,7 @@ TEST_F(CampaignCopyLeader, ALeaderWithoutPrimariesPlacesIsCopiedIntoTheOtherPart
 TEST_F(CampaignCopyLeader, NothingChangesWithoutALeaderAndAPartyOfThisStore) {
     TCampaignTx other;
     Put(other, TCampaignFile::Parties, Parties);
-    tinyxml2::XMLElement* foreignLeader = FindChildElementByAttribute(
-        ChildElement(ChildElement(other.Root(TCampaignFile::Parties), "party", false), "leaders", false),
-        "leader", "id", "SOC_A", false);
+    tinyxml2::XMLElement* foreignLeader = TCampaignTx::FindLeader(other.FindParty("SOC"), "SOC_A");
     tinyxml2::XMLElement* noLeaders =
         NewChildElement(nullptr, "party", store.Root(TCampaignFile::Parties), false);
     const QString parties = PrintedFile(TCampaignFile::Parties);
