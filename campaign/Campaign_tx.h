@@ -728,6 +728,106 @@ public:
 
     // ---- Relations and ranked choice (relations.xml, ranked_choice.xml) ---------------------------------
 
+    // Relation levels: 0 "Very Bad", 1 "Bad", 2 "Normal", 3 "Good", 4 "Very Good", 5 "None". A leaders'
+    // pair at 5 has no level of its own and takes its parties' relation.
+    // One "relation" element (from, to, level as its text) serves a pair in both orders; the first in the
+    // file wins. A pair of equal ids is always "Normal" and never stored.
+    // Any text but the six exact words reads as 2; a level outside 0..5 has the empty word.
+    static int ParseRelationLevel(const QString& word);
+    static QString GetRelationLevelText(int level);
+    // 2 when the parties have no relation stored.
+    int GetPartyRelation(const QString& firstPartyId, const QString& secondPartyId) const;
+    // Replaces the level of the stored pair, keeping its coalition flag, or appends a new relation.
+    void SetPartyRelation(const QString& firstPartyId, const QString& secondPartyId, int level);
+    // 5 when the leaders have no relation stored.
+    int GetLeaderRelation(const QString& firstLeaderId, const QString& secondLeaderId) const;
+    void SetLeaderRelation(const QString& firstLeaderId, const QString& secondLeaderId, int level);
+    // The parties start in a coalition. Only a relation whose from/to are exactly the two ids counts. Reading
+    // writes "false" into a matched relation that lacks the flag, and adds a missing "parties" group.
+    bool GetPartyRelationCoalition(const QString& firstPartyId, const QString& secondPartyId);
+    // A new relation made here is "Normal".
+    void SetPartyRelationCoalition(const QString& firstPartyId, const QString& secondPartyId,
+                                   bool inCoalition);
+
+    // Voter flows: for each source party, the percentage of its transferred votes that goes to each other
+    // party in a ranked-choice count. Without ranked_choice.xml the store holds no flows: reads give nothing
+    // and writes are dropped until CreateRankedChoiceFile makes the document.
+    //
+    // Makes sure the store holds a ranked-choice document, called when ranked-choice counting is switched
+    // on. A document the store already holds is kept with its flows. When the folder has a ranked_choice.xml
+    // that was not loaded, nothing changes (the file is neither read nor replaced). Otherwise a new document
+    // gives every party an equal share of every other party's votes, the shares of each source adding up
+    // to exactly 100; it is written with the other files by SaveFolder, never by itself.
+    // True when the store holds a ranked-choice document afterwards.
+    bool CreateRankedChoiceFile();
+    // Empties the list, then adds (percentage, party element) for every target of every source_party with
+    // that id, in file order. The party element is FindParty's, null for an id no party has.
+    void GetVoterFlows(const QString& sourcePartyId, TDoubleKeyList& flows);
+    // Turns the caller's list (one entry per party still in the count, its item the party element) into
+    // shares of the eliminated source party's votes: stored percentages replace the keys of their parties,
+    // then the keys are scaled to add up to 100. When there are no flows to go by (no document, or keys
+    // adding up to zero or less) every entry gets an equal share, so all the votes still move.
+    void ApplyVoterFlows(const QString& sourcePartyId, TDoubleKeyList& flows);
+    // The key of the list's first entry for that party; -1 when it has none.
+    double GetVoterFlowShare(const QString& partyId, const TDoubleKeyList& flows) const;
+    // The stored percentage of the pair; 0 when the pair is not stored.
+    double GetVoterFlowPercentage(const QString& sourcePartyId, const QString& targetPartyId);
+    // Writes the percentage of a stored pair; creates no pair.
+    void SetVoterFlowPercentage(const QString& sourcePartyId, const QString& targetPartyId,
+                                double percentage);
+
+    // ---- Record helpers for leaders, issues, endorsers and units ----------------------------------------
+
+    // Gives a leader without "committee_abbrev" one holding the leader's last name, right after its
+    // "default_on" (which is made first, holding "0", when missing).
+    void EnsureLeaderCommitteeAbbrev(tinyxml2::XMLElement* leader);
+    // "yes" or "no" into the leader's stay_in_primaries_until_convention, made last when missing.
+    void SetLeaderStayInPrimariesUntilConvention(tinyxml2::XMLElement* leader, const QString& value);
+    // The name of the party at a position in parties.xml; empty beyond the last party.
+    QString GetPartyNameByIndex(int index) const;
+    // Whether scandals apply to at least one issue.
+    bool AnyIssueScandalsApply() const;
+    // Move an endorser one place among the endorsers; the same element, now in its new place.
+    tinyxml2::XMLElement* ShiftEndorserDown(tinyxml2::XMLElement* endorser);
+    tinyxml2::XMLElement* ShiftEndorserUp(tinyxml2::XMLElement* endorser);
+    static void SetPoliticalUnitExemptShifts(tinyxml2::XMLElement* politicalUnit, bool exempt);
+
+    // Moves an element one place down (or up) among the parent's children of the same name. The element
+    // itself moves, with every attribute and everything under it; the result is that same element. Past the
+    // last (first) of its name it goes to the parent's very end (start). An element that is not a child of
+    // the parent stays where it is. The document argument is the one holding them, kept for the callers.
+    static tinyxml2::XMLElement* ShiftElementDown(tinyxml2::XMLElement* element,
+                                                  tinyxml2::XMLDocument* document,
+                                                  tinyxml2::XMLElement* parent);
+    static tinyxml2::XMLElement* ShiftElementUp(tinyxml2::XMLElement* element,
+                                                tinyxml2::XMLDocument* document,
+                                                tinyxml2::XMLElement* parent);
+    // The proposed id when no issue has it (letter case ignored), else the first free proposal_2,
+    // proposal_3, ...
+    QString MakeUniqueIssueId(const QString& proposedId) const;
+    // The issue's picture file name, relative to the campaign's issue_images folder; empty when none.
+    static QString GetIssuePicture(const tinyxml2::XMLElement* issue);
+
+    // "Win at least 40% and 326 out of 650 seats": the leader's percentage and seat goals, each left out
+    // when 0 or less. A goal that is empty or no whole number counts as no goal. Empty without goals.
+    QString GetLeaderGoalText(tinyxml2::XMLElement* leader) const;
+
+    // Accessors of other groups that the ones above need, kept to the least they use: parties by position
+    // and their names, a leader's goal texts, and the campaign's total of general-election seats.
+    // 0 without parties.xml; null, or the empty text, for a position out of range.
+    int GetPartyCount() const;
+    tinyxml2::XMLElement* GetPartyByIndex(int index) const;
+    QString GetPartyIdByIndex(int index) const;
+    static QString GetPartyName(const tinyxml2::XMLElement* party);
+    // The texts of goals > percentage and goals > seats as stored; empty when missing.
+    static QString GetLeaderGoalPercentage(const tinyxml2::XMLElement* leader);
+    static QString GetLeaderGoalSeats(const tinyxml2::XMLElement* leader);
+    // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5").
+    // A unit without a general election counts 0; a seat number that is no number throws EConvertError.
+    QString GetTotalGeneralElectionSeats() const;
+    // True when the issue's scandals_apply reads exactly "1" or "yes".
+    static bool GetIssueScandalsApply(const tinyxml2::XMLElement* issue);
+
     // ---- Debates and interviewers (scenario.xml) ---------------------------------------------------------
 
     // -- Debates: scenario > debates > general_election > debate, and scenario > debates > primaries >
