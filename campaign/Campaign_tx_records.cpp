@@ -61,7 +61,7 @@ XMLElement* TCampaignTx::ShiftEndorserUp(XMLElement* endorser) {
 }
 
 void TCampaignTx::SetPoliticalUnitExemptShifts(XMLElement* politicalUnit, bool exempt) {
-    ::SetAttributeBool(politicalUnit, QStringLiteral("exempt_shifts"), exempt);
+    SetAttributeBool(politicalUnit, QStringLiteral("exempt_shifts"), exempt);
 }
 
 // TinyXML-2 unlinks a node that is already in the tree before inserting it, so these move the element

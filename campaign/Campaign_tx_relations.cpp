@@ -151,7 +151,7 @@ void TCampaignTx::SetLeaderRelation(const QString& firstLeaderId, const QString&
 
 bool TCampaignTx::GetPartyRelationCoalition(const QString& firstPartyId, const QString& secondPartyId) {
     XMLElement* relation = FindCoalitionRelation(CoalitionGroup(*this), firstPartyId, secondPartyId);
-    return relation && ::GetAttributeBool(relation, QStringLiteral("coalition"), false);
+    return relation && TCampaignTx::GetAttributeBool(relation, QStringLiteral("coalition"), false);
 }
 
 void TCampaignTx::SetPartyRelationCoalition(const QString& firstPartyId, const QString& secondPartyId,
@@ -166,7 +166,7 @@ void TCampaignTx::SetPartyRelationCoalition(const QString& firstPartyId, const Q
         SetAttributeString(relation, QStringLiteral("to"), secondPartyId);
         SetElementText(relation, GetRelationLevelText(NormalLevel));
     }
-    ::SetAttributeBool(relation, QStringLiteral("coalition"), inCoalition);
+    TCampaignTx::SetAttributeBool(relation, QStringLiteral("coalition"), inCoalition);
 }
 
 bool TCampaignTx::CreateRankedChoiceFile() {
@@ -213,12 +213,12 @@ bool TCampaignTx::CreateRankedChoiceFile() {
 
 void TCampaignTx::GetVoterFlows(const QString& sourcePartyId, TDoubleKeyList& flows) {
     flows.Clear();
-    WalkVoterFlows(Root(TCampaignFile::RankedChoice), sourcePartyId,
-                   [&](XMLElement* target, const QString& targetId) {
-                       XMLElement* party = FindParty(targetId);
-                       flows.Add(::GetAttributeDouble(target, QStringLiteral("percentage"), 0), party);
-                       return false;
-                   });
+    WalkVoterFlows(
+        Root(TCampaignFile::RankedChoice), sourcePartyId, [&](XMLElement* target, const QString& targetId) {
+            XMLElement* party = FindParty(targetId);
+            flows.Add(TCampaignTx::GetAttributeDouble(target, QStringLiteral("percentage"), 0), party);
+            return false;
+        });
 }
 
 void TCampaignTx::ApplyVoterFlows(const QString& sourcePartyId, TDoubleKeyList& flows) {
@@ -253,7 +253,7 @@ double TCampaignTx::GetVoterFlowPercentage(const QString& sourcePartyId, const Q
                    [&](XMLElement* target, const QString& targetId) {
                        if (targetId != targetPartyId)
                            return false;
-                       percentage = ::GetAttributeDouble(target, QStringLiteral("percentage"), 0);
+                       percentage = TCampaignTx::GetAttributeDouble(target, QStringLiteral("percentage"), 0);
                        return true;
                    });
     return percentage;
@@ -265,7 +265,7 @@ void TCampaignTx::SetVoterFlowPercentage(const QString& sourcePartyId, const QSt
                    [&](XMLElement* target, const QString& targetId) {
                        if (targetId != targetPartyId)
                            return false;
-                       ::SetAttributeDouble(target, QStringLiteral("percentage"), percentage);
+                       TCampaignTx::SetAttributeDouble(target, QStringLiteral("percentage"), percentage);
                        return true;
                    });
 }

@@ -1,6 +1,7 @@
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Convert_error.h"
+#include "Qt_printers.h"
 #include "Scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(LeaderRecords, CommitteeAbbreviationIsAddedOnceBehindDefaultOn) {
             ChildElement(ChildElement(store.FindParty("P"), "leaders", false), "leader", false);
         store.EnsureLeaderCommitteeAbbrev(leader);
         store.EnsureLeaderCommitteeAbbrev(leader);
-        EXPECT_EQ(Compact(leader).toStdString(), c.after);
+        EXPECT_EQ(Compact(leader), c.after);
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(FixtureCampaign, GoalTextNamesEachGoalAboveZero) {
         SCOPED_TRACE(std::string(c.percentage) + " / " + c.seats);
         SetElementText(ChildElement(goals, "percentage", false), c.percentage);
         SetElementText(ChildElement(goals, "seats", false), c.seats);
-        EXPECT_EQ(store.GetLeaderGoalText(leader).toStdString(), c.text);
+        EXPECT_EQ(store.GetLeaderGoalText(leader), c.text);
     }
     DeleteElement(goals);
     EXPECT_EQ(store.GetLeaderGoalText(leader), "");

@@ -1,6 +1,7 @@
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Format_settings.h"
+#include "Qt_printers.h"
 #include "Scripted_messages.h"
 
 #include <cmath>
@@ -271,7 +272,7 @@ TEST(RankedChoiceCreation, EverySourceGivesAllItsVotesToTheOtherPartiesInOrder) 
         EXPECT_TRUE(store.CreateRankedChoiceFile());
         ASSERT_NE(store.Document(TCampaignFile::RankedChoice), nullptr);
         EXPECT_EQ(QString::fromUtf8(store.Root(TCampaignFile::RankedChoice)->Name()), "ranked_choice");
-        EXPECT_EQ(DescribeFlows(store).toStdString(), c.flows);
+        EXPECT_EQ(DescribeFlows(store), c.flows);
         EXPECT_FALSE(QFileInfo::exists(store.FilePath(TCampaignFile::RankedChoice)))
             << "the document waits for the campaign's save";
     }
@@ -354,6 +355,7 @@ TEST(VoterFlows, ReadingTakesEverySourceOfTheIdAndWritesMissingPercentages) {
         <source_party id="A"><voter_flow><target_party id="B" percentage="30"/></voter_flow></source_party>
         <source_party id="B"/>
         <source_party id="a"><voter_flow><target_party id="B" percentage="99"/></voter_flow></source_party>
+        <source_party id="C"><voter_flow><target_party id="A" percentage="lots"/></voter_flow></source_party>
       </parties></ranked_choice>)");
 
     TDoubleKeyList flows;
@@ -375,6 +377,7 @@ TEST(VoterFlows, ReadingTakesEverySourceOfTheIdAndWritesMissingPercentages) {
     EXPECT_EQ(store.GetVoterFlowPercentage("a", "B"), 99);
     EXPECT_EQ(store.GetVoterFlowPercentage("A", "Q"), 0);
     EXPECT_EQ(store.GetVoterFlowPercentage("B", "A"), 0);
+    EXPECT_EQ(store.GetVoterFlowPercentage("C", "A"), 0) << "a percentage that is no number";
     EXPECT_NE(ChildElement(
                   GetChildElementAt(ChildElement(store.Root(TCampaignFile::RankedChoice), "parties", false),
                                     "source_party", 2),
