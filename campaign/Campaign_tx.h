@@ -825,8 +825,6 @@ public:
     // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5").
     // A unit without a general election counts 0; a seat number that is no number throws EConvertError.
     QString GetTotalGeneralElectionSeats() const;
-    // True when the issue's scandals_apply reads exactly "1" or "yes".
-    static bool GetIssueScandalsApply(const tinyxml2::XMLElement* issue);
 
     // ---- Debates and interviewers (scenario.xml) ---------------------------------------------------------
 

@@ -187,8 +187,3 @@ QString TCampaignTx::GetLeaderGoalPercentage(const XMLElement* leader) {
 QString TCampaignTx::GetLeaderGoalSeats(const XMLElement* leader) {
     return GoalText(leader, "seats");
 }
-
-bool TCampaignTx::GetIssueScandalsApply(const XMLElement* issue) {
-    const QString text = GetElementText(issue ? issue->FirstChildElement("scandals_apply") : nullptr);
-    return text == QLatin1String("1") || text == QLatin1String("yes");
-}
