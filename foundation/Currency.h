@@ -22,7 +22,7 @@ public:
     constexpr std::int64_t Raw() const { return raw; }
 
     double ToDouble() const { return static_cast<double>(raw) / Scale; }
-    // Whole units, rounded half away from zero (as the original money type converts).
+    // Whole units, rounded half away from zero.
     std::int64_t Round() const;
     // Whole units, cut toward zero.
     constexpr std::int64_t Trunc() const { return raw / Scale; }
