@@ -2,6 +2,7 @@
 // the campaign, with its places on the primary ballots and in the primaries figures.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include "File_utilities.h"
 #include "Folders.h"
@@ -16,6 +17,7 @@
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 using tinyxml2::XMLNode;
+using namespace StoreXml;
 
 namespace {
 
@@ -167,20 +169,13 @@ QString TCampaignTx::SaveAsFolder(const QString& sourceFolder) {
 
 namespace {
 
-// Read without writing anything back: an absent id is the empty id.
-QString IdOf(const XMLElement* element) {
-    const char* id = element ? element->Attribute("id") : nullptr;
-    return id ? QString::fromUtf8(id) : QString();
-}
-
 bool Holds(const XMLDocument* document, const XMLNode* node) {
     return document && node && node->GetDocument() == document;
 }
 
 std::vector<XMLElement*> ChildrenNamed(XMLElement* parent, const char* name) {
     std::vector<XMLElement*> children;
-    for (XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
-         child = child->NextSiblingElement(name))
+    for (XMLElement* child = Child(parent, name); child; child = child->NextSiblingElement(name))
         children.push_back(child);
     return children;
 }
@@ -189,7 +184,7 @@ std::vector<XMLElement*> ChildrenNamed(XMLElement* parent, const char* name) {
 std::vector<XMLElement*> ChildrenWithId(XMLElement* parent, const char* name, const QString& id) {
     std::vector<XMLElement*> matches;
     for (XMLElement* child : ChildrenNamed(parent, name))
-        if (IdOf(child) == id)
+        if (HasId(child, id))
             matches.push_back(child);
     return matches;
 }
@@ -209,7 +204,8 @@ XMLElement* TCampaignTx::CopyLeader(XMLElement* sourceLeader, const QString& new
     // clear of the ids its siblings have just been given.
     for (XMLElement* crusader :
          ChildrenNamed(::ChildElement(copy, QStringLiteral("crusaders"), false), "crusader"))
-        ::SetAttributeString(crusader, QStringLiteral("id"), MakeUniqueCrusaderId(IdOf(crusader)));
+        ::SetAttributeString(crusader, QStringLiteral("id"),
+                             MakeUniqueCrusaderId(AttributeText(crusader, "id")));
     CopyLeaderPrimaryBallotEntries(sourceLeader, copy);
     CopyLeaderPercentages(sourceLeader, copy);
     return copy;
@@ -220,8 +216,8 @@ void TCampaignTx::CopyLeaderPrimaryBallotEntries(const XMLElement* sourceLeader,
     XMLDocument* units = Document(TCampaignFile::PoliticalUnits);
     if (!units || !sourceLeader || !newLeader)
         return;
-    const QString sourceId = IdOf(sourceLeader);
-    const QString newId = IdOf(newLeader);
+    const QString sourceId = AttributeText(sourceLeader, "id");
+    const QString newId = AttributeText(newLeader, "id");
     const auto subunits = [](XMLElement* unit) {
         return ChildrenNamed(::ChildElement(unit, QStringLiteral("political_units"), false),
                              "political_unit");
@@ -250,8 +246,8 @@ void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XM
     XMLElement* root = percentages ? percentages->RootElement() : nullptr;
     if (!root || root->Name() != std::string_view("percentages") || !sourceLeader || !newLeader)
         return;
-    const QString sourceId = IdOf(sourceLeader);
-    const QString newId = IdOf(newLeader);
+    const QString sourceId = AttributeText(sourceLeader, "id");
+    const QString newId = AttributeText(newLeader, "id");
 
     XMLElement* shift = ::ChildElement(::ChildElement(root, QStringLiteral("shift"), false),
                                        QStringLiteral("primaries"), false);

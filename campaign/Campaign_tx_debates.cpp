@@ -1,28 +1,17 @@
 // The debate schedule and the media interviewers of scenario.xml.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include <cstring>
 
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
 const QString PartyName = QStringLiteral("party");
 const QString InterviewerName = QStringLiteral("interviewer");
-
-QString AttributeText(const XMLElement* element, const char* name) {
-    return element ? QString::fromUtf8(element->Attribute(name)) : QString();
-}
-
-// Child look-ups for elements the caller only reads.
-const XMLElement* FirstChild(const XMLElement* parent, const char* name) {
-    return parent ? parent->FirstChildElement(name) : nullptr;
-}
-
-XMLElement* ParentElement(XMLElement* element) {
-    return element && element->Parent() ? element->Parent()->ToElement() : nullptr;
-}
 
 bool IsNamed(const XMLElement* element, const char* name) {
     return element && std::strcmp(element->Name(), name) == 0;
@@ -30,21 +19,14 @@ bool IsNamed(const XMLElement* element, const char* name) {
 
 // Const or not, as the caller holds the debate.
 template <typename Element> Element* FindInvite(Element* invites, const QString& partyId) {
-    for (Element* invite = invites ? invites->FirstChildElement("invite") : nullptr; invite;
-         invite = invite->NextSiblingElement("invite"))
+    for (Element* invite = Child(invites, "invite"); invite; invite = invite->NextSiblingElement("invite"))
         if (AttributeText(invite, "party_id") == partyId)
             return invite;
     return nullptr;
 }
 
-bool HasId(const XMLElement* element, const QString& id) {
-    const char* value = element->Attribute("id");
-    return value && QString::fromUtf8(value) == id;
-}
-
 void AppendDebates(XMLElement* list, QList<XMLElement*>& debates) {
-    for (XMLElement* debate = list ? list->FirstChildElement("debate") : nullptr; debate;
-         debate = debate->NextSiblingElement("debate"))
+    for (XMLElement* debate = Child(list, "debate"); debate; debate = debate->NextSiblingElement("debate"))
         debates.append(debate);
 }
 
@@ -67,39 +49,39 @@ void TCampaignTx::CollectPrimariesDebates(QList<XMLElement*>& debates, const QSt
     debates.clear();
     XMLElement* schedule = ChildElement(Root(TCampaignFile::Scenario), "debates", false);
     XMLElement* primaries = ChildElement(schedule, "primaries", false);
-    for (XMLElement* party = primaries ? primaries->FirstChildElement("party") : nullptr; party;
-         party = party->NextSiblingElement("party"))
-        if (HasId(party, partyId))
+    // A party without an id is not the party of the empty id.
+    for (XMLElement* party = Child(primaries, "party"); party; party = party->NextSiblingElement("party"))
+        if (party->Attribute("id") && HasId(party, partyId))
             AppendDebates(party, debates);
 }
 
 QString TCampaignTx::GetDebateDate(const XMLElement* debate) {
-    return ::GetElementText(FirstChild(debate, "date"));
+    return ChildText(debate, "date");
 }
 
 void TCampaignTx::SetDebateDate(XMLElement* debate, const QString& date) {
     // A debate without a date cannot be held, so the author's date is kept even then.
-    ::SetElementText(ChildElement(debate, "date", true), date);
+    SetOrAddChildText(debate, "date", date);
 }
 
 QString TCampaignTx::GetDebatePercentToQualify(const XMLElement* debate) {
-    return ::GetElementText(FirstChild(debate, "percent_to_qualify"));
+    return ChildText(debate, "percent_to_qualify");
 }
 
 void TCampaignTx::SetDebatePercentToQualify(XMLElement* debate, const QString& percent) {
-    ::SetElementText(ChildElement(debate, "percent_to_qualify", true), percent);
+    SetOrAddChildText(debate, "percent_to_qualify", percent);
 }
 
 QString TCampaignTx::GetDebateType(const XMLElement* debate) {
-    return ::GetElementText(FirstChild(debate, "type"));
+    return ChildText(debate, "type");
 }
 
 void TCampaignTx::SetDebateType(XMLElement* debate, const QString& type) {
-    ::SetElementText(ChildElement(debate, "type", false), type);
+    SetChildText(debate, "type", type);
 }
 
 QString TCampaignTx::GetDebateMaxCandidatesCount(const XMLElement* debate) {
-    const XMLElement* count = FirstChild(debate, "max_candidates_count");
+    const XMLElement* count = Child(debate, "max_candidates_count");
     return count ? AttributeText(count, "value") : QStringLiteral("-1");
 }
 
@@ -108,7 +90,7 @@ void TCampaignTx::SetDebateMaxCandidatesCount(XMLElement* debate, const QString&
 }
 
 bool TCampaignTx::GetDebateInvites(const XMLElement* debate) {
-    return AttributeText(FirstChild(debate, "invites"), "value") == QLatin1String("yes");
+    return AttributeText(Child(debate, "invites"), "value") == QLatin1String("yes");
 }
 
 void TCampaignTx::SetDebateInvites(XMLElement* debate, bool byInvitation) {
@@ -117,8 +99,8 @@ void TCampaignTx::SetDebateInvites(XMLElement* debate, bool byInvitation) {
 }
 
 void TCampaignTx::ListDebateInvitedPartyIds(const XMLElement* debate, QStringList& partyIds) {
-    const XMLElement* invites = FirstChild(debate, "invites");
-    for (const XMLElement* invite = FirstChild(invites, "invite"); invite;
+    const XMLElement* invites = Child(debate, "invites");
+    for (const XMLElement* invite = Child(invites, "invite"); invite;
          invite = invite->NextSiblingElement("invite")) {
         const QString id = AttributeText(invite, "party_id");
         if (!id.isEmpty())
@@ -129,7 +111,7 @@ void TCampaignTx::ListDebateInvitedPartyIds(const XMLElement* debate, QStringLis
 bool TCampaignTx::IsDebatePartyInvited(const XMLElement* debate, const QString& partyId) {
     if (partyId.isEmpty())
         return false;
-    return FindInvite(FirstChild(debate, "invites"), partyId) != nullptr;
+    return FindInvite(Child(debate, "invites"), partyId) != nullptr;
 }
 
 void TCampaignTx::SetDebatePartyInvited(XMLElement* debate, const QString& partyId, bool invited) {

@@ -2,14 +2,13 @@
 // positions they are limited to; and the ids of new surrogates.
 
 #include "Campaign_tx.h"
-
+#include "Store_xml.h"
 
 #include <array>
-#include <cstring>
-#include <QByteArray>
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
@@ -29,43 +28,9 @@ QString PositionWord(int position) {
     return QString::fromLatin1(PositionWords[position - 1]);
 }
 
-// Reading an attribute here never writes a default: a missing attribute is the empty text.
-QString AttributeText(const XMLElement* element, const char* name) {
-    if (!element)
-        return QString();
-    const char* value = element->Attribute(name);
-    return value ? QString::fromUtf8(value) : QString();
-}
-
-bool HasId(const XMLElement* element, const QByteArray& id) {
-    const char* value = element->Attribute("id");
-    return std::strcmp(value ? value : "", id.constData()) == 0;
-}
-
-const XMLElement* FirstChild(const XMLElement* parent, const char* name) {
-    return parent ? parent->FirstChildElement(name) : nullptr;
-}
-
 // The document's first top-level element of that name, or null.
 XMLElement* NamedRoot(XMLDocument* document, const char* name) {
     return document ? document->FirstChildElement(name) : nullptr;
-}
-
-// The first child named name whose "id" equals id exactly; null when there is none.
-XMLElement* FindChildById(const XMLElement* parent, const char* name, const QString& id) {
-    const QByteArray key = id.toUtf8();
-    for (const XMLElement* child = FirstChild(parent, name); child; child = child->NextSiblingElement(name))
-        if (HasId(child, key))
-            return const_cast<XMLElement*>(child);
-    return nullptr;
-}
-
-QString ChildText(const XMLElement* parent, const char* name) {
-    return GetElementText(FirstChild(parent, name));
-}
-
-void SetChildText(XMLElement* parent, const char* name, const QString& text) {
-    SetElementText(ChildElement(parent, QString::fromLatin1(name), true), text);
 }
 
 bool HoldsIgnoringCase(const QStringList& ids, const QString& id) {
@@ -101,7 +66,7 @@ void SetFootsoldierChance(XMLElement* entry, const QString& chance, bool positiv
 }
 
 QString ReadStance(const XMLElement* endorser, const char* list, const char* entryName, const QString& id) {
-    const XMLElement* entry = FindChildById(FirstChild(endorser, list), entryName, id);
+    const XMLElement* entry = FindChildById(Child(endorser, list), entryName, id);
     if (!entry)
         return NoStance;
     const QString stance = ChildText(entry, "initial_stance").toUpper();
@@ -117,39 +82,37 @@ QString ReadStance(const XMLElement* endorser, const char* list, const char* ent
 void WriteStance(XMLElement* endorser, const char* list, const char* entryName, const QString& id,
                  const QString& value) {
     if (value == NoStance) {
-        DeleteElement(FindChildById(FirstChild(endorser, list), entryName, id));
+        DeleteElement(FindChildById(Child(endorser, list), entryName, id));
         return;
     }
     XMLElement* entry =
         FindChildElementByAttribute(ChildElement(endorser, QString::fromLatin1(list), true),
                                     QString::fromLatin1(entryName), QStringLiteral("id"), id, true);
-    SetChildText(entry, "initial_stance", value);
+    SetOrAddChildText(entry, "initial_stance", value);
 }
 
 const XMLElement* FirstEndorser(const TCampaignTx& store) {
-    return FirstChild(NamedRoot(store.Document(TCampaignFile::Endorsers), "endorsers"), "endorser");
+    return Child(NamedRoot(store.Document(TCampaignFile::Endorsers), "endorsers"), "endorser");
 }
 
 // The political-unit tree: the universal unit, its regions (secondary units) and their fundamental units.
 const XMLElement* UniversalUnit(XMLDocument* units) {
-    return FirstChild(NamedRoot(units, "political_units"), "political_unit");
+    return Child(NamedRoot(units, "political_units"), "political_unit");
 }
 
 const XMLElement* FirstRegion(XMLDocument* units) {
-    return FirstChild(FirstChild(UniversalUnit(units), "political_units"), "political_unit");
+    return Child(Child(UniversalUnit(units), "political_units"), "political_unit");
 }
 
 const XMLElement* FindPoliticalUnit(XMLDocument* units, const QString& id) {
-    const QByteArray key = id.toUtf8();
     const XMLElement* universal = UniversalUnit(units);
-    if (universal && HasId(universal, key))
+    if (universal && HasId(universal, id))
         return universal;
     for (const XMLElement* region = FirstRegion(units); region;
          region = region->NextSiblingElement("political_unit")) {
-        if (HasId(region, key))
+        if (HasId(region, id))
             return region;
-        if (const XMLElement* unit =
-                FindChildById(FirstChild(region, "political_units"), "political_unit", id))
+        if (const XMLElement* unit = FindChildById(Child(region, "political_units"), "political_unit", id))
             return unit;
     }
     return nullptr;
@@ -157,7 +120,7 @@ const XMLElement* FindPoliticalUnit(XMLDocument* units, const QString& id) {
 
 const XMLElement* RegionHolding(XMLDocument* units, const QString& id) {
     for (const XMLElement* region = FirstRegion(units); region; region = region->NextSiblingElement())
-        if (FindChildById(FirstChild(region, "political_units"), "political_unit", id))
+        if (FindChildById(Child(region, "political_units"), "political_unit", id))
             return region;
     return nullptr;
 }
@@ -166,19 +129,13 @@ const XMLElement* RegionHolding(XMLDocument* units, const QString& id) {
 
 // ---- Records
 
+// Every element after the first endorser counts, whatever its name.
 void TCampaignTx::ListEndorserIds(QStringList& ids) const {
-    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
-         endorser = endorser->NextSiblingElement())
-        ids.append(AttributeText(endorser, "id"));
+    AppendIds(FirstEndorser(*this), nullptr, ids);
 }
 
 XMLElement* TCampaignTx::FindEndorser(const QString& id) const {
-    const QByteArray key = id.toUtf8();
-    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
-         endorser = endorser->NextSiblingElement())
-        if (HasId(endorser, key))
-            return const_cast<XMLElement*>(endorser);
-    return nullptr;
+    return const_cast<XMLElement*>(FirstWithId(FirstEndorser(*this), nullptr, id));
 }
 
 QString TCampaignTx::GetEndorserNameById(const QString& id) const {
@@ -186,7 +143,7 @@ QString TCampaignTx::GetEndorserNameById(const QString& id) const {
 }
 
 void TCampaignTx::SetEndorserName(XMLElement* endorser, const QString& name) {
-    SetChildText(endorser, "name", name.isEmpty() ? EmptyText : name);
+    SetOrAddChildText(endorser, "name", name.isEmpty() ? EmptyText : name);
 }
 
 QString TCampaignTx::GetEndorserDescription(const XMLElement* endorser) const {
@@ -194,7 +151,7 @@ QString TCampaignTx::GetEndorserDescription(const XMLElement* endorser) const {
 }
 
 void TCampaignTx::SetEndorserDescription(XMLElement* endorser, const QString& description) {
-    SetChildText(endorser, "description", description.isEmpty() ? EmptyText : description);
+    SetOrAddChildText(endorser, "description", description.isEmpty() ? EmptyText : description);
 }
 
 namespace {
@@ -205,7 +162,7 @@ QString DateEntry(const XMLElement* endorser, const char* name) {
 }
 
 void SetDateEntry(XMLElement* endorser, const char* name, const QString& date) {
-    SetChildText(endorser, name, date == EmptyDateEntry ? NoDate : date);
+    SetOrAddChildText(endorser, name, date == EmptyDateEntry ? NoDate : date);
 }
 
 } // namespace
@@ -231,7 +188,7 @@ QString TCampaignTx::GetEndorserMonetaryBonus(const XMLElement* endorser) const 
 }
 
 void TCampaignTx::SetEndorserMonetaryBonus(XMLElement* endorser, const QString& bonus) {
-    SetChildText(endorser, "monetary_bonus", bonus);
+    SetOrAddChildText(endorser, "monetary_bonus", bonus);
 }
 
 QString TCampaignTx::GetEndorserPpEffect(const XMLElement* endorser) const {
@@ -239,14 +196,12 @@ QString TCampaignTx::GetEndorserPpEffect(const XMLElement* endorser) const {
 }
 
 void TCampaignTx::SetEndorserPpEffect(XMLElement* endorser, const QString& effect) {
-    SetChildText(endorser, "pp_effect", effect);
+    SetOrAddChildText(endorser, "pp_effect", effect);
 }
 
 QString TCampaignTx::MakeUniqueEndorserId(const QString& proposed) const {
     QStringList taken;
-    for (const XMLElement* endorser = FirstEndorser(*this); endorser;
-         endorser = endorser->NextSiblingElement("endorser"))
-        taken.append(AttributeText(endorser, "id"));
+    AppendIds(FirstEndorser(*this), "endorser", taken);
     return UniqueId(proposed, taken);
 }
 
@@ -277,8 +232,9 @@ void TCampaignTx::DeleteEndorser(XMLElement* endorser) {
 
 namespace {
 
-XMLElement* FindUnitEntry(const XMLElement* endorser, const QString& unitId) {
-    return FindChildById(FirstChild(endorser, "political_units_affected"), "political_unit", unitId);
+// Const or not, as the caller holds the endorser.
+template <typename Element> Element* FindUnitEntry(Element* endorser, const QString& unitId) {
+    return FindChildById(Child(endorser, "political_units_affected"), "political_unit", unitId);
 }
 
 } // namespace
@@ -293,17 +249,17 @@ void TCampaignTx::SetEndorserPoliticalUnitMomentum(XMLElement* endorser, const Q
                                                    const QString& unitId) {
     XMLElement* entry = FindUnitEntry(endorser, unitId);
     if (entry)
-        SetChildText(entry, "momentum", value);
+        SetOrAddChildText(entry, "momentum", value);
     RemoveZeroEndorserPoliticalUnits(endorser);
     if (entry || value == Zero)
         return;
-    SetChildText(AddEndorserPoliticalUnit(endorser, unitId), "momentum", value);
+    SetOrAddChildText(AddEndorserPoliticalUnit(endorser, unitId), "momentum", value);
 }
 
 QString TCampaignTx::GetEndorserPoliticalUnitFootsoldierChance(const XMLElement* endorser,
                                                                const QString& unitId) const {
     const XMLElement* entry = FindUnitEntry(endorser, unitId);
-    return entry ? AttributeText(FirstChild(entry, "footsoldiers"), "chance") : Zero;
+    return entry ? AttributeText(Child(entry, "footsoldiers"), "chance") : Zero;
 }
 
 void TCampaignTx::SetEndorserPoliticalUnitFootsoldierChance(XMLElement* endorser, const QString& value,
@@ -344,8 +300,7 @@ void TCampaignTx::RemoveZeroEndorserPoliticalUnits(XMLElement* endorser) {
 }
 
 void TCampaignTx::ListEndorserPoliticalUnitBonuses(const XMLElement* endorser, QStringList& lines) const {
-    for (const XMLElement* entry =
-             FirstChild(FirstChild(endorser, "political_units_affected"), "political_unit");
+    for (const XMLElement* entry = Child(Child(endorser, "political_units_affected"), "political_unit");
          entry; entry = entry->NextSiblingElement("political_unit")) {
         const QString id = AttributeText(entry, "id");
         const QString name = FindPoliticalUnit(Document(TCampaignFile::PoliticalUnits), id)
@@ -353,12 +308,12 @@ void TCampaignTx::ListEndorserPoliticalUnitBonuses(const XMLElement* endorser, Q
                                  : id;
         lines.append(name + QStringLiteral(" Momentum ") + ChildText(entry, "momentum") +
                      QStringLiteral(", Footsoldier Chance ") +
-                     AttributeText(FirstChild(entry, "footsoldiers"), "chance"));
+                     AttributeText(Child(entry, "footsoldiers"), "chance"));
     }
 }
 
 QString TCampaignTx::GetEndorserIssueId(const XMLElement* endorser) const {
-    return AttributeText(FirstChild(FirstChild(endorser, "issues"), "issue"), "id");
+    return AttributeText(Child(Child(endorser, "issues"), "issue"), "id");
 }
 
 void TCampaignTx::SetEndorserIssueId(XMLElement* endorser, const QString& issueId) {
@@ -368,12 +323,9 @@ void TCampaignTx::SetEndorserIssueId(XMLElement* endorser, const QString& issueI
 
 QString TCampaignTx::GetEndorserIssueFavoredPosition(const XMLElement* endorser,
                                                      const QString& issueId) const {
-    const QByteArray key = issueId.toUtf8();
-    for (const XMLElement* issue = FirstChild(FirstChild(endorser, "issues"), "issue"); issue;
-         issue = issue->NextSiblingElement())
-        if (HasId(issue, key))
-            return ChildText(issue, "favored_position");
-    return QString();
+    // The entries run from the first "issue" through every later sibling, whatever its name.
+    const XMLElement* issue = FirstWithId(Child(Child(endorser, "issues"), "issue"), nullptr, issueId);
+    return issue ? ChildText(issue, "favored_position") : QString();
 }
 
 void TCampaignTx::SetEndorserIssueFavoredPosition(XMLElement* endorser, const QString& issueId,
@@ -381,7 +333,7 @@ void TCampaignTx::SetEndorserIssueFavoredPosition(XMLElement* endorser, const QS
     XMLElement* issue =
         ChildElement(ChildElement(endorser, QStringLiteral("issues"), true), QStringLiteral("issue"), true);
     SetAttributeString(issue, QStringLiteral("id"), issueId);
-    SetChildText(issue, "favored_position", position);
+    SetOrAddChildText(issue, "favored_position", position);
 }
 
 // ---- Stances
@@ -445,19 +397,14 @@ void TCampaignTx::SetEndorserOnlyPosPosition(XMLElement* endorser, int position,
 
 QString TCampaignTx::MakeUniqueCrusaderId(const QString& proposed) const {
     QStringList taken;
-    for (const XMLElement* party =
-             FirstChild(NamedRoot(Document(TCampaignFile::Parties), "parties"), "party");
+    for (const XMLElement* party = Child(NamedRoot(Document(TCampaignFile::Parties), "parties"), "party");
          party; party = party->NextSiblingElement())
-        for (const XMLElement* leader = FirstChild(FirstChild(party, "leaders"), "leader"); leader;
+        for (const XMLElement* leader = Child(Child(party, "leaders"), "leader"); leader;
              leader = leader->NextSiblingElement())
-            for (const XMLElement* crusader = FirstChild(FirstChild(leader, "crusaders"), "crusader");
-                 crusader; crusader = crusader->NextSiblingElement())
-                taken.append(AttributeText(crusader, "id"));
+            AppendIds(Child(Child(leader, "crusaders"), "crusader"), nullptr, taken);
     for (const XMLElement* endorser = FirstEndorser(*this); endorser;
          endorser = endorser->NextSiblingElement())
-        for (const XMLElement* crusader = FirstChild(endorser, "crusader"); crusader;
-             crusader = crusader->NextSiblingElement("crusader"))
-            taken.append(AttributeText(crusader, "id"));
+        AppendIds(Child(endorser, "crusader"), "crusader", taken);
     return UniqueId(proposed, taken);
 }
 

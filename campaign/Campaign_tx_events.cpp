@@ -2,6 +2,7 @@
 // conditions, as the campaign editor's events window reads and changes them.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include "Date_text.h"
 #include "Field_filters.h"
@@ -11,6 +12,7 @@
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
@@ -34,22 +36,6 @@ constexpr int EventNotOccurred = 4;
 // here never do, so dropping const only lets them share those helpers.
 XMLElement* Mutable(const XMLElement* element) {
     return const_cast<XMLElement*>(element);
-}
-
-QString FieldText(const XMLElement* element, const QString& field) {
-    return GetElementText(ChildElement(Mutable(element), field, false));
-}
-
-void SetFieldText(XMLElement* element, const QString& field, const QString& text) {
-    SetElementText(ChildElement(element, field, true), text);
-}
-
-// Unlike GetAttributeString, never writes the attribute.
-QString AttributeText(const XMLElement* element, const QString& name) {
-    if (!element)
-        return QString();
-    const char* text = element->Attribute(name.toUtf8().constData());
-    return text ? QString::fromUtf8(text) : QString();
 }
 
 QString NameOf(const XMLElement* element) {
@@ -82,10 +68,6 @@ void Rename(XMLElement* element, const QString& name) {
 
 XMLElement* FirstChild(const XMLElement* element) {
     return element ? Mutable(element)->FirstChildElement() : nullptr;
-}
-
-XMLElement* ParentElement(const XMLElement* element) {
-    return element && element->Parent() ? Mutable(element)->Parent()->ToElement() : nullptr;
 }
 
 // Appends (0, child) for each child named so, or for every child when the name is empty.
@@ -137,7 +119,7 @@ void TCampaignTx::CollectScriptedEvents(TIntKeyList& list) const {
 }
 
 TDateValue TCampaignTx::GetEventStartDateValue(const XMLElement* event) {
-    return GetElementDate(ChildElement(Mutable(event), QStringLiteral("start_date"), false)).value_or(0);
+    return GetElementDate(Child(event, "start_date")).value_or(0);
 }
 
 XMLElement* TCampaignTx::DuplicateEvent(const XMLElement* source, const QString& newId) {
@@ -198,7 +180,7 @@ QString TCampaignTx::GetElementDateText(const XMLElement* element) {
 }
 
 QString TCampaignTx::GetEventId(const XMLElement* event) {
-    return AttributeText(event, IdName);
+    return AttributeText(event, "id");
 }
 
 void TCampaignTx::SetEventId(XMLElement* event, const QString& id) {
@@ -206,51 +188,51 @@ void TCampaignTx::SetEventId(XMLElement* event, const QString& id) {
 }
 
 QString TCampaignTx::GetEventName(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("name"));
+    return ChildText(event, "name");
 }
 
 void TCampaignTx::SetEventName(XMLElement* event, const QString& name) {
-    SetFieldText(event, QStringLiteral("name"), name.isEmpty() ? QStringLiteral("_") : name);
+    SetOrAddChildText(event, "name", name.isEmpty() ? QStringLiteral("_") : name);
 }
 
 QString TCampaignTx::GetEventStartDate(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("start_date"));
+    return ChildText(event, "start_date");
 }
 
 void TCampaignTx::SetEventStartDate(XMLElement* event, const QString& date) {
-    SetFieldText(event, QStringLiteral("start_date"), date);
+    SetOrAddChildText(event, "start_date", date);
 }
 
 QString TCampaignTx::GetEventEndDate(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("end_date"));
+    return ChildText(event, "end_date");
 }
 
 void TCampaignTx::SetEventEndDate(XMLElement* event, const QString& date) {
-    SetFieldText(event, QStringLiteral("end_date"), date);
+    SetOrAddChildText(event, "end_date", date);
 }
 
 QString TCampaignTx::GetEventChanceOccurs(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("chance_occurs"));
+    return ChildText(event, "chance_occurs");
 }
 
 void TCampaignTx::SetEventChanceOccurs(XMLElement* event, const QString& chance) {
-    SetFieldText(event, QStringLiteral("chance_occurs"), chance);
+    SetOrAddChildText(event, "chance_occurs", chance);
 }
 
 QString TCampaignTx::GetEventTimesCanOccur(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("times_can_occur"));
+    return ChildText(event, "times_can_occur");
 }
 
 void TCampaignTx::SetEventTimesCanOccur(XMLElement* event, const QString& times) {
-    SetFieldText(event, QStringLiteral("times_can_occur"), times);
+    SetOrAddChildText(event, "times_can_occur", times);
 }
 
 QString TCampaignTx::GetEventWillOccur(const XMLElement* event) {
-    return FieldText(event, QStringLiteral("will_occur"));
+    return ChildText(event, "will_occur");
 }
 
 void TCampaignTx::SetEventWillOccur(XMLElement* event, const QString& willOccur) {
-    SetFieldText(event, QStringLiteral("will_occur"), willOccur);
+    SetOrAddChildText(event, "will_occur", willOccur);
 }
 
 // ---- Outcomes -------------------------------------------------------------------------------------------
@@ -260,7 +242,7 @@ void TCampaignTx::CollectEventOutcomes(const XMLElement* event, TIntKeyList& lis
 }
 
 XMLElement* TCampaignTx::DuplicateOutcome(const XMLElement* source) {
-    XMLElement* outcomes = ParentElement(source);
+    XMLElement* outcomes = ParentElement(Mutable(source));
     if (!outcomes)
         return nullptr;
     XMLDocument* document = outcomes->GetDocument();
@@ -276,23 +258,23 @@ void TCampaignTx::RemoveOutcome(XMLElement* outcome) {
 }
 
 QString TCampaignTx::GetOutcomeHeadline(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("headline"));
+    return ChildText(outcome, "headline");
 }
 
 void TCampaignTx::SetOutcomeHeadline(XMLElement* outcome, const QString& headline) {
-    SetFieldText(outcome, QStringLiteral("headline"), headline);
+    SetOrAddChildText(outcome, "headline", headline);
 }
 
 QString TCampaignTx::GetOutcomeChance(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("chance"));
+    return ChildText(outcome, "chance");
 }
 
 void TCampaignTx::SetOutcomeChance(XMLElement* outcome, const QString& chance) {
-    SetFieldText(outcome, QStringLiteral("chance"), chance);
+    SetOrAddChildText(outcome, "chance", chance);
 }
 
 QString TCampaignTx::GetOutcomeIssueAffected(const XMLElement* outcome) {
-    return AttributeText(ChildElement(Mutable(outcome), QStringLiteral("issue_affected"), false), IdName);
+    return AttributeText(Child(outcome, "issue_affected"), "id");
 }
 
 void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& issueId) const {
@@ -313,35 +295,35 @@ void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& is
 }
 
 QString TCampaignTx::GetOutcomeTargetIssueCenter(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("target_issue_center"));
+    return ChildText(outcome, "target_issue_center");
 }
 
 void TCampaignTx::SetOutcomeTargetIssueCenter(XMLElement* outcome, const QString& center) {
-    SetFieldText(outcome, QStringLiteral("target_issue_center"), center);
+    SetOrAddChildText(outcome, "target_issue_center", center);
 }
 
 QString TCampaignTx::GetOutcomeDistanceIssueCenterMoves(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("distance_issue_center_moves"));
+    return ChildText(outcome, "distance_issue_center_moves");
 }
 
 void TCampaignTx::SetOutcomeDistanceIssueCenterMoves(XMLElement* outcome, const QString& distance) {
-    SetFieldText(outcome, QStringLiteral("distance_issue_center_moves"), distance);
+    SetOrAddChildText(outcome, "distance_issue_center_moves", distance);
 }
 
 QString TCampaignTx::GetOutcomeChanceIssueCenterMoves(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("chance_issue_center_moves"));
+    return ChildText(outcome, "chance_issue_center_moves");
 }
 
 void TCampaignTx::SetOutcomeChanceIssueCenterMoves(XMLElement* outcome, const QString& chance) {
-    SetFieldText(outcome, QStringLiteral("chance_issue_center_moves"), chance);
+    SetOrAddChildText(outcome, "chance_issue_center_moves", chance);
 }
 
 QString TCampaignTx::GetOutcomeProfileChange(const XMLElement* outcome) {
-    return FieldText(outcome, QStringLiteral("profile_change"));
+    return ChildText(outcome, "profile_change");
 }
 
 void TCampaignTx::SetOutcomeProfileChange(XMLElement* outcome, const QString& change) {
-    SetFieldText(outcome, QStringLiteral("profile_change"), change);
+    SetOrAddChildText(outcome, "profile_change", change);
 }
 
 // ---- Effects --------------------------------------------------------------------------------------------
@@ -355,7 +337,7 @@ int TCampaignTx::GetEffectKind(const XMLElement* effect) {
 }
 
 QString TCampaignTx::GetEffectId(const XMLElement* effect) {
-    return AttributeText(effect, IdName);
+    return AttributeText(effect, "id");
 }
 
 QString TCampaignTx::GetEffectChangeName(const XMLElement* effect) {
@@ -418,7 +400,7 @@ XMLElement* TCampaignTx::AddOutcomeEffect(XMLElement* outcome) const {
 }
 
 XMLElement* TCampaignTx::DuplicateEffect(const XMLElement* effect) {
-    XMLElement* effects = ParentElement(effect);
+    XMLElement* effects = ParentElement(Mutable(effect));
     if (!effects)
         return nullptr;
     XMLDocument* document = effects->GetDocument();
@@ -464,7 +446,7 @@ QString TCampaignTx::GetConditionTypeText(const XMLElement* condition) {
 }
 
 QString TCampaignTx::GetConditionTargetId(const XMLElement* condition) {
-    return AttributeText(FirstChild(condition), IdName);
+    return AttributeText(FirstChild(condition), "id");
 }
 
 QString TCampaignTx::GetConditionLabel(const XMLElement* condition) {
@@ -490,7 +472,7 @@ void TCampaignTx::SetConditionTargetId(XMLElement* condition, const QString& id)
         return;
     XMLElement* target = FirstChild(condition);
     if (!target) {
-        const bool onEvent = AttributeText(condition, QStringLiteral("type")) == QLatin1String("event");
+        const bool onEvent = AttributeText(condition, "type") == QLatin1String("event");
         target = NewChildElement(condition->GetDocument(), ConditionTypes.at(onEvent ? EventOccurred : 0),
                                  condition, true);
     }

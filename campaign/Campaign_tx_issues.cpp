@@ -1,13 +1,14 @@
 // Accessors of issues.xml: issue records, the values an issue offers, and the descriptions of its positions.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include "Issue_type.h"
 
 #include <algorithm>
-#include <cstring>
 
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
@@ -23,15 +24,14 @@ XMLElement* NextRecord(XMLElement* record) {
 }
 
 QString IssueTypeText(const XMLElement* issue) {
-    return GetElementText(issue->FirstChildElement("type"));
+    return ChildText(issue, "type");
 }
 
 XMLElement* FindPosition(XMLElement* issue, const QString& positionName) {
-    XMLElement* positions = issue ? issue->FirstChildElement("positions") : nullptr;
     const QString wanted = positionName.toUpper();
-    for (XMLElement* position = positions ? positions->FirstChildElement("position") : nullptr; position;
+    for (XMLElement* position = Child(Child(issue, "positions"), "position"); position;
          position = position->NextSiblingElement("position")) {
-        if (GetElementText(position->FirstChildElement("name")).toUpper() == wanted)
+        if (ChildText(position, "name").toUpper() == wanted)
             return position;
     }
     return nullptr;
@@ -40,13 +40,7 @@ XMLElement* FindPosition(XMLElement* issue, const QString& positionName) {
 } // namespace
 
 XMLElement* TCampaignTx::FindIssue(const QString& id) const {
-    const QByteArray wanted = id.toUtf8();
-    for (XMLElement* issue = FirstIssue(*this); issue; issue = NextRecord(issue)) {
-        const char* stored = issue->Attribute("id");
-        if (std::strcmp(stored ? stored : "", wanted.constData()) == 0)
-            return issue;
-    }
-    return nullptr;
+    return FirstWithId(FirstIssue(*this), nullptr, id);
 }
 
 QString TCampaignTx::GetIssueNameById(const QString& id) const {
@@ -54,17 +48,15 @@ QString TCampaignTx::GetIssueNameById(const QString& id) const {
 }
 
 QString TCampaignTx::GetIssueId(const XMLElement* issue) {
-    const char* id = issue ? issue->Attribute("id") : nullptr;
-    return id ? QString::fromUtf8(id) : QString();
+    return AttributeText(issue, "id");
 }
 
 QString TCampaignTx::GetIssueName(const XMLElement* issue) {
-    return issue ? GetElementText(issue->FirstChildElement("name")) : QString();
+    return ChildText(issue, "name");
 }
 
 void TCampaignTx::SetIssueName(XMLElement* issue, const QString& name) {
-    SetElementText(ChildElement(issue, QStringLiteral("name"), true),
-                   name.isEmpty() ? QStringLiteral("_") : name);
+    SetOrAddChildText(issue, "name", name.isEmpty() ? QStringLiteral("_") : name);
 }
 
 int TCampaignTx::GetIssueTypeById(const QString& id) const {
@@ -73,15 +65,12 @@ int TCampaignTx::GetIssueTypeById(const QString& id) const {
 }
 
 bool TCampaignTx::GetIssueScandalsApply(const XMLElement* issue) {
-    if (!issue)
-        return false;
-    const QString text = GetElementText(issue->FirstChildElement("scandals_apply"));
+    const QString text = ChildText(issue, "scandals_apply");
     return text == QLatin1String("1") || text == QLatin1String("yes");
 }
 
 void TCampaignTx::SetIssueScandalsApply(XMLElement* issue, bool apply) {
-    SetElementText(ChildElement(issue, QStringLiteral("scandals_apply"), true),
-                   apply ? QStringLiteral("1") : QStringLiteral("0"));
+    SetOrAddChildText(issue, "scandals_apply", apply ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TCampaignTx::ListIssueIds(TElementItems& list, bool includeAttributeIssues, bool orderByName) const {
@@ -119,7 +108,7 @@ void TCampaignTx::ListIssueValueTexts(QStringList& list, const QString& id, bool
 QString TCampaignTx::GetIssuePositionDescriptionById(const QString& issueId,
                                                      const QString& positionName) const {
     const XMLElement* position = FindPosition(FindIssue(issueId), positionName);
-    return position ? GetElementText(position->FirstChildElement("description")) : QString();
+    return ChildText(position, "description");
 }
 
 void TCampaignTx::SetIssuePositionDescriptionById(const QString& issueId, const QString& positionName,
@@ -127,6 +116,5 @@ void TCampaignTx::SetIssuePositionDescriptionById(const QString& issueId, const 
     XMLElement* position = FindPosition(FindIssue(issueId), positionName);
     if (!position)
         return;
-    SetElementText(ChildElement(position, QStringLiteral("description"), true),
-                   description.isEmpty() ? QStringLiteral("_") : description);
+    SetOrAddChildText(position, "description", description.isEmpty() ? QStringLiteral("_") : description);
 }

@@ -13,6 +13,7 @@
 
 using tinyxml2::XMLElement;
 using namespace PartiesXml;
+using namespace StoreXml;
 
 namespace {
 
@@ -32,15 +33,16 @@ QString OrPlaceholder(const QString& text, const QString& placeholder) {
 // ---- Dated entries
 
 QString StoredDateText(const XMLElement* entry) {
-    return Attribute(entry, "month") + QLatin1Char('/') + Attribute(entry, "day") + QLatin1Char('/') +
-           Attribute(entry, "year");
+    return AttributeText(entry, "month") + QLatin1Char('/') + AttributeText(entry, "day") + QLatin1Char('/') +
+           AttributeText(entry, "year");
 }
 
 std::optional<TDateValue> DateOfParts(const XMLElement* entry) {
     if (!entry)
         return std::nullopt;
     try {
-        return DateFromParts(Attribute(entry, "year"), Attribute(entry, "month"), Attribute(entry, "day"));
+        return DateFromParts(AttributeText(entry, "year"), AttributeText(entry, "month"),
+                             AttributeText(entry, "day"));
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -147,7 +149,7 @@ bool WritePicture(XMLElement* owner, const char* name, const QString& fileName) 
 QString ReadViceLeaderPicture(XMLElement* viceLeader, const char* attribute, const char* olderElement,
                               QStringList* problems) {
     if (const XMLElement* image = Child(viceLeader, "image"))
-        return SafePicture(image, Attribute(image, attribute), problems);
+        return SafePicture(image, AttributeText(image, attribute), problems);
     return ReadPicture(viceLeader, olderElement, problems);
 }
 
@@ -218,7 +220,7 @@ XMLElement* TCampaignTx::FindPartyOfLeader(const QString& leaderId) const {
 }
 
 QString TCampaignTx::GetLeaderId(const XMLElement* element) {
-    return Attribute(element, "id");
+    return AttributeText(element, "id");
 }
 
 QString TCampaignTx::GetLeaderTitle(XMLElement* leader) {
@@ -258,7 +260,7 @@ void TCampaignTx::ListAllLeaderIds(QStringList& ids) const {
 }
 
 QString TCampaignTx::GetLeaderHomePoliticalUnit(XMLElement* leader) {
-    return Attribute(Child(leader, "home_political_unit"), "id");
+    return AttributeText(Child(leader, "home_political_unit"), "id");
 }
 
 void TCampaignTx::SetLeaderHomePoliticalUnit(XMLElement* leader, const QString& politicalUnitId) {
@@ -425,7 +427,7 @@ void TCampaignTx::SetLeaderDefaultOn(XMLElement* leader, const QString& defaultO
 
 QString TCampaignTx::GetLeaderCampaignType(XMLElement* leader) {
     const XMLElement* type = Child(leader, "campaign_type");
-    return type ? Attribute(type, "value") : QStringLiteral("official");
+    return type ? AttributeText(type, "value") : QStringLiteral("official");
 }
 
 void TCampaignTx::SetLeaderCampaignType(XMLElement* leader, const QString& campaignType) {
@@ -446,7 +448,7 @@ XMLElement* TCampaignTx::FindLeaderStartActionAtDate(XMLElement* leader, int typ
     const TDateValue wanted = DateFromParts(year, month, day);
     TIntKeyList qualifying;
     for (XMLElement* action = Child(start, "action"); action; action = action->NextSiblingElement("action")) {
-        if (ParseStartActionType(Attribute(action, "type")) != type)
+        if (ParseStartActionType(AttributeText(action, "type")) != type)
             continue;
         const std::optional<TDateValue> date =
             ReportedDateOfParts(action, QStringLiteral("start action"), problems);
@@ -460,7 +462,7 @@ QString TCampaignTx::GetLeaderDefaultOnAtDate(XMLElement* leader, const QString&
                                               const QString& day, QStringList* problems) {
     if (const XMLElement* action =
             FindLeaderStartActionAtDate(leader, StartActionDefaultOn, year, month, day, problems))
-        return Attribute(action, "value");
+        return AttributeText(action, "value");
     return GetLeaderDefaultOn(leader);
 }
 
@@ -469,7 +471,7 @@ QString TCampaignTx::GetLeaderCampaignTypeAtDate(XMLElement* leader, const QStri
                                                  QStringList* problems) {
     if (const XMLElement* action =
             FindLeaderStartActionAtDate(leader, StartActionCampaignType, year, month, day, problems))
-        return Attribute(action, "value");
+        return AttributeText(action, "value");
     return GetLeaderCampaignType(leader);
 }
 
@@ -497,11 +499,11 @@ void TCampaignTx::SetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader, con
 }
 
 QString TCampaignTx::GetLeaderPacName(XMLElement* leader) {
-    return Attribute(Child(Child(leader, "pacs"), "pac"), "name");
+    return AttributeText(Child(Child(leader, "pacs"), "pac"), "name");
 }
 
 QString TCampaignTx::GetLeaderPacType(XMLElement* leader) {
-    return Attribute(Child(Child(leader, "pacs"), "pac"), "type");
+    return AttributeText(Child(Child(leader, "pacs"), "pac"), "type");
 }
 
 void TCampaignTx::SetLeaderPacName(XMLElement* leader, const QString& name) {
@@ -515,11 +517,11 @@ void TCampaignTx::SetLeaderPacType(XMLElement* leader, const QString& type) {
 // ---- Money and influence -------------------------------------------------------------------------------
 
 QString TCampaignTx::GetLeaderFundsPrimaries(XMLElement* leader) {
-    return Attribute(Child(leader, "funds"), "primaries");
+    return AttributeText(Child(leader, "funds"), "primaries");
 }
 
 QString TCampaignTx::GetLeaderFundsGeneral(XMLElement* leader) {
-    return Attribute(Child(leader, "funds"), "general");
+    return AttributeText(Child(leader, "funds"), "general");
 }
 
 void TCampaignTx::SetLeaderFundsPrimaries(XMLElement* leader, const QString& funds) {
@@ -540,16 +542,16 @@ QString TCampaignTx::GetLeaderFundsOnDate(XMLElement* leader, const QString& yea
             ReportedDateOfParts(amount, QStringLiteral("funds amount"), problems);
         if (!date || *date > wanted)
             continue;
-        if (!AmountNumber(Attribute(amount, "value"))) {
+        if (!AmountNumber(AttributeText(amount, "value"))) {
             AddProblem(problems, amount,
                        QStringLiteral("funds amount \"%1\" is no number and is passed over")
-                           .arg(Attribute(amount, "value")));
+                           .arg(AttributeText(amount, "value")));
             continue;
         }
         applying.Add(DayNumber(*date), amount);
     }
     if (const XMLElement* amount = LatestEntry(applying))
-        return Attribute(amount, "value");
+        return AttributeText(amount, "value");
 
     XMLElement* party = FindPartyOfLeader(GetLeaderId(leader));
     if (!Edition->IsPresidential)
@@ -586,7 +588,7 @@ QString TCampaignTx::GetPartyBlockGrantHighscoreBonus(XMLElement* party) {
     const XMLElement* grant = Child(party, "general_election_block_grant");
     if (!grant || !grant->Attribute("highscore_bonus_if_accept"))
         return QStringLiteral("0");
-    return Attribute(grant, "highscore_bonus_if_accept");
+    return AttributeText(grant, "highscore_bonus_if_accept");
 }
 
 void TCampaignTx::SetPartyBlockGrantHighscoreBonus(XMLElement* party, const QString& bonus) {
@@ -620,7 +622,7 @@ QString TCampaignTx::GetFundsAmountText(XMLElement* amount) {
     const QString dateText =
         date ? DateText(*date, true, true, true, false, true, false) : StoredDateText(amount);
     return dateText + QStringLiteral(" > ") + GetCurrencySymbol() +
-           AmountValueText(Attribute(amount, "value"));
+           AmountValueText(AttributeText(amount, "value"));
 }
 
 std::optional<TDateValue> TCampaignTx::GetFundsAmountDate(XMLElement* amount) {
@@ -628,19 +630,19 @@ std::optional<TDateValue> TCampaignTx::GetFundsAmountDate(XMLElement* amount) {
 }
 
 QString TCampaignTx::GetFundsAmountYear(XMLElement* amount) {
-    return Attribute(amount, "year");
+    return AttributeText(amount, "year");
 }
 
 QString TCampaignTx::GetFundsAmountMonth(XMLElement* amount) {
-    return Attribute(amount, "month");
+    return AttributeText(amount, "month");
 }
 
 QString TCampaignTx::GetFundsAmountDay(XMLElement* amount) {
-    return Attribute(amount, "day");
+    return AttributeText(amount, "day");
 }
 
 QString TCampaignTx::GetFundsAmountValue(XMLElement* amount) {
-    return Attribute(amount, "value");
+    return AttributeText(amount, "value");
 }
 
 void TCampaignTx::SetFundsAmountYear(XMLElement* amount, const QString& year) {

@@ -1,55 +1,17 @@
 #pragma once
-// Small steps shared by the accessors of parties.xml (and of surrogates in endorsers.xml). Every step reads
-// a null element as absent, as the helpers of Tx_functions.h do.
+// The problem reports of the accessors of parties.xml (and of surrogates in endorsers.xml). A null element
+// reads as absent, as in Store_xml.h.
 
-#include "Tx_functions.h"
+#include "Store_xml.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <QString>
 #include <QStringList>
+#include <tinyxml2.h>
 
 namespace PartiesXml {
-
-inline tinyxml2::XMLElement* Child(tinyxml2::XMLElement* parent, const char* name) {
-    return parent ? parent->FirstChildElement(name) : nullptr;
-}
-
-inline const tinyxml2::XMLElement* Child(const tinyxml2::XMLElement* parent, const char* name) {
-    return parent ? parent->FirstChildElement(name) : nullptr;
-}
-
-inline QString ChildText(const tinyxml2::XMLElement* parent, const char* name) {
-    return GetElementText(Child(parent, name));
-}
-
-inline void SetChildText(tinyxml2::XMLElement* parent, const char* name, const QString& text) {
-    SetElementText(Child(parent, name), text);
-}
-
-inline QString Attribute(const tinyxml2::XMLElement* element, const char* name) {
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-// Ids are compared as exact text; a missing id is the empty text.
-inline bool HasId(const tinyxml2::XMLElement* element, const QString& id) {
-    return Attribute(element, "id") == id;
-}
-
-// The first element from first on, among its siblings of the same name, whose id is the one wanted.
-inline tinyxml2::XMLElement* FirstWithId(tinyxml2::XMLElement* first, const char* name, const QString& id) {
-    for (tinyxml2::XMLElement* element = first; element; element = element->NextSiblingElement(name))
-        if (HasId(element, id))
-            return element;
-    return nullptr;
-}
-
-inline void AppendIds(tinyxml2::XMLElement* first, const char* name, QStringList& ids) {
-    for (tinyxml2::XMLElement* element = first; element; element = element->NextSiblingElement(name))
-        ids.append(Attribute(element, "id"));
-}
 
 // "parties.xml, line 40, leader "SOC_DUMONT": " and the text, so that an author can find the place.
 inline QString ProblemText(const tinyxml2::XMLElement* at, const QString& what) {
@@ -65,7 +27,8 @@ inline QString ProblemText(const tinyxml2::XMLElement* at, const QString& what) 
         const bool isOwner = std::any_of(std::begin(owners), std::end(owners),
                                          [e](const char* n) { return !std::strcmp(n, e->Name()); });
         if (isOwner) {
-            place += QStringLiteral(", %1 \"%2\"").arg(QString::fromUtf8(e->Name()), Attribute(e, "id"));
+            place += QStringLiteral(", %1 \"%2\"")
+                         .arg(QString::fromUtf8(e->Name()), StoreXml::AttributeText(e, "id"));
             break;
         }
     }

@@ -2,12 +2,14 @@
 // issues, the order of entity elements, unique issue ids, issue pictures and a leader's goal text.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include "Convert_error.h"
 #include "Number_text.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
@@ -44,8 +46,7 @@ QString TCampaignTx::GetPartyNameByIndex(int index) const {
 }
 
 bool TCampaignTx::AnyIssueScandalsApply() const {
-    const XMLElement* root = Root(TCampaignFile::Issues);
-    for (const XMLElement* issue = root ? root->FirstChildElement("issue") : nullptr; issue;
+    for (const XMLElement* issue = Child(Root(TCampaignFile::Issues), "issue"); issue;
          issue = issue->NextSiblingElement("issue"))
         if (GetIssueScandalsApply(issue))
             return true;
@@ -91,12 +92,7 @@ XMLElement* TCampaignTx::ShiftElementUp(XMLElement* element, XMLDocument* /*docu
 
 QString TCampaignTx::MakeUniqueIssueId(const QString& proposedId) const {
     QStringList usedIds;
-    const XMLElement* root = Root(TCampaignFile::Issues);
-    for (const XMLElement* issue = root ? root->FirstChildElement("issue") : nullptr; issue;
-         issue = issue->NextSiblingElement("issue")) {
-        const char* id = issue->Attribute("id");
-        usedIds << QString::fromUtf8(id ? id : "");
-    }
+    AppendIds(Child(Root(TCampaignFile::Issues), "issue"), "issue", usedIds);
     QString candidate = proposedId;
     for (int suffix = 2; usedIds.contains(candidate, Qt::CaseInsensitive); ++suffix)
         candidate = proposedId + QLatin1Char('_') + QString::number(suffix);
@@ -104,7 +100,7 @@ QString TCampaignTx::MakeUniqueIssueId(const QString& proposedId) const {
 }
 
 QString TCampaignTx::GetIssuePicture(const XMLElement* issue) {
-    return GetElementText(issue ? issue->FirstChildElement("picture") : nullptr);
+    return ChildText(issue, "picture");
 }
 
 QString TCampaignTx::GetLeaderGoalText(XMLElement* leader) const {
@@ -118,34 +114,28 @@ QString TCampaignTx::GetLeaderGoalText(XMLElement* leader) const {
 
     text += text.isEmpty() ? QStringLiteral("Win at least ") : QStringLiteral(" and ");
     text += QString::number(seats);
-    const XMLElement* scenario = Root(TCampaignFile::Scenario);
-    const XMLElement* seatWord = scenario ? scenario->FirstChildElement("seat_or_equivalent") : nullptr;
-    const char* word = seatWord ? seatWord->Attribute("what_called") : nullptr;
+    const QString word =
+        AttributeText(Child(Root(TCampaignFile::Scenario), "seat_or_equivalent"), "what_called");
     try {
         text += QStringLiteral(" out of ") + GetTotalGeneralElectionSeats();
     } catch (const EConvertError&) {
         // A seat number the file does not give as a number leaves the total unknown, not the goal.
     }
-    return text + QLatin1Char(' ') + QString::fromUtf8(word ? word : "") + QLatin1Char('s');
+    return text + QLatin1Char(' ') + word + QLatin1Char('s');
 }
 
 QString TCampaignTx::GetTotalGeneralElectionSeats() const {
     double total = 0;
-    const XMLElement* universal = Root(TCampaignFile::PoliticalUnits);
-    universal = universal ? universal->FirstChildElement("political_unit") : nullptr;
-    const XMLElement* regions = universal ? universal->FirstChildElement("political_units") : nullptr;
-    for (const XMLElement* region = regions ? regions->FirstChildElement("political_unit") : nullptr; region;
+    const XMLElement* universal = Child(Root(TCampaignFile::PoliticalUnits), "political_unit");
+    for (const XMLElement* region = Child(Child(universal, "political_units"), "political_unit"); region;
          region = region->NextSiblingElement("political_unit")) {
-        const XMLElement* units = region->FirstChildElement("political_units");
-        for (const XMLElement* unit = units ? units->FirstChildElement("political_unit") : nullptr; unit;
+        for (const XMLElement* unit = Child(Child(region, "political_units"), "political_unit"); unit;
              unit = unit->NextSiblingElement("political_unit")) {
-            const XMLElement* events = unit->FirstChildElement("election_events");
-            for (const XMLElement* event = events ? events->FirstChildElement("event") : nullptr; event;
+            for (const XMLElement* event = Child(Child(unit, "election_events"), "event"); event;
                  event = event->NextSiblingElement("event")) {
-                if (GetElementText(event->FirstChildElement("type")).toUpper() != QLatin1String("GENERAL"))
+                if (ChildText(event, "type").toUpper() != QLatin1String("GENERAL"))
                     continue;
-                const XMLElement* seat = event->FirstChildElement("seat");
-                total += TextToDouble(GetElementText(seat ? seat->FirstChildElement("number") : nullptr));
+                total += TextToDouble(ChildText(Child(event, "seat"), "number"));
                 break;
             }
         }
@@ -168,22 +158,13 @@ QString TCampaignTx::GetPartyIdByIndex(int index) const {
 }
 
 QString TCampaignTx::GetPartyName(const XMLElement* party) {
-    return GetElementText(party ? party->FirstChildElement("name") : nullptr);
+    return ChildText(party, "name");
 }
-
-namespace {
-
-QString GoalText(const XMLElement* leader, const char* goal) {
-    const XMLElement* goals = leader ? leader->FirstChildElement("goals") : nullptr;
-    return GetElementText(goals ? goals->FirstChildElement(goal) : nullptr);
-}
-
-} // namespace
 
 QString TCampaignTx::GetLeaderGoalPercentage(const XMLElement* leader) {
-    return GoalText(leader, "percentage");
+    return ChildText(Child(leader, "goals"), "percentage");
 }
 
 QString TCampaignTx::GetLeaderGoalSeats(const XMLElement* leader) {
-    return GoalText(leader, "seats");
+    return ChildText(Child(leader, "goals"), "seats");
 }

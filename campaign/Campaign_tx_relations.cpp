@@ -2,6 +2,7 @@
 // ranked-choice counting (ranked_choice.xml).
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include <array>
 #include <cmath>
@@ -9,18 +10,13 @@
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
 constexpr std::array<const char*, 6> LevelWords = {"Very Bad", "Bad", "Normal", "Good", "Very Good", "None"};
 constexpr int NormalLevel = 2;
 constexpr int NoOwnLevel = 5;
-
-// Reading the pair never writes: the level operations leave a relation's attributes as they are.
-QString AttributeText(const XMLElement* element, const char* name) {
-    const char* text = element->Attribute(name);
-    return QString::fromUtf8(text ? text : "");
-}
 
 XMLElement* RelationGroup(const TCampaignTx& store, const char* groupName) {
     const XMLDocument* document = store.Document(TCampaignFile::Relations);

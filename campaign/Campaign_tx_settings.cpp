@@ -2,6 +2,7 @@
 // rules, the tie colour and the background pictures.
 
 #include "Campaign_tx.h"
+#include "Store_xml.h"
 
 #include "Convert_error.h"
 #include "Number_text.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 
 using tinyxml2::XMLElement;
+using namespace StoreXml;
 
 namespace {
 
@@ -19,10 +21,6 @@ const QString ValueName = QStringLiteral("value");
 const QString IdenticalUnitsName =
     QStringLiteral("fundamental_political_units_geographically_identical_to_seconardy_political_units");
 constexpr double NeutralFundraisingCoefficient = 1.0;
-
-QString AttributeText(const XMLElement* element, const char* name) {
-    return element ? QString::fromUtf8(element->Attribute(name)) : QString();
-}
 
 } // namespace
 

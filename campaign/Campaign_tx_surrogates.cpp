@@ -7,6 +7,7 @@
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 using namespace PartiesXml;
+using namespace StoreXml;
 
 namespace {
 
@@ -35,11 +36,7 @@ XMLElement* FirstViceLeaderOf(XMLElement* element) {
 
 // The platform's entries run from its first "issue" through every later sibling element, whatever its name.
 XMLElement* PlatformEntry(XMLElement* owner, const QString& issueId) {
-    for (XMLElement* entry = Child(Child(owner, "platform"), "issue"); entry;
-         entry = entry->NextSiblingElement())
-        if (HasId(entry, issueId))
-            return entry;
-    return nullptr;
+    return FirstWithId(Child(Child(owner, "platform"), "issue"), nullptr, issueId);
 }
 
 qsizetype IndexIgnoringCase(const QStringList& ids, const QString& id) {
@@ -97,7 +94,7 @@ QString TCampaignTx::GetCrusaderFundraisingPower(XMLElement* crusader) {
 }
 
 QString TCampaignTx::GetCrusaderHomePoliticalUnit(XMLElement* crusader) {
-    return Attribute(Child(crusader, "home_political_unit"), "id");
+    return AttributeText(Child(crusader, "home_political_unit"), "id");
 }
 
 void TCampaignTx::SetCrusaderTitle(XMLElement* crusader, const QString& title) {
@@ -138,7 +135,7 @@ void TCampaignTx::SetCrusaderHomePoliticalUnit(XMLElement* crusader, const QStri
 
 QString TCampaignTx::GetCrusaderBarnstormingBonus(XMLElement* crusader, const QString& politicalUnitId) {
     const XMLElement* entry = FirstBonusEntry(crusader, politicalUnitId);
-    return entry ? Attribute(entry, "barnstorming_bonus") : QStringLiteral("0");
+    return entry ? AttributeText(entry, "barnstorming_bonus") : QStringLiteral("0");
 }
 
 void TCampaignTx::SetCrusaderBarnstormingBonus(XMLDocument* document, XMLElement* crusader,
@@ -163,10 +160,11 @@ void TCampaignTx::SetCrusaderBarnstormingBonus(XMLDocument* document, XMLElement
 void TCampaignTx::ListCrusaderBarnstormingBonuses(XMLElement* crusader, QStringList& lines) const {
     for (XMLElement* entry = Child(Child(crusader, "political_unit_bonuses"), "political_unit"); entry;
          entry = entry->NextSiblingElement("political_unit")) {
-        const QString bonus = Attribute(entry, "barnstorming_bonus");
+        const QString bonus = AttributeText(entry, "barnstorming_bonus");
         if (bonus == QLatin1String("0"))
             continue;
-        lines.append(GetFundamentalPoliticalUnitNameById(Attribute(entry, "id")) + QLatin1Char(' ') + bonus);
+        lines.append(GetFundamentalPoliticalUnitNameById(AttributeText(entry, "id")) + QLatin1Char(' ') +
+                     bonus);
     }
 }
 
