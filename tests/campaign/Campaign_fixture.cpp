@@ -59,3 +59,11 @@ QString PrintedXml(const tinyxml2::XMLDocument* document) {
     document->Print(&printer);
     return QString::fromUtf8(printer.CStr());
 }
+
+QString CompactXml(const tinyxml2::XMLNode* node) {
+    if (!node)
+        return QStringLiteral("<no node>");
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    node->Accept(&printer);
+    return QString::fromUtf8(printer.CStr());
+}

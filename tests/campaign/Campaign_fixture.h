@@ -30,3 +30,6 @@ private:
 
 // The document as the store writes it, for comparing documents.
 QString PrintedXml(const tinyxml2::XMLDocument* document);
+
+// The node printed on one line without indents, for comparing fragments of a document.
+QString CompactXml(const tinyxml2::XMLNode* node);

@@ -1,3 +1,4 @@
+#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 
 #include <gtest/gtest.h>
@@ -6,18 +7,12 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 class ScenarioLists : public ::testing::Test {
 protected:
     void Load(const char* xml) {
         ASSERT_EQ(store.NewDocument(TCampaignFile::Scenario).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
     }
-    QString Printed() const { return Compact(store.Document(TCampaignFile::Scenario)); }
+    QString Printed() const { return CompactXml(store.Document(TCampaignFile::Scenario)); }
     QList<XMLElement*> GeneralDebates() const {
         QList<XMLElement*> debates;
         store.CollectGeneralElectionDebates(debates);
@@ -65,8 +60,9 @@ TEST_F(ScenarioLists, NewGeneralElectionDebateHasItsFourChildrenInOrderAndComesL
     const QList<XMLElement*> debates = GeneralDebates();
     ASSERT_EQ(debates.size(), 2);
     XMLElement* added = debates.last();
-    EXPECT_EQ(Compact(added), "<debate><type>Leader</type><date>01/01/0001</date><language>English</language>"
-                              "<percent_to_qualify>0</percent_to_qualify></debate>");
+    EXPECT_EQ(CompactXml(added),
+              "<debate><type>Leader</type><date>01/01/0001</date><language>English</language>"
+              "<percent_to_qualify>0</percent_to_qualify></debate>");
     EXPECT_EQ(TCampaignTx::GetDebateType(added), "Leader");
     EXPECT_EQ(TCampaignTx::GetDebateDate(added), "01/01/0001");
     EXPECT_EQ(TCampaignTx::GetDebatePercentToQualify(added), "0");
@@ -91,8 +87,8 @@ TEST_F(ScenarioLists, PrimariesDebatesHaveNoTypeAndAPartysFirstDebateMakesItsLis
         2);
     const QList<XMLElement*> debates = PrimariesDebates("RLP");
     ASSERT_EQ(debates.size(), 2);
-    EXPECT_EQ(Compact(debates[0]), "<debate><date>01/01/0001</date><language>English</language>"
-                                   "<percent_to_qualify>0</percent_to_qualify></debate>");
+    EXPECT_EQ(CompactXml(debates[0]), "<debate><date>01/01/0001</date><language>English</language>"
+                                      "<percent_to_qualify>0</percent_to_qualify></debate>");
     EXPECT_EQ(PrimariesDebates("GRN").size(), 1);
     EXPECT_TRUE(GeneralDebates().isEmpty());
 
@@ -168,7 +164,7 @@ TEST_F(ScenarioLists, DebateFieldsReadWithoutCreatingAndSettersKeepOneElementEac
     EXPECT_EQ(TCampaignTx::GetDebateType(bare), "");
     EXPECT_EQ(TCampaignTx::GetDebateMaxCandidatesCount(bare), "-1");
     EXPECT_FALSE(TCampaignTx::GetDebateInvites(bare));
-    EXPECT_EQ(Compact(bare), "<debate/>");
+    EXPECT_EQ(CompactXml(bare), "<debate/>");
 
     TCampaignTx::SetDebateType(debate, "Viceleader");
     TCampaignTx::SetDebateDate(debate, "10/02/2021");
@@ -177,14 +173,14 @@ TEST_F(ScenarioLists, DebateFieldsReadWithoutCreatingAndSettersKeepOneElementEac
     TCampaignTx::SetDebateInvites(debate, true);
     TCampaignTx::SetDebateInvites(debate, false);
     TCampaignTx::SetDebatePercentToQualify(debate, "15");
-    EXPECT_EQ(Compact(debate),
+    EXPECT_EQ(CompactXml(debate),
               "<debate><type>Viceleader</type><date>10/02/2021</date><language>French</language>"
               "<max_candidates_count value=\"4\"/><invites value=\"no\"/>"
               "<percent_to_qualify>15</percent_to_qualify></debate>");
 
     TCampaignTx::SetDebateDate(bare, "10/09/2021");
     TCampaignTx::SetDebateType(bare, "Leader");
-    EXPECT_EQ(Compact(bare), "<debate><date>10/09/2021</date></debate>");
+    EXPECT_EQ(CompactXml(bare), "<debate><date>10/09/2021</date></debate>");
 }
 
 TEST_F(ScenarioLists, InvitationsCountOnlyTheExactWordAndEachPartyOnce) {
@@ -216,12 +212,13 @@ TEST_F(ScenarioLists, InvitationsCountOnlyTheExactWordAndEachPartyOnce) {
 
     // Without the invites element there is nothing to add to.
     TCampaignTx::SetDebatePartyInvited(bare, "RLP", true);
-    EXPECT_EQ(Compact(bare), "<debate/>");
+    EXPECT_EQ(CompactXml(bare), "<debate/>");
     TCampaignTx::SetDebateInvites(bare, true);
     TCampaignTx::SetDebatePartyInvited(bare, "RLP", true);
     TCampaignTx::SetDebatePartyInvited(bare, "RLP", true);
     EXPECT_TRUE(TCampaignTx::GetDebateInvites(bare));
-    EXPECT_EQ(Compact(bare), "<debate><invites value=\"yes\"><invite party_id=\"RLP\"/></invites></debate>");
+    EXPECT_EQ(CompactXml(bare),
+              "<debate><invites value=\"yes\"><invite party_id=\"RLP\"/></invites></debate>");
 }
 
 TEST_F(ScenarioLists, InterviewersAreFoundByIndexAndListedInDocumentOrder) {
@@ -262,13 +259,13 @@ TEST_F(ScenarioLists, InterviewerTextsPassThroughAsWrittenAndMissingOnesAreNotCr
     EXPECT_EQ(TCampaignTx::GetInterviewerVisibility(interviewer), "Medium");
     EXPECT_EQ(TCampaignTx::GetInterviewerStance(interviewer), "");
     EXPECT_EQ(TCampaignTx::GetInterviewerContentiousness(interviewer), "");
-    EXPECT_EQ(Compact(interviewer), "<interviewer name=\"Solveig Brandt\" visibility=\"Medium\"/>");
+    EXPECT_EQ(CompactXml(interviewer), "<interviewer name=\"Solveig Brandt\" visibility=\"Medium\"/>");
 
     TCampaignTx::SetInterviewerContentiousness(interviewer, "High");
     TCampaignTx::SetInterviewerVisibility(interviewer, "Med");
     TCampaignTx::SetInterviewerStance(interviewer, "CENTER-LEFT");
     TCampaignTx::SetInterviewerName(interviewer, QString::fromUtf8("\xC3\x98yvind"));
-    EXPECT_EQ(Compact(interviewer),
+    EXPECT_EQ(CompactXml(interviewer),
               QString::fromUtf8("<interviewer name=\"\xC3\x98yvind\" visibility=\"Med\" "
                                 "contentiousness=\"High\" stance=\"CENTER-LEFT\"/>"));
 }
@@ -283,7 +280,7 @@ TEST_F(ScenarioLists, DuplicatingCopiesEverythingToTheEndAndDeletingRemovesOnlyT
     ASSERT_EQ(store.GetInterviewerCount(), 4);
     EXPECT_EQ(store.GetInterviewerByIndex(3), copy);
     EXPECT_EQ(store.GetInterviewerByIndex(1), second);
-    EXPECT_EQ(Compact(copy), Compact(second));
+    EXPECT_EQ(CompactXml(copy), CompactXml(second));
     EXPECT_NE(copy->FirstChildElement("note"), second->FirstChildElement("note"));
 
     TCampaignTx::DeleteInterviewer(store.GetInterviewerByIndex(0));

@@ -1,16 +1,7 @@
+#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
-} // namespace
 
 TEST(StoreElementHelpers, CopyChildNodesPutsDeepCopiesFirstAcrossDocuments) {
     tinyxml2::XMLDocument source;
@@ -22,7 +13,7 @@ TEST(StoreElementHelpers, CopyChildNodesPutsDeepCopiesFirstAcrossDocuments) {
     tinyxml2::XMLElement* destination = target.RootElement()->FirstChildElement("endorser");
 
     TCampaignTx::CopyChildNodes(destination, source.RootElement(), &target);
-    EXPECT_EQ(Compact(destination),
+    EXPECT_EQ(CompactXml(destination),
               "<endorser id=\"B\"><name>Fishers</name><!--note--><issues><issue id=\"FJORDS\">"
               "<favored_position>Left</favored_position></issue></issues>tail<old/></endorser>");
     // The copies belong to the target: the source can go.
@@ -34,5 +25,5 @@ TEST(StoreElementHelpers, CopyChildNodesPutsDeepCopiesFirstAcrossDocuments) {
     TCampaignTx::CopyChildNodes(destination, empty.RootElement(), &target);
     TCampaignTx::CopyChildNodes(nullptr, empty.RootElement(), &target);
     TCampaignTx::CopyChildNodes(destination, nullptr, &target);
-    EXPECT_TRUE(Compact(destination).endsWith("tail<old/></endorser>"));
+    EXPECT_TRUE(CompactXml(destination).endsWith("tail<old/></endorser>"));
 }

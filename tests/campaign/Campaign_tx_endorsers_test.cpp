@@ -9,12 +9,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-std::string Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return printer.CStr();
-}
-
 // A store whose documents are parsed from inline text.
 class EndorserStore : public ::testing::Test {
 protected:
@@ -27,7 +21,7 @@ protected:
         Load(TCampaignFile::Endorsers, xml.constData());
         return store.FindEndorser("E");
     }
-    std::string Endorsers() const { return Compact(store.Root(TCampaignFile::Endorsers)); }
+    QString Endorsers() const { return CompactXml(store.Root(TCampaignFile::Endorsers)); }
 
     TCampaignTx store;
 };
@@ -134,7 +128,7 @@ TEST_F(EndorserStore, DuplicateSitsAfterItsSourceWithEveryFieldAndFreshSurrogate
     EXPECT_EQ(store.Root(TCampaignFile::Endorsers)->LastChildElement()->Attribute("id"), std::string("B_2"));
 
     // Only an endorser of this store's file is copied.
-    const std::string before = Endorsers();
+    const QString before = Endorsers();
     tinyxml2::XMLDocument other;
     other.Parse("<endorsers><endorser id='X'/></endorsers>");
     store.DuplicateEndorser(other.RootElement()->FirstChildElement(), "X_2");
@@ -217,7 +211,7 @@ TEST_F(EndorserStore, UnitSettersAddChangeAndDropEntries) {
         const QString expected = c.after.isEmpty()
                                      ? "<political_units_affected/>"
                                      : "<political_units_affected>" + c.after + "</political_units_affected>";
-        EXPECT_EQ(Compact(ChildElement(endorser, "political_units_affected", false)), expected.toStdString());
+        EXPECT_EQ(CompactXml(ChildElement(endorser, "political_units_affected", false)), expected);
     }
 }
 
@@ -246,12 +240,12 @@ TEST_F(EndorserStore, AddedUnitEntriesAreAppendedEvenForAListedUnit) {
     XMLElement* endorser = LoadEndorser("<political_units_affected><political_unit id='U'/>"
                                         "</political_units_affected>");
     XMLElement* added = store.AddEndorserPoliticalUnit(endorser, "U");
-    EXPECT_EQ(Compact(added),
+    EXPECT_EQ(CompactXml(added),
               "<political_unit id=\"U\"><momentum>0</momentum><footsoldiers chance=\"0\">0</footsoldiers>"
               "</political_unit>");
     EXPECT_EQ(added->PreviousSiblingElement("political_unit")->Attribute("id"), std::string("U"));
     store.RemoveZeroEndorserPoliticalUnits(endorser);
-    EXPECT_EQ(Compact(ChildElement(endorser, "political_units_affected", false)),
+    EXPECT_EQ(CompactXml(ChildElement(endorser, "political_units_affected", false)),
               "<political_units_affected><political_unit id=\"U\"/></political_units_affected>");
 }
 
@@ -330,7 +324,7 @@ TEST_F(EndorserStore, FavouredPositionRepointsTheOneIssueEntry) {
     EXPECT_EQ(store.GetEndorserIssueFavoredPosition(endorser, "-1"), "Far-Right");
     EXPECT_EQ(store.GetEndorserIssueFavoredPosition(endorser, "TAX"), "");
     store.SetEndorserIssueId(endorser, "FJORDS");
-    EXPECT_EQ(Compact(ChildElement(endorser, "issues", false)),
+    EXPECT_EQ(CompactXml(ChildElement(endorser, "issues", false)),
               "<issues><issue id=\"FJORDS\"><favored_position>Far-Right</favored_position></issue>"
               "<only_pos value=\"false\"/></issues>");
 
@@ -401,21 +395,21 @@ TEST_F(EndorserStore, StancesAreFoundByExactId) {
 TEST_F(EndorserStore, StanceSetterAddsReplacesAndRemovesEntries) {
     XMLElement* endorser = LoadEndorser("<party_stance><party id='A'><initial_stance>50</initial_stance>"
                                         "</party></party_stance><leader_stance/>");
-    const std::string before = Endorsers();
+    const QString before = Endorsers();
     store.SetEndorserLeaderInitialStance(endorser, "L", "NONE");
     EXPECT_EQ(Endorsers(), before);
 
     store.SetEndorserLeaderInitialStance(endorser, "L", "25");
     store.SetEndorserLeaderInitialStance(endorser, "L", "LEANING");
     EXPECT_EQ(
-        Compact(ChildElement(endorser, "leader_stance", false)),
+        CompactXml(ChildElement(endorser, "leader_stance", false)),
         "<leader_stance><leader id=\"L\"><initial_stance>LEANING</initial_stance></leader></leader_stance>");
     EXPECT_EQ(store.GetEndorserLeaderInitialStance(endorser, "L"), "25");
 
     store.SetEndorserPartyInitialStance(endorser, "B", "None");
     EXPECT_EQ(store.GetEndorserPartyInitialStance(endorser, "B"), "NONE");
     store.SetEndorserPartyInitialStance(endorser, "A", "NONE");
-    EXPECT_EQ(Compact(ChildElement(endorser, "party_stance", false)),
+    EXPECT_EQ(CompactXml(ChildElement(endorser, "party_stance", false)),
               "<party_stance><party id=\"B\"><initial_stance>None</initial_stance></party></party_stance>");
 
     // An endorser without a stance list gets one rather than losing the value.
@@ -432,8 +426,8 @@ TEST_F(EndorserStore, PositionLimitFlagsAreCreatedAndWrittenAsFalse) {
     XMLElement* endorser = LoadEndorser("<name>n</name>");
     EXPECT_FALSE(store.GetEndorserOnlyPos(endorser));
     EXPECT_FALSE(store.GetEndorserOnlyPosPosition(endorser, 3));
-    EXPECT_EQ(Compact(endorser), "<endorser id=\"E\"><name>n</name><issues>"
-                                 "<only_pos value=\"false\" Center-Left=\"false\"/></issues></endorser>");
+    EXPECT_EQ(CompactXml(endorser), "<endorser id=\"E\"><name>n</name><issues>"
+                                    "<only_pos value=\"false\" Center-Left=\"false\"/></issues></endorser>");
 
     store.SetEndorserOnlyPos(endorser, true);
     for (int position = 1; position <= 7; ++position)
@@ -444,7 +438,7 @@ TEST_F(EndorserStore, PositionLimitFlagsAreCreatedAndWrittenAsFalse) {
     EXPECT_TRUE(store.GetEndorserOnlyPosPosition(endorser, 6));
 
     store.SetEndorserOnlyPos(endorser, false);
-    EXPECT_EQ(Compact(ChildElement(endorser, "issues", false)),
+    EXPECT_EQ(CompactXml(ChildElement(endorser, "issues", false)),
               "<issues><only_pos value=\"false\" Center-Left=\"false\" Far-Left=\"false\" Left=\"false\" "
               "Center=\"false\" Center-Right=\"false\" Right=\"false\" Far-Right=\"false\"/></issues>");
 
@@ -462,7 +456,7 @@ TEST_F(EndorserStore, PositionLimitKeepsForeignTextsAndRefusesUnknownPositions) 
     EXPECT_FALSE(store.GetEndorserOnlyPosPosition(endorser, 2));
     EXPECT_FALSE(store.GetEndorserOnlyPosPosition(endorser, 0));
     store.SetEndorserOnlyPosPosition(endorser, 8, true);
-    EXPECT_EQ(Compact(ChildElement(endorser, "issues", false)),
+    EXPECT_EQ(CompactXml(ChildElement(endorser, "issues", false)),
               "<issues><issue id=\"-1\"/><only_pos value=\"True\" Left=\"yes\"/></issues>");
 }
 

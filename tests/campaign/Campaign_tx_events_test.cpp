@@ -9,12 +9,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 QList<XMLElement*> Items(const TIntKeyList& list) {
     QList<XMLElement*> items;
     for (int index = 0; index < list.Count(); ++index)
@@ -178,7 +172,7 @@ TEST_F(ScriptedEvents, FieldsOfHandMadeEventsReadAsTheyStand) {
     EXPECT_EQ(TCampaignTx::GetEventName(event), "Storm");
     EXPECT_EQ(TCampaignTx::GetEventEndDate(event), "05/01/2021");
     EXPECT_EQ(TCampaignTx::GetEventChanceOccurs(event), "7");
-    EXPECT_EQ(Compact(event),
+    EXPECT_EQ(CompactXml(event),
               "<event><will_occur>true</will_occur><name>Storm</name>"
               "<chance_occurs>7<!--odds-->5</chance_occurs><end_date>05/01/2021</end_date></event>");
 }
@@ -208,7 +202,7 @@ TEST_F(ScriptedEvents, DuplicateGivesEachCopyAnIdNoOtherEventHas) {
 TEST_F(ScriptedEvents, DuplicateCopiesEverythingTheEventHoldsButItsOtherAttributes) {
     XMLElement* source = Event("OIL_SPILL");
     source->SetAttribute("editor_mark", "x");
-    const QString sourceBefore = Compact(source);
+    const QString sourceBefore = CompactXml(source);
 
     XMLElement* first = store.DuplicateEvent(source, "new_event_id");
     XMLElement* second = store.DuplicateEvent(source, "new_event_id");
@@ -226,11 +220,11 @@ TEST_F(ScriptedEvents, DuplicateCopiesEverythingTheEventHoldsButItsOtherAttribut
     expected.replace(" editor_mark=\"x\"", "")
         .replace("OIL_SPILL", "new_event_id")
         .replace("Nordkapp<", "Nordkapp 2<");
-    EXPECT_EQ(Compact(first), expected);
+    EXPECT_EQ(CompactXml(first), expected);
     TCampaignTx::SetOutcomeHeadline(Outcome(first, 0), "Changed");
     TCampaignTx::SetEffectChangeAmount(FirstElement(FirstElement(Outcome(first, 0), "effects"), "party"),
                                        "2");
-    EXPECT_EQ(Compact(source), sourceBefore);
+    EXPECT_EQ(CompactXml(source), sourceBefore);
 }
 
 TEST_F(ScriptedEvents, DuplicateMakesAMissingEventListAndNamesAnUnnamedCopy) {
@@ -240,7 +234,7 @@ TEST_F(ScriptedEvents, DuplicateMakesAMissingEventListAndNamesAnUnnamedCopy) {
 
     XMLElement* copy = store.DuplicateEvent(outside.RootElement(), "X");
     EXPECT_EQ(
-        Compact(store.Root(TCampaignFile::Events)),
+        CompactXml(store.Root(TCampaignFile::Events)),
         "<events><other/><scripted_events><event id=\"X\"><name>_ 2</name><chance_occurs>4</chance_occurs>"
         "</event></scripted_events></events>");
     EXPECT_EQ(copy, Event("X"));
@@ -346,7 +340,7 @@ TEST_F(ScriptedEvents, OutcomesAreCollectedInFileOrder) {
     TCampaignTx::CollectEventOutcomes(Event("A"), none);
     TCampaignTx::CollectEventOutcomes(Event("B"), none);
     EXPECT_EQ(none.Count(), 0);
-    EXPECT_EQ(Compact(Event("B")), "<event id=\"B\"/>");
+    EXPECT_EQ(CompactXml(Event("B")), "<event id=\"B\"/>");
 }
 
 TEST_F(ScriptedEvents, OutcomeFieldsReadAndStoreTheirTextsUnchecked) {
@@ -388,17 +382,17 @@ TEST_F(ScriptedEvents, OutcomeFieldsReadAndStoreTheirTextsUnchecked) {
     XMLElement* bare = Outcome(Event("A"), 0);
     EXPECT_EQ(TCampaignTx::GetOutcomeIssueAffected(bare), "");
     EXPECT_EQ(TCampaignTx::GetOutcomeChance(bare), "");
-    EXPECT_EQ(Compact(bare), "<outcome><headline/></outcome>");
+    EXPECT_EQ(CompactXml(bare), "<outcome><headline/></outcome>");
     TCampaignTx::SetOutcomeHeadline(bare, "Storm");
     TCampaignTx::SetOutcomeChance(bare, "5");
     store.SetOutcomeIssueAffected(bare, "TAX");
-    EXPECT_EQ(Compact(bare),
+    EXPECT_EQ(CompactXml(bare),
               "<outcome><headline>Storm</headline><chance>5</chance><issue_affected id=\"TAX\"/></outcome>");
 }
 
 TEST_F(ScriptedEvents, DuplicatedOutcomeStandsLastWithItsOwnEffects) {
     XMLElement* source = Outcome(Event("OIL_SPILL"), 0);
-    const QString sourceBefore = Compact(source);
+    const QString sourceBefore = CompactXml(source);
     XMLElement* copy = TCampaignTx::DuplicateOutcome(source);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Outcome(Event("OIL_SPILL"), 2), copy);
@@ -407,7 +401,7 @@ TEST_F(ScriptedEvents, DuplicatedOutcomeStandsLastWithItsOwnEffects) {
 
     TCampaignTx::SetEffectId(FirstElement(FirstElement(copy, "effects"), "party"), "SOC");
     TCampaignTx::RemoveOutcome(Outcome(Event("OIL_SPILL"), 1));
-    EXPECT_EQ(Compact(source), sourceBefore);
+    EXPECT_EQ(CompactXml(source), sourceBefore);
     EXPECT_EQ(Outcome(Event("OIL_SPILL"), 1), copy);
     EXPECT_EQ(Outcome(Event("OIL_SPILL"), 2), nullptr);
 
@@ -493,7 +487,7 @@ TEST_F(ScriptedEvents, EffectsOfEveryNameAreCollectedAfterWhatTheListHolds) {
     XMLElement* bare = Outcome(Event("A"), 1);
     TCampaignTx::CollectOutcomeEffects(bare, list);
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(Compact(bare), "<outcome><headline>none</headline></outcome>");
+    EXPECT_EQ(CompactXml(bare), "<outcome><headline>none</headline></outcome>");
 }
 
 TEST_F(ScriptedEvents, EffectKindsAndChangeKindsHaveTheirCodes) {
@@ -516,12 +510,12 @@ TEST_F(ScriptedEvents, EffectKindsAndChangeKindsHaveTheirCodes) {
         SCOPED_TRACE(c.xml);
         tinyxml2::XMLDocument document;
         ASSERT_EQ(document.Parse(c.xml), tinyxml2::XML_SUCCESS);
-        const QString before = Compact(&document);
+        const QString before = CompactXml(&document);
         XMLElement* effect = document.RootElement();
         EXPECT_EQ(TCampaignTx::GetEffectKind(effect), c.kind);
         EXPECT_EQ(TCampaignTx::GetEffectChangeKind(effect), c.changeKind);
         EXPECT_EQ(TCampaignTx::GetEffectSummary(effect), c.summary);
-        EXPECT_EQ(Compact(&document), before) << "reading creates nothing";
+        EXPECT_EQ(CompactXml(&document), before) << "reading creates nothing";
     }
     EXPECT_EQ(TCampaignTx::GetEffectKind(nullptr), -1);
     EXPECT_EQ(TCampaignTx::GetEffectSummary(nullptr), " ,  ");
@@ -534,18 +528,19 @@ TEST_F(ScriptedEvents, ChangingAnEffectKeepsWhatTheChangeDoesNotName) {
     XMLElement* effect = document.RootElement()->FirstChildElement();
 
     TCampaignTx::SetEffectKind(effect, "party");
-    EXPECT_EQ(Compact(effect), "<party id=\"SOC_HALVORSEN\" note=\"n\"><financial>2500</financial></party>");
+    EXPECT_EQ(CompactXml(effect),
+              "<party id=\"SOC_HALVORSEN\" note=\"n\"><financial>2500</financial></party>");
     TCampaignTx::SetEffectId(effect, "SOC");
     TCampaignTx::SetEffectChangeKind(effect, "momentum");
     TCampaignTx::SetEffectChangeAmount(effect, "-2");
-    EXPECT_EQ(Compact(effect), "<party id=\"SOC\" note=\"n\"><momentum>-2</momentum></party>");
+    EXPECT_EQ(CompactXml(effect), "<party id=\"SOC\" note=\"n\"><momentum>-2</momentum></party>");
 
     // A word that cannot name an element would make the saved file unreadable.
     for (const char* word : {"", "two words", "<party>", "1party", "party/"}) {
         SCOPED_TRACE(word);
         TCampaignTx::SetEffectKind(effect, word);
         TCampaignTx::SetEffectChangeKind(effect, word);
-        EXPECT_EQ(Compact(effect), "<party id=\"SOC\" note=\"n\"><momentum>-2</momentum></party>");
+        EXPECT_EQ(CompactXml(effect), "<party id=\"SOC\" note=\"n\"><momentum>-2</momentum></party>");
     }
 
     // A hand-made effect without a change gets one.
@@ -556,7 +551,7 @@ TEST_F(ScriptedEvents, ChangingAnEffectKeepsWhatTheChangeDoesNotName) {
     TCampaignTx::SetEffectChangeKind(party, "financial");
     TCampaignTx::SetEffectId(party, "CON");
     EXPECT_EQ(
-        Compact(document.RootElement()),
+        CompactXml(document.RootElement()),
         "<effects><leader><momentum>1</momentum></leader><party id=\"CON\"><financial>0</financial></party>"
         "</effects>");
 }
@@ -582,7 +577,7 @@ TEST_F(ScriptedEvents, AddedDuplicatedAndRemovedEffects) {
     for (XMLElement* effect : Items(list))
         TCampaignTx::RemoveOutcomeEffect(effect);
     TCampaignTx::RemoveOutcomeEffect(copy);
-    EXPECT_EQ(Compact(outcome), "<outcome><effects/></outcome>");
+    EXPECT_EQ(CompactXml(outcome), "<outcome><effects/></outcome>");
 
     // An outcome without effects gets its effects element; a campaign without leaders gives an empty target.
     XMLElement* bare = Outcome(Event("A"), 1);
@@ -590,10 +585,10 @@ TEST_F(ScriptedEvents, AddedDuplicatedAndRemovedEffects) {
               "leader SOC_HALVORSEN, momentum 0");
     store.NewDocument(TCampaignFile::Parties).Parse("<parties><party id='SOC'><leaders/></party></parties>");
     XMLElement* targetless = store.AddOutcomeEffect(bare);
-    EXPECT_EQ(Compact(targetless), "<leader id=\"\"><momentum>0</momentum></leader>");
+    EXPECT_EQ(CompactXml(targetless), "<leader id=\"\"><momentum>0</momentum></leader>");
     XMLElement* targetlessCopy = TCampaignTx::DuplicateEffect(targetless);
     targetless->DeleteAttribute("id");
-    EXPECT_EQ(Compact(TCampaignTx::DuplicateEffect(targetless)), Compact(targetlessCopy));
+    EXPECT_EQ(CompactXml(TCampaignTx::DuplicateEffect(targetless)), CompactXml(targetlessCopy));
     EXPECT_EQ(store.AddOutcomeEffect(nullptr), nullptr);
 }
 
@@ -612,7 +607,7 @@ TEST_F(ScriptedEvents, ConditionsAreCollectedAndLabelled) {
     TIntKeyList list;
     TCampaignTx::CollectEventConditions(Event("B"), list);
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(Compact(Event("B")), "<event id=\"B\"/>");
+    EXPECT_EQ(CompactXml(Event("B")), "<event id=\"B\"/>");
 
     struct TCase {
         const char* word;
@@ -668,7 +663,7 @@ TEST_F(ScriptedEvents, ChangingAConditionsTypeKeepsItsTargetUntilTheTargetIsSet)
         tinyxml2::XMLDocument document;
         ASSERT_EQ(document.Parse(c.before), tinyxml2::XML_SUCCESS);
         TCampaignTx::SetConditionType(document.RootElement(), c.word);
-        EXPECT_EQ(Compact(document.RootElement()), c.after);
+        EXPECT_EQ(CompactXml(document.RootElement()), c.after);
     }
 
     tinyxml2::XMLDocument document;
@@ -678,7 +673,7 @@ TEST_F(ScriptedEvents, ChangingAConditionsTypeKeepsItsTargetUntilTheTargetIsSet)
     TCampaignTx::SetConditionTargetId(first, "SOC_DUMONT");
     TCampaignTx::SetConditionTargetId(first->NextSiblingElement(), "TAX_LEAK");
     TCampaignTx::SetConditionTargetId(document.RootElement()->LastChildElement(), "CON_ABERNATHY");
-    EXPECT_EQ(Compact(document.RootElement()),
+    EXPECT_EQ(CompactXml(document.RootElement()),
               "<conditions><condition type=\"who\"><leader id=\"SOC_DUMONT\"/></condition>"
               "<condition type=\"event\"><event_occurred id=\"TAX_LEAK\"/></condition>"
               "<condition><leader id=\"CON_ABERNATHY\"/></condition></conditions>");
@@ -687,7 +682,7 @@ TEST_F(ScriptedEvents, ChangingAConditionsTypeKeepsItsTargetUntilTheTargetIsSet)
 TEST_F(ScriptedEvents, AddedAndRemovedConditions) {
     XMLElement* leak = Event("TAX_LEAK");
     XMLElement* added = store.AddEventCondition(leak);
-    EXPECT_EQ(Compact(added), "<condition type=\"who\"><leader id=\"SOC_HALVORSEN\"/></condition>");
+    EXPECT_EQ(CompactXml(added), "<condition type=\"who\"><leader id=\"SOC_HALVORSEN\"/></condition>");
     EXPECT_EQ(ConditionLabels(leak),
               QStringList({"leader CON_ABERNATHY", "event_occurred OIL_SPILL", "leader SOC_HALVORSEN"}));
 
@@ -700,7 +695,7 @@ TEST_F(ScriptedEvents, AddedAndRemovedConditions) {
     UseEvents("<events><scripted_events><event id='A'><name>a</name></event></scripted_events></events>");
     store.NewDocument(TCampaignFile::Parties).Parse("<parties><party id='SOC'/></parties>");
     store.AddEventCondition(Event("A"));
-    EXPECT_EQ(Compact(Event("A")), "<event id=\"A\"><name>a</name><conditions><condition type=\"who\">"
-                                   "<leader id=\"\"/></condition></conditions></event>");
+    EXPECT_EQ(CompactXml(Event("A")), "<event id=\"A\"><name>a</name><conditions><condition type=\"who\">"
+                                      "<leader id=\"\"/></condition></conditions></event>");
     EXPECT_EQ(store.AddEventCondition(nullptr), nullptr);
 }

@@ -24,19 +24,13 @@ TEST(IssueType, OnlyTheWordAttributeInAnyCaseMarksAnAttributeIssue) {
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 class TIssuesStore {
 public:
     explicit TIssuesStore(const char* xml) {
         EXPECT_EQ(store.NewDocument(TCampaignFile::Issues).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
     }
     TCampaignTx store;
-    QString Xml() const { return Compact(store.Document(TCampaignFile::Issues)); }
+    QString Xml() const { return CompactXml(store.Document(TCampaignFile::Issues)); }
 };
 
 QStringList Texts(const TElementItems& items) {

@@ -11,12 +11,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 // A store holding only the documents a test gives it.
 struct TStore {
     TCampaignTx tx;
@@ -152,11 +146,11 @@ TEST(LeaderHomeUnit, ReadsAndWritesTheIdOfTheExistingElement) {
     TCampaignTx::SetLeaderHomePoliticalUnit(f.Root(), "NORD");
     EXPECT_EQ(TCampaignTx::GetLeaderHomePoliticalUnit(f.Root()), "NORD");
     TCampaignTx::SetLeaderHomePoliticalUnit(f.Root(), "");
-    EXPECT_EQ(Compact(f.Root()), "<leader><home_political_unit id=\"\"/></leader>");
+    EXPECT_EQ(CompactXml(f.Root()), "<leader><home_political_unit id=\"\"/></leader>");
 
     TFragment without("<leader/>");
     TCampaignTx::SetLeaderHomePoliticalUnit(without.Root(), "NORD");
-    EXPECT_EQ(Compact(without.Root()), "<leader/>");
+    EXPECT_EQ(CompactXml(without.Root()), "<leader/>");
 }
 
 // ---- Texts, pictures and colours -----------------------------------------------------------------------
@@ -198,7 +192,7 @@ TEST(LeaderTexts, EmptyNamesAndDescriptionsAreStoredAsPlaceholder) {
         EXPECT_EQ(field.get(empty.Root()), "Set");
         TFragment missing("<leader/>");
         field.set(missing.Root(), "Set");
-        EXPECT_EQ(Compact(missing.Root()), "<leader/>");
+        EXPECT_EQ(CompactXml(missing.Root()), "<leader/>");
     }
 }
 
@@ -215,7 +209,7 @@ TEST(Pictures, NamesAreReadAndWrittenAsGivenAndEmptyClears) {
     TFragment party("<party><picture>p.png</picture></party>");
     EXPECT_EQ(TCampaignTx::GetPartyPicture(party.Root()), "p.png");
     EXPECT_TRUE(TCampaignTx::SetPartyPicture(party.Root(), ""));
-    EXPECT_EQ(Compact(party.Root()), "<party><picture></picture></party>");
+    EXPECT_EQ(CompactXml(party.Root()), "<party><picture></picture></party>");
 }
 
 TEST(Pictures, NamesThatCouldLeaveTheCampaignFolderAreRefused) {
@@ -251,7 +245,7 @@ TEST(Pictures, ViceLeaderReadsImageElementFirstAndOlderElementsOtherwise) {
     EXPECT_TRUE(TCampaignTx::SetViceLeaderImageLarge(newer.Root(), "l.png"));
     EXPECT_TRUE(TCampaignTx::SetViceLeaderImageSmall(newer.Root(), ""));
     EXPECT_EQ(
-        Compact(newer.Root()),
+        CompactXml(newer.Root()),
         "<viceleader><image small=\"\" large=\"l.png\"/><image_large>old.png</image_large></viceleader>");
     EXPECT_EQ(TCampaignTx::GetViceLeaderImageSmall(newer.Root()), "");
 
@@ -268,7 +262,7 @@ TEST(Pictures, ViceLeaderReadsImageElementFirstAndOlderElementsOtherwise) {
     TFragment unsafe("<viceleader><image large=\"../l.png\"/></viceleader>");
     EXPECT_EQ(TCampaignTx::GetViceLeaderImageLarge(unsafe.Root()), "");
     EXPECT_FALSE(TCampaignTx::SetViceLeaderImageSmall(unsafe.Root(), "a/b.png"));
-    EXPECT_EQ(Compact(unsafe.Root()), "<viceleader><image large=\"../l.png\"/></viceleader>");
+    EXPECT_EQ(CompactXml(unsafe.Root()), "<viceleader><image large=\"../l.png\"/></viceleader>");
 }
 
 namespace {
@@ -348,7 +342,7 @@ TEST(Colours, WritingDropsAlphaAndKeepsOtherAttributes) {
             QStringLiteral("<leader><%1 name=\"sky\" green=\"9\"/></leader>").arg(accessor.element).toUtf8();
         TFragment f(xml.constData());
         accessor.set(f.Root(), 0x80123456);
-        EXPECT_EQ(Compact(f.Root()),
+        EXPECT_EQ(CompactXml(f.Root()),
                   QStringLiteral("<leader><%1 name=\"sky\" green=\"52\" red=\"18\" blue=\"86\"/>"
                                  "</leader>")
                       .arg(accessor.element));
@@ -356,7 +350,7 @@ TEST(Colours, WritingDropsAlphaAndKeepsOtherAttributes) {
 
         TFragment missing("<leader/>");
         accessor.set(missing.Root(), 0xFF000000);
-        EXPECT_EQ(Compact(missing.Root()), "<leader/>");
+        EXPECT_EQ(CompactXml(missing.Root()), "<leader/>");
     }
 }
 
@@ -378,15 +372,15 @@ TEST(LeaderStatus, DefaultOnReadsOlderDigitsAsWords) {
     }
     TFragment f("<leader><default_on>1</default_on></leader>");
     TCampaignTx::SetLeaderDefaultOn(f.Root(), "no");
-    EXPECT_EQ(Compact(f.Root()), "<leader><default_on>no</default_on></leader>");
+    EXPECT_EQ(CompactXml(f.Root()), "<leader><default_on>no</default_on></leader>");
 }
 
 TEST(LeaderStatus, CampaignTypeIsOfficialUntilWrittenAndTheWriteCreatesIt) {
     TFragment f("<leader><sex>male</sex><platform/></leader>");
     EXPECT_EQ(TCampaignTx::GetLeaderCampaignType(f.Root()), "official");
-    EXPECT_EQ(Compact(f.Root()), "<leader><sex>male</sex><platform/></leader>");
+    EXPECT_EQ(CompactXml(f.Root()), "<leader><sex>male</sex><platform/></leader>");
     TCampaignTx::SetLeaderCampaignType(f.Root(), "not_seeking");
-    EXPECT_EQ(Compact(f.Root()),
+    EXPECT_EQ(CompactXml(f.Root()),
               "<leader><sex>male</sex><platform/><campaign_type value=\"not_seeking\"/></leader>");
     EXPECT_EQ(TCampaignTx::GetLeaderCampaignType(f.Root()), "not_seeking");
 
@@ -410,13 +404,13 @@ TEST(LeaderStatus, SexSeatsPositionPacAndFundsAttributes) {
     EXPECT_EQ(TCampaignTx::GetLeaderPacType(leader), "");
     TCampaignTx::SetLeaderPacType(leader, "Business");
     TCampaignTx::SetLeaderPacName(leader, "");
-    EXPECT_EQ(Compact(f.Child("pacs")), "<pacs><pac name=\"\" primaries=\"1\" type=\"Business\"/>"
-                                        "<pac name=\"Second\" type=\"Union\"/></pacs>");
+    EXPECT_EQ(CompactXml(f.Child("pacs")), "<pacs><pac name=\"\" primaries=\"1\" type=\"Business\"/>"
+                                           "<pac name=\"Second\" type=\"Union\"/></pacs>");
 
     EXPECT_EQ(TCampaignTx::GetLeaderFundsPrimaries(leader), "");
     EXPECT_EQ(TCampaignTx::GetLeaderFundsGeneral(leader), "5");
     TCampaignTx::SetLeaderFundsPrimaries(leader, "7");
-    EXPECT_EQ(Compact(f.Child("funds")), "<funds general=\"5\" primaries=\"7\"/>");
+    EXPECT_EQ(CompactXml(f.Child("funds")), "<funds general=\"5\" primaries=\"7\"/>");
 }
 
 TEST(StartActions, TypeWordsAreExact) {
@@ -740,14 +734,14 @@ TEST(FundsAmounts, NewAmountCopiesTheChosenOneOrStartsFromTheCampaignStart) {
     XMLElement* leader = s.Leader("L");
     XMLElement* fresh = s.tx.AddLeaderFundsAmount(leader, nullptr);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(Compact(fresh), "<amount value=\"300\" year=\"2016\" month=\"3\" day=\"1\"/>");
+    EXPECT_EQ(CompactXml(fresh), "<amount value=\"300\" year=\"2016\" month=\"3\" day=\"1\"/>");
     EXPECT_EQ(fresh, leader->FirstChildElement("funds")->LastChildElement());
     // Nothing the game reads has changed.
     EXPECT_EQ(FundsOn(s, 3, 1), "300");
     EXPECT_EQ(FundsOn(s, 3, 2), "900");
 
     XMLElement* copy = s.tx.AddLeaderFundsAmount(leader, fresh);
-    EXPECT_EQ(Compact(copy), Compact(fresh));
+    EXPECT_EQ(CompactXml(copy), CompactXml(fresh));
     TIntKeyList listed;
     TCampaignTx::ListLeaderFundsAmounts(leader, listed);
     ASSERT_EQ(listed.Count(), 4);
@@ -762,7 +756,7 @@ TEST(FundsAmounts, NewAmountCopiesTheChosenOneOrStartsFromTheCampaignStart) {
     // With the primaries as the start, their date is the one; a leader without "funds" gets nothing.
     TStore primaries(PartyWithAmounts({}), QString(scenario).replace("option=\"no\"", "option=\"yes\""));
     primaries.tx.Edition = &Rivira;
-    EXPECT_EQ(Compact(primaries.tx.AddLeaderFundsAmount(primaries.Leader("L"), nullptr)),
+    EXPECT_EQ(CompactXml(primaries.tx.AddLeaderFundsAmount(primaries.Leader("L"), nullptr)),
               "<amount value=\"777\" year=\"2016\" month=\"1\" day=\"4\"/>");
     TStore bare("<parties><party><leaders><leader id=\"L\"/></leaders></party></parties>");
     EXPECT_EQ(bare.tx.AddLeaderFundsAmount(bare.Leader("L"), nullptr), nullptr);
@@ -771,7 +765,7 @@ TEST(FundsAmounts, NewAmountCopiesTheChosenOneOrStartsFromTheCampaignStart) {
     // 0.
     TStore noStart(PartyWithAmounts({}).replace("<funds>777</funds>", "<funds>?</funds>"));
     noStart.tx.Edition = &Rivira;
-    EXPECT_EQ(Compact(noStart.tx.AddLeaderFundsAmount(noStart.Leader("L"), nullptr)),
+    EXPECT_EQ(CompactXml(noStart.tx.AddLeaderFundsAmount(noStart.Leader("L"), nullptr)),
               "<amount value=\"0\" year=\"1\" month=\"1\" day=\"1\"/>");
 }
 
@@ -784,7 +778,7 @@ TEST(FundsFields, PartyAndLeaderFieldsAreStoredAsGiven) {
     EXPECT_EQ(TCampaignTx::GetPartyBlockGrantHighscoreBonus(p), "");
     TCampaignTx::SetPartyGeneralElectionBlockGrant(p, "6");
     EXPECT_EQ(
-        Compact(party.Child("general_election_block_grant")),
+        CompactXml(party.Child("general_election_block_grant")),
         "<general_election_block_grant highscore_bonus_if_accept=\"\">6</general_election_block_grant>");
     TCampaignTx::SetPartyFunds(p, "");
     EXPECT_EQ(TCampaignTx::GetPartyFunds(p), "");
@@ -802,7 +796,7 @@ TEST(FundsFields, PartyAndLeaderFieldsAreStoredAsGiven) {
     TCampaignTx::SetFundsAmountMonth(amount.Root(), "4");
     TCampaignTx::SetFundsAmountValue(amount.Root(), "2");
     TCampaignTx::SetFundsAmountYear(amount.Root(), "2017");
-    EXPECT_EQ(Compact(amount.Root()), "<amount value=\"2\" year=\"2017\" day=\"5\" month=\"4\"/>");
+    EXPECT_EQ(CompactXml(amount.Root()), "<amount value=\"2\" year=\"2017\" day=\"5\" month=\"4\"/>");
     EXPECT_EQ(TCampaignTx::GetFundsAmountMonth(amount.Root()) + TCampaignTx::GetFundsAmountDay(amount.Root()),
               "45");
 }
@@ -862,6 +856,6 @@ TEST(PartiesCampaign, EveryPartyAndLeaderReadsAsGameCreationNeedsIt) {
     EXPECT_EQ(store.GetFundsAmountText(static_cast<XMLElement*>(amounts.DataAt(0))),
               "Mar. 15th, 2021 > kr400,000");
     // The campaign starts with the general election, on its default date.
-    EXPECT_EQ(Compact(store.AddLeaderFundsAmount(dumont, nullptr)),
+    EXPECT_EQ(CompactXml(store.AddLeaderFundsAmount(dumont, nullptr)),
               "<amount value=\"300000\" year=\"2021\" month=\"3\" day=\"1\"/>");
 }

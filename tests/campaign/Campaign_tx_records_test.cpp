@@ -10,12 +10,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 void Parse(TCampaignTx& store, TCampaignFile file, const QByteArray& xml) {
     ASSERT_EQ(store.NewDocument(file).Parse(xml.constData()), tinyxml2::XML_SUCCESS) << xml.constData();
 }
@@ -67,7 +61,7 @@ TEST(LeaderRecords, CommitteeAbbreviationIsAddedOnceBehindDefaultOn) {
             ChildElement(ChildElement(store.FindParty("P"), "leaders", false), "leader", false);
         store.EnsureLeaderCommitteeAbbrev(leader);
         store.EnsureLeaderCommitteeAbbrev(leader);
-        EXPECT_EQ(Compact(leader), c.after);
+        EXPECT_EQ(CompactXml(leader), c.after);
     }
 }
 
@@ -81,11 +75,11 @@ TEST(LeaderRecords, StayInPrimariesRuleIsOneElementLastAmongTheChildren) {
     XMLElement* first = GetChildElementAt(leaders, "leader", 0);
     store.SetLeaderStayInPrimariesUntilConvention(first, "yes");
     store.SetLeaderStayInPrimariesUntilConvention(first, "no");
-    EXPECT_EQ(Compact(first), "<leader id=\"L\"><lastname>Berg</lastname>"
-                              "<stay_in_primaries_until_convention value=\"no\"/></leader>");
+    EXPECT_EQ(CompactXml(first), "<leader id=\"L\"><lastname>Berg</lastname>"
+                                 "<stay_in_primaries_until_convention value=\"no\"/></leader>");
     XMLElement* second = GetChildElementAt(leaders, "leader", 1);
     store.SetLeaderStayInPrimariesUntilConvention(second, "no");
-    EXPECT_EQ(Compact(second),
+    EXPECT_EQ(CompactXml(second),
               "<leader id=\"M\"><stay_in_primaries_until_convention value=\"no\"/><sex/></leader>");
 }
 
@@ -143,7 +137,7 @@ TEST_F(FixtureCampaign, IssuePictureIsThePictureElementsText) {
     EXPECT_EQ(TCampaignTx::GetIssuePicture(document.RootElement()->FirstChildElement()), "");
     EXPECT_EQ(TCampaignTx::GetIssuePicture(document.RootElement()->LastChildElement()), "");
     EXPECT_EQ(TCampaignTx::GetIssuePicture(nullptr), "");
-    EXPECT_EQ(Compact(&document), "<issues><issue id=\"A\"><picture/></issue><issue id=\"B\"/></issues>");
+    EXPECT_EQ(CompactXml(&document), "<issues><issue id=\"A\"><picture/></issue><issue id=\"B\"/></issues>");
 }
 
 TEST(Reordering, TheElementItselfMovesOnePlaceAmongItsNamesakes) {
@@ -168,12 +162,12 @@ TEST(Reordering, TheElementItselfMovesOnePlaceAmongItsNamesakes) {
         document.Parse(Start);
         XMLElement* parent = document.RootElement();
         XMLElement* element = FindChildElementByAttribute(parent, "endorser", "id", c.id, false);
-        const QString content = Compact(element);
+        const QString content = CompactXml(element);
         XMLElement* moved = c.down ? TCampaignTx::ShiftElementDown(element, &document, parent)
                                    : TCampaignTx::ShiftElementUp(element, &document, parent);
         EXPECT_EQ(moved, element);
         EXPECT_EQ(ChildOrder(parent), c.order);
-        EXPECT_EQ(Compact(moved), content) << "attributes and children move with it";
+        EXPECT_EQ(CompactXml(moved), content) << "attributes and children move with it";
     }
 }
 

@@ -13,12 +13,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 void Parse(TCampaignTx& store, TCampaignFile file, const char* xml) {
     ASSERT_EQ(store.NewDocument(file).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
 }
@@ -97,7 +91,7 @@ TEST(RelationLevels, StoreReplacesTheFirstMatchOrAppendsAPair) {
 
     store.SetPartyRelation("A", "B", 4);
     const XMLElement* first = NthRelation(store, "parties", 0);
-    EXPECT_EQ(Compact(first), R"(<relation from="B" to="A" coalition="true">Very Good</relation>)");
+    EXPECT_EQ(CompactXml(first), R"(<relation from="B" to="A" coalition="true">Very Good</relation>)");
     EXPECT_EQ(GetElementText(NthRelation(store, "parties", 1)), "Bad");
 
     const QString beforeEqual = PrintedXml(store.Document(TCampaignFile::Relations));
@@ -106,14 +100,15 @@ TEST(RelationLevels, StoreReplacesTheFirstMatchOrAppendsAPair) {
     EXPECT_EQ(PrintedXml(store.Document(TCampaignFile::Relations)), beforeEqual);
 
     store.SetPartyRelation("A", "D", 1);
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 3)), R"(<relation from="A" to="D">Bad</relation>)");
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 3)), R"(<relation from="A" to="D">Bad</relation>)");
 
     store.SetPartyRelation("F", "A", 0);
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 5)), R"(<relation from="F" to="A">Very Bad</relation>)");
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 5)),
+              R"(<relation from="F" to="A">Very Bad</relation>)");
     EXPECT_EQ(store.GetPartyRelation("A", "F"), 0);
 
     store.SetLeaderRelation("L9", "L1", 3);
-    EXPECT_EQ(Compact(NthRelation(store, "leaders", 2)), R"(<relation from="L9" to="L1">Good</relation>)");
+    EXPECT_EQ(CompactXml(NthRelation(store, "leaders", 2)), R"(<relation from="L9" to="L1">Good</relation>)");
 
     store.SetLeaderRelation("L1", "L2", 42);
     EXPECT_EQ(GetElementText(NthRelation(store, "leaders", 0)), "");
@@ -131,7 +126,7 @@ TEST(RelationLevels, AFileWithoutItsGroupOrRootNeitherFailsNorLosesAnEdit) {
     EXPECT_EQ(store.GetLeaderRelation("L1", "L2"), 5);
     store.SetLeaderRelation("L1", "L2", 1);
     EXPECT_EQ(store.GetLeaderRelation("L1", "L2"), 1);
-    EXPECT_EQ(Compact(store.Root(TCampaignFile::Relations)),
+    EXPECT_EQ(CompactXml(store.Root(TCampaignFile::Relations)),
               R"(<relations><leaders><relation from="L1" to="L2">Bad</relation></leaders></relations>)");
 
     Parse(store, TCampaignFile::Relations, "<!-- no root -->");
@@ -173,24 +168,25 @@ TEST(RelationCoalition, StoreKeepsTheLevelAndANewPairIsNormal) {
           R"(<relations><parties><relation from="C" to="A">Bad</relation></parties></relations>)");
 
     store.SetPartyRelationCoalition("A", "C", true);
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 0)),
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 0)),
               R"(<relation from="C" to="A" coalition="true">Bad</relation>)");
 
     store.SetPartyRelationCoalition("A", "E", false);
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 1)),
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 1)),
               R"(<relation from="A" to="E" coalition="false">Normal</relation>)");
     store.SetPartyRelation("E", "A", 3);
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 1)),
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 1)),
               R"(<relation from="A" to="E" coalition="false">Good</relation>)");
 
     store.SetPartyRelation("A", "F", 1);
     EXPECT_FALSE(store.GetPartyRelationCoalition("F", "A"));
-    EXPECT_EQ(Compact(NthRelation(store, "parties", 2)),
+    EXPECT_EQ(CompactXml(NthRelation(store, "parties", 2)),
               R"(<relation from="A" to="F" coalition="false">Bad</relation>)");
 
     Parse(store, TCampaignFile::Relations, "<relations><leaders/></relations>");
     EXPECT_FALSE(store.GetPartyRelationCoalition("A", "B"));
-    EXPECT_EQ(Compact(store.Root(TCampaignFile::Relations)), "<relations><leaders/><parties/></relations>");
+    EXPECT_EQ(CompactXml(store.Root(TCampaignFile::Relations)),
+              "<relations><leaders/><parties/></relations>");
 }
 
 TEST(RelationsFile, TheCampaignsRelationsReadAndSurviveASave) {
@@ -412,7 +408,8 @@ TEST(VoterFlows, WritingChangesOnlyAStoredPairWithAPoint) {
 
     Parse(store, TCampaignFile::RankedChoice, "<ranked_choice/>");
     EXPECT_EQ(store.GetVoterFlowPercentage("A", "B"), 0);
-    EXPECT_EQ(Compact(store.Root(TCampaignFile::RankedChoice)), "<ranked_choice><parties/></ranked_choice>");
+    EXPECT_EQ(CompactXml(store.Root(TCampaignFile::RankedChoice)),
+              "<ranked_choice><parties/></ranked_choice>");
 }
 
 TEST(VoterFlows, ApplyTurnsTheEliminatedPartysFlowsIntoSharesOfAHundred) {

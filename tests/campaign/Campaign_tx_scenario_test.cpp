@@ -120,12 +120,6 @@ TEST(TypedAttributes, NullElementGivesTheDefault) {
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 // A store whose scenario document is the given text; the other documents stay empty.
 class TScenarioStore {
 public:
@@ -133,7 +127,7 @@ public:
         EXPECT_EQ(store.NewDocument(TCampaignFile::Scenario).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
     }
     TCampaignTx store;
-    QString Xml() const { return Compact(store.Document(TCampaignFile::Scenario)); }
+    QString Xml() const { return CompactXml(store.Document(TCampaignFile::Scenario)); }
     tinyxml2::XMLElement* Root() const { return store.Root(TCampaignFile::Scenario); }
 };
 

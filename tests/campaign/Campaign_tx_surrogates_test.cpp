@@ -7,12 +7,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-QString Compact(const tinyxml2::XMLNode* node) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    node->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 struct TFragment {
     tinyxml2::XMLDocument document;
     explicit TFragment(const QString& xml) {
@@ -95,11 +89,12 @@ TEST(Surrogates, SettersStoreTheirPlaceholdersForEmptyTexts) {
 
     TFragment f(Surrogate);
     TCampaignTx::SetCrusaderHomePoliticalUnit(f.Root(), "");
-    EXPECT_EQ(Compact(f.Root()->FirstChildElement("home_political_unit")), "<home_political_unit id=\"\"/>");
+    EXPECT_EQ(CompactXml(f.Root()->FirstChildElement("home_political_unit")),
+              "<home_political_unit id=\"\"/>");
     TFragment missing("<crusader/>");
     TCampaignTx::SetCrusaderTitle(missing.Root(), "Dr.");
     TCampaignTx::SetCrusaderHomePoliticalUnit(missing.Root(), "X");
-    EXPECT_EQ(Compact(missing.Root()), "<crusader/>");
+    EXPECT_EQ(CompactXml(missing.Root()), "<crusader/>");
 }
 
 TEST(SurrogateBonuses, ReadWriteAndDeleteByUnit) {
@@ -119,21 +114,21 @@ TEST(SurrogateBonuses, ReadWriteAndDeleteByUnit) {
     EXPECT_EQ(TCampaignTx::GetCrusaderBarnstormingBonus(c, "A"), "5");
     TCampaignTx::SetCrusaderBarnstormingBonus(&f.document, c, "B", "0");
     TCampaignTx::SetCrusaderBarnstormingBonus(&f.document, c, "A", "0");
-    EXPECT_EQ(Compact(c), "<crusader><political_unit_bonuses/></crusader>");
+    EXPECT_EQ(CompactXml(c), "<crusader><political_unit_bonuses/></crusader>");
 
     // Only the exact text "0" means no bonus.
     for (const char* bonus : {"00", "0.0", ""})
         TCampaignTx::SetCrusaderBarnstormingBonus(&f.document, c, bonus, bonus);
-    EXPECT_EQ(Compact(c),
+    EXPECT_EQ(CompactXml(c),
               "<crusader><political_unit_bonuses><political_unit id=\"00\" barnstorming_bonus=\"00\"/>"
               "<political_unit id=\"0.0\" barnstorming_bonus=\"0.0\"/>"
               "<political_unit id=\"\" barnstorming_bonus=\"\"/></political_unit_bonuses></crusader>");
 
     TFragment without("<crusader><title>Mr.</title></crusader>");
     TCampaignTx::SetCrusaderBarnstormingBonus(&without.document, without.Root(), "A", "0");
-    EXPECT_EQ(Compact(without.Root()), "<crusader><title>Mr.</title></crusader>");
+    EXPECT_EQ(CompactXml(without.Root()), "<crusader><title>Mr.</title></crusader>");
     TCampaignTx::SetCrusaderBarnstormingBonus(&without.document, without.Root(), "A", "1");
-    EXPECT_EQ(Compact(without.Root()),
+    EXPECT_EQ(CompactXml(without.Root()),
               "<crusader><title>Mr.</title><political_unit_bonuses>"
               "<political_unit id=\"A\" barnstorming_bonus=\"1\"/></political_unit_bonuses>"
               "</crusader>");
@@ -301,7 +296,7 @@ TEST(ViceLeaders, SwitchIsReadAndWrittenOnlyInThePresidentialEdition) {
     s.tx.Edition = &Rivira;
     EXPECT_FALSE(s.tx.GetViceLeadersEnabled());
     s.tx.SetViceLeadersEnabled(false);
-    EXPECT_EQ(Compact(s.tx.Root(TCampaignFile::Scenario)),
+    EXPECT_EQ(CompactXml(s.tx.Root(TCampaignFile::Scenario)),
               "<scenario><vice_leaders enabled=\"true\"/><name/></scenario>");
 
     s.tx.Edition = &Presidential;
@@ -326,7 +321,7 @@ TEST(ViceLeaders, SwitchIsReadAndWrittenOnlyInThePresidentialEdition) {
         TPartiesStore p("<parties/>", c.scenario);
         p.tx.Edition = &Presidential;
         EXPECT_EQ(p.tx.GetViceLeadersEnabled(), c.enabled);
-        EXPECT_EQ(Compact(p.tx.Root(TCampaignFile::Scenario)), c.after);
+        EXPECT_EQ(CompactXml(p.tx.Root(TCampaignFile::Scenario)), c.after);
     }
 }
 
@@ -336,7 +331,7 @@ TEST(ViceLeaders, AttributesElementIsHandedOutNeverMade) {
     EXPECT_EQ(TCampaignTx::GetLeaderAttributes(person.Root()), person.Root()->FirstChildElement());
     TFragment without("<leader><sex>male</sex></leader>");
     EXPECT_EQ(TCampaignTx::GetLeaderAttributes(without.Root()), nullptr);
-    EXPECT_EQ(Compact(without.Root()), "<leader><sex>male</sex></leader>");
+    EXPECT_EQ(CompactXml(without.Root()), "<leader><sex>male</sex></leader>");
 }
 
 // ---- Platforms -----------------------------------------------------------------------------------------
@@ -353,7 +348,7 @@ TEST(Platforms, PositionsOfTheFirstEntryForAnIssue) {
     TCampaignTx::SetLeaderPlatformPosition(l, "TAX", "Far-Left");
     TCampaignTx::SetLeaderPlatformPosition(l, "EMPTY", "Center");
     TCampaignTx::SetLeaderPlatformPosition(l, "NEW", "Center");
-    EXPECT_EQ(Compact(l->FirstChildElement()),
+    EXPECT_EQ(CompactXml(l->FirstChildElement()),
               "<platform><issue id=\"TAX\">Far-Left</issue><issue id=\"TAX\">Right"
               "</issue><note id=\"X\">Center</note><issue id=\"EMPTY\">Center"
               "</issue></platform>");

@@ -38,12 +38,6 @@ QString UnitsWithEvent(const QString& event) {
            "</political_units></political_unit></political_units>";
 }
 
-QString Compact(const XMLElement* element) {
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    element->Accept(&printer);
-    return QString::fromUtf8(printer.CStr());
-}
-
 XMLElement* LastEvent(TCampaignTx& store) {
     XMLElement* secondaries =
         ChildElement(ChildElement(store.Root(TCampaignFile::PoliticalUnits), "political_unit", false),
@@ -124,12 +118,12 @@ TEST(IncumbentUpgrade, BallotMarksMoveToTheSeat) {
         TCampaignTx store;
         Load(store, UnitsWithEvent(c.event));
         store.UpgradePoliticalUnits();
-        EXPECT_EQ(Compact(LastEvent(store)), c.expected);
+        EXPECT_EQ(CompactXml(LastEvent(store)), c.expected);
         EXPECT_EQ(messages.Texts(), c.told ? QStringList{UpdatedMessage} : QStringList{});
         // A second run, as the editor makes after loading, finds nothing left.
         messages.shown.clear();
         store.UpgradePoliticalUnits();
-        EXPECT_EQ(Compact(LastEvent(store)), c.expected);
+        EXPECT_EQ(CompactXml(LastEvent(store)), c.expected);
         EXPECT_TRUE(messages.shown.empty());
     }
 }
