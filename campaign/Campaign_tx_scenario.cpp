@@ -6,41 +6,13 @@
 
 #include "Convert_error.h"
 #include "Date_text.h"
+#include "Number_text.h"
 
 #include <limits>
 
 using tinyxml2::XMLElement;
 
 namespace {
-
-// Leading blanks, one optional sign and decimal digits within the 64-bit range; nothing may follow.
-bool ParseInt64Text(const QString& text, qint64& value) {
-    QStringView rest(text);
-    while (!rest.isEmpty() && rest.front() == u' ')
-        rest = rest.mid(1);
-    bool negative = false;
-    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
-        negative = rest.front() == u'-';
-        rest = rest.mid(1);
-    }
-    if (rest.isEmpty())
-        return false;
-    // Digits gather as a negative number, whose range is the larger one.
-    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-    qint64 result = 0;
-    for (const QChar c : rest) {
-        if (c < u'0' || c > u'9')
-            return false;
-        const int digit = c.unicode() - u'0';
-        if (result < (lowest + digit) / 10)
-            return false;
-        result = result * 10 - digit;
-    }
-    if (!negative && result == lowest)
-        return false;
-    value = negative ? result : -result;
-    return true;
-}
 
 XMLElement* ScenarioRoot(const TCampaignTx& store) {
     tinyxml2::XMLDocument* document = store.Document(TCampaignFile::Scenario);
@@ -125,7 +97,7 @@ void TCampaignTx::SetAttributeDouble(XMLElement* element, const QString& name, d
 
 qint64 TCampaignTx::GetAttributeInt64(XMLElement* element, const QString& name, qint64 defaultValue) {
     qint64 value = 0;
-    if (!ParseInt64Text(GetAttributeString(element, name, QString::number(defaultValue)), value))
+    if (!ParseWholeNumber(GetAttributeString(element, name, QString::number(defaultValue)), value))
         return defaultValue;
     return value;
 }

@@ -1,6 +1,7 @@
 #include "Date_text.h"
 
 #include "Convert_error.h"
+#include "Number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -54,30 +55,10 @@ TCalendarDay CalendarDayOf(TDateValue value) {
 } // namespace
 
 int WholeTextToInt(const QString& text) {
-    qsizetype at = 0;
-    while (at < text.size() && text[at] == QLatin1Char(' '))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-'))) {
-        negative = text[at] == QLatin1Char('-');
-        ++at;
-    }
-    if (at == text.size())
+    int value = 0;
+    if (!ParseWholeNumber(text, value))
         RaiseNotAnInteger(text);
-    // Gathered as a negative number so that the lowest 32-bit value fits.
-    const qint64 lowest = std::numeric_limits<int>::min();
-    qint64 value = 0;
-    for (; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c < u'0' || c > u'9')
-            RaiseNotAnInteger(text);
-        value = value * 10 - (c - u'0');
-        if (value < lowest)
-            RaiseNotAnInteger(text);
-    }
-    if (!negative && -value > std::numeric_limits<int>::max())
-        RaiseNotAnInteger(text);
-    return static_cast<int>(negative ? value : -value);
+    return value;
 }
 
 QString RemoveSpaces(QString text) {

@@ -358,3 +358,40 @@ QString AbbreviateAmount(double value, bool withSign) {
         text += QLatin1Char(' ') + suffix;
     return text;
 }
+
+bool ParseWholeNumber(QStringView text, qint64& value) {
+    QStringView rest = text;
+    while (!rest.isEmpty() && rest.front() == u' ')
+        rest = rest.mid(1);
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    }
+    if (rest.isEmpty())
+        return false;
+    // Digits gather as a negative number, whose range is the larger one.
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    qint64 result = 0;
+    for (const QChar c : rest) {
+        if (c < u'0' || c > u'9')
+            return false;
+        const int digit = c.unicode() - u'0';
+        if (result < (lowest + digit) / 10)
+            return false;
+        result = result * 10 - digit;
+    }
+    if (!negative && result == lowest)
+        return false;
+    value = negative ? result : -result;
+    return true;
+}
+
+bool ParseWholeNumber(QStringView text, int& value) {
+    qint64 wide = 0;
+    if (!ParseWholeNumber(text, wide) || wide < std::numeric_limits<int>::min() ||
+        wide > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(wide);
+    return true;
+}

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // Reads a real written with "." or "," as decimal separator, whatever the process separator.
 // Accepts blanks around the number, a sign, an exponent ("E" or "e") and the words "INF", "-INF" and "NAN".
@@ -14,6 +15,12 @@
 double TextToDouble(const QString& text);
 // The same, for the editor's filtered field texts.
 double AnsiTextToDouble(const QString& text);
+
+// Leading spaces (the space character only), one optional sign and decimal digits within the 64-bit range;
+// nothing may follow. False, with the value untouched, for anything else.
+bool ParseWholeNumber(QStringView text, qint64& value);
+// The same within the 32-bit range.
+bool ParseWholeNumber(QStringView text, int& value);
 
 // The general real text form: at most 15 significant digits, no grouping, fixed notation for moderate
 // magnitudes and "1.5E-7" style otherwise; "INF", "-INF" and "NAN" for the values that are not finite.

@@ -53,22 +53,6 @@ bool ParseHexDigits(QStringView digits, bool negative, int& value) {
     return true;
 }
 
-bool ParseDecimalDigits(QStringView digits, bool negative, int& value) {
-    if (digits.isEmpty())
-        return false;
-    const qint64 limit = negative ? 2147483648LL : 2147483647LL;
-    qint64 result = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return false;
-        result = result * 10 + (c.unicode() - '0');
-        if (result > limit)
-            return false;
-    }
-    value = static_cast<int>(negative ? -result : result);
-    return true;
-}
-
 } // namespace
 
 int CountChildElements(const XMLElement* parent, const QString& name) {
@@ -225,5 +209,5 @@ bool ParseIntegerText(const QString& text, int& value) {
         return ParseHexDigits(rest.mid(2), negative, value);
     if (!rest.isEmpty() && (rest.front() == u'$' || rest.front() == u'x' || rest.front() == u'X'))
         return ParseHexDigits(rest.mid(1), negative, value);
-    return ParseDecimalDigits(rest, negative, value);
+    return ParseWholeNumber(text, value);
 }

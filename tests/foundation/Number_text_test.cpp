@@ -238,3 +238,42 @@ TEST(NumberTexts, HighestKeyLeavesTheListAlone) {
     negative.AddKey(-2.5);
     EXPECT_EQ(HighestKey(negative), -2.5);
 }
+
+TEST(ParseWholeNumber, DecimalDigitsWithinRangeAndNothingElse) {
+    struct Case {
+        const char* text;
+        bool fitsInt64;
+        qint64 value;
+        bool fitsInt;
+    };
+    const Case cases[] = {
+        {"42", true, 42, true},
+        {"   -7", true, -7, true},
+        {"+007", true, 7, true},
+        {"-2147483648", true, -2147483648LL, true},
+        {"2147483648", true, 2147483648LL, false},
+        {"9223372036854775807", true, std::numeric_limits<qint64>::max(), false},
+        {"-9223372036854775808", true, std::numeric_limits<qint64>::min(), false},
+        {"9223372036854775808", false, 0, false},
+        {"", false, 0, false},
+        {"-", false, 0, false},
+        {"42 ", false, 0, false},
+        {"4 2", false, 0, false},
+        {"\t5", false, 0, false},
+        {"0x10", false, 0, false},
+        {"2.5", false, 0, false},
+        {"+-1", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        qint64 wide = 99;
+        EXPECT_EQ(ParseWholeNumber(QString::fromLatin1(c.text), wide), c.fitsInt64);
+        EXPECT_EQ(wide, c.fitsInt64 ? c.value : 99);
+        int narrow = 99;
+        EXPECT_EQ(ParseWholeNumber(QString::fromLatin1(c.text), narrow), c.fitsInt);
+        if (c.fitsInt)
+            EXPECT_EQ(narrow, c.value);
+        else
+            EXPECT_EQ(narrow, 99);
+    }
+}
