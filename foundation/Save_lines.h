@@ -63,6 +63,8 @@ public:
     bool AtEnd() const { return next >= lines.size(); }
     // The number of the line the next read takes, counting from 1.
     int LineNumber() const { return static_cast<int>(next) + 1; }
+    // Lines not read yet; lets a reader check a count against what the file can still hold.
+    qsizetype LinesLeft() const { return lines.size() - next; }
     const QString& Source() const { return source; }
 
     // The next line, or nothing at the end of the file.

@@ -1,0 +1,7 @@
+#include "Engine_host.h"
+
+void THeadlessHost::ReportProgress(const QString&, int, int) {
+    ++progressReports;
+}
+
+void THeadlessHost::ProcessPendingEvents() {}
