@@ -826,6 +826,129 @@ public:
     // A unit without a general election counts 0; a seat number that is no number throws EConvertError.
     QString GetTotalGeneralElectionSeats() const;
 
+    // ---- Leader and vice-leader ratings (parties.xml) ----------------------------------------------------
+    // A rating lies under the person's "attributes" element in two forms kept side by side: the ten-point
+    // element (the rating's name with "_10", level 0 to 10 in "value") and the older five-point form that
+    // older campaigns hold alone. Getters prefer the ten-point element and convert the five-point form only
+    // when it is missing; setters always write both, so programs that read only the older form still agree.
+    // Levels are written with "." and read with "." or ",", whatever the locale. A rating that is missing
+    // reads 5; one that is no number reads 5 too, stays as written and is reported when a problem list is
+    // given. Reading writes the default into a ten-point "value" or five-point attribute that is missing or
+    // empty and adds a missing five-point element, so the next save holds what the game used. A null
+    // attributes element reads 5 and takes no writes.
+
+    // The five-point form of a leader's rating is chosen by its legacy name: the split ratings
+    // ("debating_primaries", "command_strength_general", ...) and "ideologue" and "ambition" are an attribute
+    // of a shared element ("debating" primaries="...", "ideologue" value="..."); any other name is an
+    // element whose text is the level. Names are compared exactly.
+    static double GetLeaderAttributeValue(tinyxml2::XMLElement* attributes, const QString& tenPointName,
+                                          const QString& legacyName, QStringList* problems = nullptr);
+    static void SetLeaderAttributeValue(tinyxml2::XMLElement* attributes, const QString& tenPointName,
+                                        const QString& legacyName, double level);
+
+    static double GetLeaderLeadership(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderIntegrity(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderExperience(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderCharisma(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderStamina(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderCorruption(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderIdeologue(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderAmbition(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderIssueFamiliarityGeneral(tinyxml2::XMLElement* attributes,
+                                                   QStringList* problems = nullptr);
+    static double GetLeaderIssueFamiliarityPrimaries(tinyxml2::XMLElement* attributes,
+                                                     QStringList* problems = nullptr);
+    static double GetLeaderDebatingGeneral(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetLeaderDebatingPrimaries(tinyxml2::XMLElement* attributes,
+                                             QStringList* problems = nullptr);
+    static double GetLeaderCommandStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                  QStringList* problems = nullptr);
+    static double GetLeaderCommandStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                    QStringList* problems = nullptr);
+    static double GetLeaderStrategicStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                    QStringList* problems = nullptr);
+    static double GetLeaderStrategicStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                      QStringList* problems = nullptr);
+    static double GetLeaderAdsStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                              QStringList* problems = nullptr);
+    static double GetLeaderAdsStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                QStringList* problems = nullptr);
+    static double GetLeaderSpinStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                               QStringList* problems = nullptr);
+    static double GetLeaderSpinStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                 QStringList* problems = nullptr);
+    static double GetLeaderFundraisingStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                      QStringList* problems = nullptr);
+    static double GetLeaderFundraisingStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                        QStringList* problems = nullptr);
+    static double GetLeaderResearchStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                   QStringList* problems = nullptr);
+    static double GetLeaderResearchStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                     QStringList* problems = nullptr);
+    static double GetLeaderPollingStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                  QStringList* problems = nullptr);
+    static double GetLeaderPollingStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                    QStringList* problems = nullptr);
+    static double GetLeaderGroundStrengthGeneral(tinyxml2::XMLElement* attributes,
+                                                 QStringList* problems = nullptr);
+    static double GetLeaderGroundStrengthPrimaries(tinyxml2::XMLElement* attributes,
+                                                   QStringList* problems = nullptr);
+
+    static void SetLeaderLeadership(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderIntegrity(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderExperience(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderCharisma(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderStamina(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderCorruption(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderIdeologue(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderAmbition(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderIssueFamiliarityGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderIssueFamiliarityPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderDebatingGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderDebatingPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderCommandStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderCommandStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderStrategicStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderStrategicStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderAdsStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderAdsStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderSpinStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderSpinStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderFundraisingStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderFundraisingStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderResearchStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderResearchStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderPollingStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderPollingStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderGroundStrengthGeneral(tinyxml2::XMLElement* attributes, double level);
+    static void SetLeaderGroundStrengthPrimaries(tinyxml2::XMLElement* attributes, double level);
+
+    // A vice-leader's five-point form is the text of the element named after the rating or, when that text
+    // is empty, the element's "general" attribute; the setter writes the text and leaves "general" alone.
+    // The getters also read a leader taken as a running mate: its issue familiarity and debating then come
+    // from the general-election level of the shared five-point element.
+    static double GetViceLeaderAttribute10(tinyxml2::XMLElement* attributes, const QString& tenPointName,
+                                           const QString& legacyName, QStringList* problems = nullptr);
+    static void SetViceLeaderAttribute10(tinyxml2::XMLElement* attributes, const QString& tenPointName,
+                                         const QString& legacyName, double level);
+
+    static double GetViceLeaderLeadership(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetViceLeaderExperience(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetViceLeaderIntegrity(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetViceLeaderIssueFamiliarity(tinyxml2::XMLElement* attributes,
+                                                QStringList* problems = nullptr);
+    static double GetViceLeaderCharisma(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetViceLeaderStamina(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+    static double GetViceLeaderDebating(tinyxml2::XMLElement* attributes, QStringList* problems = nullptr);
+
+    static void SetViceLeaderLeadership(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderExperience(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderIntegrity(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderIssueFamiliarity(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderCharisma(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderStamina(tinyxml2::XMLElement* attributes, double level);
+    static void SetViceLeaderDebating(tinyxml2::XMLElement* attributes, double level);
+
     // ---- Debates and interviewers (scenario.xml) ---------------------------------------------------------
 
     // -- Debates: scenario > debates > general_election > debate, and scenario > debates > primaries >

@@ -1,0 +1,388 @@
+// Leader and vice-leader ratings: the ten-point element and the older five-point form kept side by side.
+
+#include "Campaign_tx.h"
+#include "Campaign_tx_parties_helpers.h"
+#include "Convert_error.h"
+#include "Number_text.h"
+#include "Rating_scales.h"
+
+#include <cmath>
+#include <optional>
+
+using tinyxml2::XMLElement;
+using namespace PartiesXml;
+
+namespace {
+
+// A missing rating is the middle of the scale on either form (3 on the five-point scale is 5).
+constexpr double TenPointDefault = 5;
+constexpr double FivePointDefault = 3;
+
+// The leader ratings whose five-point level is an attribute of a shared element. Any other legacy name is an
+// element of its own whose text is the level.
+struct TLegacyForm {
+    const char* legacyName;
+    const char* element;
+    const char* attribute;
+};
+
+constexpr TLegacyForm LegacyForms[] = {
+    {"issue_familiarity_general", "issue_familiarity", "general"},
+    {"issue_familiarity_primaries", "issue_familiarity", "primaries"},
+    {"debating_general", "debating", "general"},
+    {"debating_primaries", "debating", "primaries"},
+    {"ideologue", "ideologue", "value"},
+    {"ambition", "ambition", "value"},
+    {"command_strength_general", "command_strength", "general"},
+    {"command_strength_primaries", "command_strength", "primaries"},
+    {"strategic_strength_general", "strategic_strength", "general"},
+    {"strategic_strength_primaries", "strategic_strength", "primaries"},
+    {"ads_strength_general", "ads_strength", "general"},
+    {"ads_strength_primaries", "ads_strength", "primaries"},
+    {"spin_strength_general", "spin_strength", "general"},
+    {"spin_strength_primaries", "spin_strength", "primaries"},
+    {"fundraising_strength_general", "fundraising_strength", "general"},
+    {"fundraising_strength_primaries", "fundraising_strength", "primaries"},
+    {"research_strength_general", "research_strength", "general"},
+    {"research_strength_primaries", "research_strength", "primaries"},
+    {"polling_strength_general", "polling_strength", "general"},
+    {"polling_strength_primaries", "polling_strength", "primaries"},
+    {"ground_strength_general", "ground_strength", "general"},
+    {"ground_strength_primaries", "ground_strength", "primaries"},
+};
+
+const TLegacyForm* FindLegacyForm(const QString& legacyName) {
+    for (const TLegacyForm& form : LegacyForms)
+        if (legacyName == QLatin1String(form.legacyName))
+            return &form;
+    return nullptr;
+}
+
+// "INF" and "NAN" read as numbers elsewhere, but no rating can use them.
+std::optional<double> ParseLevel(const QString& text) {
+    try {
+        const double level = TextToDouble(text);
+        if (std::isfinite(level))
+            return level;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
+}
+
+// The field is named as an author finds it: the element, then the attribute when the level is one.
+double LevelOrDefault(const QString& text, double defaultLevel, const XMLElement* at, const char* attribute,
+                      QStringList* problems) {
+    if (const std::optional<double> level = ParseLevel(text))
+        return *level;
+    QString field = QString::fromUtf8(at->Name());
+    if (attribute)
+        field += u' ' + QString::fromLatin1(attribute);
+    AddProblem(problems, at,
+               QStringLiteral("%1 \"%2\" is no number; the rating reads %3")
+                   .arg(field, text, RealToText(TenPointDefault)));
+    return defaultLevel;
+}
+
+// A missing or empty attribute gets the default's text, so the next save holds what the game used.
+double AttributeLevel(XMLElement* element, const char* attribute, double defaultLevel,
+                      QStringList* problems) {
+    if (!element)
+        return defaultLevel;
+    const QString text =
+        TCampaignTx::GetAttributeString(element, QString::fromLatin1(attribute), RealToText(defaultLevel));
+    return LevelOrDefault(text, defaultLevel, element, attribute, problems);
+}
+
+// An empty text is the default; nothing is written for it.
+double TextLevel(const XMLElement* element, double defaultLevel, QStringList* problems) {
+    const QString text = TCampaignTx::GetElementText(element);
+    if (text.isEmpty())
+        return defaultLevel;
+    return LevelOrDefault(text, defaultLevel, element, nullptr, problems);
+}
+
+// The ten-point element alone counts when it is there; reading never creates it.
+std::optional<double> TenPointLevel(XMLElement* attributes, const QString& tenPointName,
+                                    QStringList* problems) {
+    XMLElement* tenPoint = TCampaignTx::ChildElement(attributes, tenPointName, false);
+    if (!tenPoint)
+        return std::nullopt;
+    return AttributeLevel(tenPoint, "value", TenPointDefault, problems);
+}
+
+} // namespace
+
+// ---- Leaders -------------------------------------------------------------------------------------------
+
+double TCampaignTx::GetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
+                                            const QString& legacyName, QStringList* problems) {
+    if (!attributes)
+        return TenPointDefault;
+    if (const std::optional<double> level = TenPointLevel(attributes, tenPointName, problems))
+        return *level;
+    if (const TLegacyForm* form = FindLegacyForm(legacyName))
+        return FivePointToTenPoint(
+            AttributeLevel(ChildElement(attributes, QString::fromLatin1(form->element), true),
+                           form->attribute, FivePointDefault, problems));
+    return FivePointToTenPoint(
+        TextLevel(ChildElement(attributes, legacyName, true), FivePointDefault, problems));
+}
+
+void TCampaignTx::SetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
+                                          const QString& legacyName, double level) {
+    if (!attributes)
+        return;
+    SetAttributeDouble(ChildElement(attributes, tenPointName, true), QStringLiteral("value"), level);
+    const double fivePoint = TenPointToFivePoint(level);
+    if (const TLegacyForm* form = FindLegacyForm(legacyName))
+        SetAttributeDouble(ChildElement(attributes, QString::fromLatin1(form->element), true),
+                           QString::fromLatin1(form->attribute), fivePoint);
+    else
+        SetElementText(ChildElement(attributes, legacyName, true), RealToText(fivePoint));
+}
+
+double TCampaignTx::GetLeaderLeadership(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "leadership_10", "leadership", problems);
+}
+double TCampaignTx::GetLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "integrity_10", "integrity", problems);
+}
+double TCampaignTx::GetLeaderExperience(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "experience_10", "experience", problems);
+}
+double TCampaignTx::GetLeaderCharisma(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "charisma_10", "charisma", problems);
+}
+double TCampaignTx::GetLeaderStamina(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "stamina_10", "stamina", problems);
+}
+double TCampaignTx::GetLeaderCorruption(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "corruption_10", "corruption", problems);
+}
+double TCampaignTx::GetLeaderIdeologue(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ideologue_10", "ideologue", problems);
+}
+double TCampaignTx::GetLeaderAmbition(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ambition_10", "ambition", problems);
+}
+double TCampaignTx::GetLeaderIssueFamiliarityGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "issue_familiarity_general_10", "issue_familiarity_general",
+                                   problems);
+}
+double TCampaignTx::GetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "issue_familiarity_primaries_10",
+                                   "issue_familiarity_primaries", problems);
+}
+double TCampaignTx::GetLeaderDebatingGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "debating_general_10", "debating_general", problems);
+}
+double TCampaignTx::GetLeaderDebatingPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "debating_primaries_10", "debating_primaries", problems);
+}
+double TCampaignTx::GetLeaderCommandStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "command_general_10", "command_strength_general", problems);
+}
+double TCampaignTx::GetLeaderCommandStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "command_primaries_10", "command_strength_primaries",
+                                   problems);
+}
+double TCampaignTx::GetLeaderStrategicStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "strategic_general_10", "strategic_strength_general",
+                                   problems);
+}
+double TCampaignTx::GetLeaderStrategicStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "strategic_primaries_10", "strategic_strength_primaries",
+                                   problems);
+}
+double TCampaignTx::GetLeaderAdsStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ads_general_10", "ads_strength_general", problems);
+}
+double TCampaignTx::GetLeaderAdsStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ads_primaries_10", "ads_strength_primaries", problems);
+}
+double TCampaignTx::GetLeaderSpinStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "spin_general_10", "spin_strength_general", problems);
+}
+double TCampaignTx::GetLeaderSpinStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "spin_primaries_10", "spin_strength_primaries", problems);
+}
+double TCampaignTx::GetLeaderFundraisingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "fundraising_general_10", "fundraising_strength_general",
+                                   problems);
+}
+double TCampaignTx::GetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "fundraising_primaries_10", "fundraising_strength_primaries",
+                                   problems);
+}
+double TCampaignTx::GetLeaderResearchStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "research_general_10", "research_strength_general", problems);
+}
+double TCampaignTx::GetLeaderResearchStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "research_primaries_10", "research_strength_primaries",
+                                   problems);
+}
+double TCampaignTx::GetLeaderPollingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "polling_general_10", "polling_strength_general", problems);
+}
+double TCampaignTx::GetLeaderPollingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "polling_primaries_10", "polling_strength_primaries",
+                                   problems);
+}
+double TCampaignTx::GetLeaderGroundStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ground_general_10", "ground_strength_general", problems);
+}
+double TCampaignTx::GetLeaderGroundStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+    return GetLeaderAttributeValue(attributes, "ground_primaries_10", "ground_strength_primaries", problems);
+}
+
+void TCampaignTx::SetLeaderLeadership(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "leadership_10", "leadership", level);
+}
+void TCampaignTx::SetLeaderIntegrity(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "integrity_10", "integrity", level);
+}
+void TCampaignTx::SetLeaderExperience(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "experience_10", "experience", level);
+}
+void TCampaignTx::SetLeaderCharisma(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "charisma_10", "charisma", level);
+}
+void TCampaignTx::SetLeaderStamina(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "stamina_10", "stamina", level);
+}
+void TCampaignTx::SetLeaderCorruption(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "corruption_10", "corruption", level);
+}
+void TCampaignTx::SetLeaderIdeologue(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ideologue_10", "ideologue", level);
+}
+void TCampaignTx::SetLeaderAmbition(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ambition_10", "ambition", level);
+}
+void TCampaignTx::SetLeaderIssueFamiliarityGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "issue_familiarity_general_10", "issue_familiarity_general", level);
+}
+void TCampaignTx::SetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "issue_familiarity_primaries_10", "issue_familiarity_primaries",
+                            level);
+}
+void TCampaignTx::SetLeaderDebatingGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "debating_general_10", "debating_general", level);
+}
+void TCampaignTx::SetLeaderDebatingPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "debating_primaries_10", "debating_primaries", level);
+}
+void TCampaignTx::SetLeaderCommandStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "command_general_10", "command_strength_general", level);
+}
+void TCampaignTx::SetLeaderCommandStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "command_primaries_10", "command_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderStrategicStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "strategic_general_10", "strategic_strength_general", level);
+}
+void TCampaignTx::SetLeaderStrategicStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "strategic_primaries_10", "strategic_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderAdsStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ads_general_10", "ads_strength_general", level);
+}
+void TCampaignTx::SetLeaderAdsStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ads_primaries_10", "ads_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderSpinStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "spin_general_10", "spin_strength_general", level);
+}
+void TCampaignTx::SetLeaderSpinStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "spin_primaries_10", "spin_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderFundraisingStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "fundraising_general_10", "fundraising_strength_general", level);
+}
+void TCampaignTx::SetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "fundraising_primaries_10", "fundraising_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderResearchStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "research_general_10", "research_strength_general", level);
+}
+void TCampaignTx::SetLeaderResearchStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "research_primaries_10", "research_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderPollingStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "polling_general_10", "polling_strength_general", level);
+}
+void TCampaignTx::SetLeaderPollingStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "polling_primaries_10", "polling_strength_primaries", level);
+}
+void TCampaignTx::SetLeaderGroundStrengthGeneral(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ground_general_10", "ground_strength_general", level);
+}
+void TCampaignTx::SetLeaderGroundStrengthPrimaries(XMLElement* attributes, double level) {
+    SetLeaderAttributeValue(attributes, "ground_primaries_10", "ground_strength_primaries", level);
+}
+
+// ---- Vice-leaders --------------------------------------------------------------------------------------
+
+double TCampaignTx::GetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
+                                             const QString& legacyName, QStringList* problems) {
+    if (!attributes)
+        return TenPointDefault;
+    if (const std::optional<double> level = TenPointLevel(attributes, tenPointName, problems))
+        return *level;
+    XMLElement* legacy = ChildElement(attributes, legacyName, true);
+    if (GetElementText(legacy).isEmpty())
+        return FivePointToTenPoint(AttributeLevel(legacy, "general", FivePointDefault, problems));
+    return FivePointToTenPoint(TextLevel(legacy, FivePointDefault, problems));
+}
+
+void TCampaignTx::SetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
+                                           const QString& legacyName, double level) {
+    if (!attributes)
+        return;
+    SetAttributeDouble(ChildElement(attributes, tenPointName, true), QStringLiteral("value"), level);
+    SetElementText(ChildElement(attributes, legacyName, true), RealToText(TenPointToFivePoint(level)));
+}
+
+double TCampaignTx::GetViceLeaderLeadership(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "leadership_10", "leadership", problems);
+}
+double TCampaignTx::GetViceLeaderExperience(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "experience_10", "experience", problems);
+}
+double TCampaignTx::GetViceLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "integrity_10", "integrity", problems);
+}
+double TCampaignTx::GetViceLeaderIssueFamiliarity(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "issue_familiarity_10", "issue_familiarity", problems);
+}
+double TCampaignTx::GetViceLeaderCharisma(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "charisma_10", "charisma", problems);
+}
+double TCampaignTx::GetViceLeaderStamina(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "stamina_10", "stamina", problems);
+}
+double TCampaignTx::GetViceLeaderDebating(XMLElement* attributes, QStringList* problems) {
+    return GetViceLeaderAttribute10(attributes, "debating_10", "debating", problems);
+}
+
+void TCampaignTx::SetViceLeaderLeadership(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "leadership_10", "leadership", level);
+}
+void TCampaignTx::SetViceLeaderExperience(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "experience_10", "experience", level);
+}
+void TCampaignTx::SetViceLeaderIntegrity(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "integrity_10", "integrity", level);
+}
+void TCampaignTx::SetViceLeaderIssueFamiliarity(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "issue_familiarity_10", "issue_familiarity", level);
+}
+void TCampaignTx::SetViceLeaderCharisma(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "charisma_10", "charisma", level);
+}
+void TCampaignTx::SetViceLeaderStamina(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "stamina_10", "stamina", level);
+}
+void TCampaignTx::SetViceLeaderDebating(XMLElement* attributes, double level) {
+    SetViceLeaderAttribute10(attributes, "debating_10", "debating", level);
+}
