@@ -71,16 +71,6 @@ XMLElement* LatestEntry(TIntKeyList& entries) {
     return static_cast<XMLElement*>(entries.DataAt(0));
 }
 
-std::optional<double> AmountNumber(const QString& text) {
-    try {
-        const double value = TextToDouble(text);
-        if (std::isfinite(value))
-            return value;
-    } catch (const EConvertError&) {
-    }
-    return std::nullopt;
-}
-
 // ---- Colours
 
 std::optional<int> ColourChannel(const XMLElement* colour, const char* name) {
@@ -183,7 +173,7 @@ std::optional<TDateValue> CampaignStartDate(const TCampaignTx& store) {
 }
 
 QString AmountValueText(const QString& text) {
-    const std::optional<double> value = AmountNumber(text);
+    const std::optional<double> value = FiniteNumber(text);
     return value ? FormatThousands(*value, 0, false) : text;
 }
 
@@ -542,7 +532,7 @@ QString TCampaignTx::GetLeaderFundsOnDate(XMLElement* leader, const QString& yea
             ReportedDateOfParts(amount, QStringLiteral("funds amount"), problems);
         if (!date || *date > wanted)
             continue;
-        if (!AmountNumber(AttributeText(amount, "value"))) {
+        if (!FiniteNumber(AttributeText(amount, "value"))) {
             AddProblem(problems, amount,
                        QStringLiteral("funds amount \"%1\" is no number and is passed over")
                            .arg(AttributeText(amount, "value")));
@@ -679,7 +669,7 @@ XMLElement* TCampaignTx::AddLeaderFundsAmount(XMLElement* leader, XMLElement* so
         month = QString::number(m);
         day = QString::number(d);
         const QString current = GetLeaderFundsOnDate(leader, year, month, day);
-        value = AmountNumber(current) ? current : QStringLiteral("0");
+        value = FiniteNumber(current) ? current : QStringLiteral("0");
     }
     XMLElement* amount =
         NewChildElement(Document(TCampaignFile::Parties), QStringLiteral("amount"), funds, false);

@@ -2,11 +2,15 @@
 // The problem reports of the accessors of parties.xml (and of surrogates in endorsers.xml). A null element
 // reads as absent, as in Store_xml.h.
 
+#include "Convert_error.h"
+#include "Number_text.h"
 #include "Store_xml.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <tinyxml2.h>
@@ -35,6 +39,18 @@ inline QString ProblemText(const tinyxml2::XMLElement* at, const QString& what) 
     if (place.startsWith(QStringLiteral(", ")))
         place.remove(0, 2);
     return place + QStringLiteral(": ") + what + QLatin1Char('.');
+}
+
+// A real written with "." or ","; none for text that is no number, and none for "INF" or "NAN", which no
+// amount or level of a campaign can use.
+inline std::optional<double> FiniteNumber(const QString& text) {
+    try {
+        const double value = TextToDouble(text);
+        if (std::isfinite(value))
+            return value;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
 }
 
 inline void AddProblem(QStringList* problems, const tinyxml2::XMLElement* at, const QString& what) {

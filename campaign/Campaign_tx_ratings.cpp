@@ -2,11 +2,9 @@
 
 #include "Campaign_tx.h"
 #include "Campaign_tx_parties_helpers.h"
-#include "Convert_error.h"
 #include "Number_text.h"
 #include "Rating_scales.h"
 
-#include <cmath>
 #include <optional>
 
 using tinyxml2::XMLElement;
@@ -58,21 +56,10 @@ const TLegacyForm* FindLegacyForm(const QString& legacyName) {
     return nullptr;
 }
 
-// "INF" and "NAN" read as numbers elsewhere, but no rating can use them.
-std::optional<double> ParseLevel(const QString& text) {
-    try {
-        const double level = TextToDouble(text);
-        if (std::isfinite(level))
-            return level;
-    } catch (const EConvertError&) {
-    }
-    return std::nullopt;
-}
-
 // The field is named as an author finds it: the element, then the attribute when the level is one.
 double LevelOrDefault(const QString& text, double defaultLevel, const XMLElement* at, const char* attribute,
                       QStringList* problems) {
-    if (const std::optional<double> level = ParseLevel(text))
+    if (const std::optional<double> level = FiniteNumber(text))
         return *level;
     QString field = QString::fromUtf8(at->Name());
     if (attribute)
