@@ -482,9 +482,6 @@ public:
     // Appends the ids of the leader's surrogates.
     static void ListCrusaderIds(tinyxml2::XMLElement* leader, QStringList& ids);
     static tinyxml2::XMLElement* FindCrusader(tinyxml2::XMLElement* leader, const QString& crusaderId);
-    // The name of the fundamental unit (third level of political_units.xml) with that id, or of the region
-    // that holds it when it has no name of its own; the empty text when no fundamental unit has the id.
-    QString GetFundamentalPoliticalUnitNameById(const QString& politicalUnitId) const;
 
     // Vice-leaders: a party's "viceleaders" defines them; a leader's "viceleaders" is its running-mate list.
     // Clears the list first.
@@ -603,10 +600,6 @@ public:
     // An id for a new surrogate: the proposal when no surrogate of a leader (parties.xml) or of an endorser
     // carries it with case ignored, else the first free of proposal + "_2", "_3", ...
     QString MakeUniqueCrusaderId(const QString& proposed) const;
-
-    // The name a political unit is shown under: an abstract unit's own name; in the presidential edition a
-    // fundamental unit's region's name; otherwise the unit's own name. "" for an id no unit has.
-    QString GetPoliticalUnitDisplayNameById(const QString& unitId) const;
 
     // ---- Events (events.xml) -----------------------------------------------------------------------------
 
@@ -813,7 +806,7 @@ public:
     QString GetLeaderGoalText(tinyxml2::XMLElement* leader) const;
 
     // Accessors of other groups that the ones above need, kept to the least they use: parties by position
-    // and their names, a leader's goal texts, and the campaign's total of general-election seats.
+    // and their names, and a leader's goal texts.
     // 0 without parties.xml; null, or the empty text, for a position out of range.
     int GetPartyCount() const;
     tinyxml2::XMLElement* GetPartyByIndex(int index) const;
@@ -822,9 +815,6 @@ public:
     // The texts of goals > percentage and goals > seats as stored; empty when missing.
     static QString GetLeaderGoalPercentage(const tinyxml2::XMLElement* leader);
     static QString GetLeaderGoalSeats(const tinyxml2::XMLElement* leader);
-    // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5").
-    // A unit without a general election counts 0; a seat number that is no number throws EConvertError.
-    QString GetTotalGeneralElectionSeats() const;
 
     // ---- Leader and vice-leader ratings (parties.xml) ----------------------------------------------------
     // A rating lies under the person's "attributes" element in two forms kept side by side: the ten-point
@@ -1013,6 +1003,91 @@ public:
     static tinyxml2::XMLElement* DuplicateInterviewer(tinyxml2::XMLElement* interviewer);
 
     // ---- Political units and percentages (political_units.xml, percentages.xml) ------------------------
+
+    // -- The unit tree: the universal unit, its secondary units and their fundamental units, walked in
+    // document order (Unit_tree.h). Ids are compared as exact text and a missing id is the empty text; the
+    // first match in that order answers. Only "political_unit" elements are units, and a unit without its
+    // "political_units" list holds none. Nothing here creates anything unless it says so.
+
+    // The root's first "political_unit"; null without one (or without political_units.xml).
+    tinyxml2::XMLElement* GetUniversalPoliticalUnit() const;
+    QString GetUniversalPoliticalUnitId() const;
+    // Any level: the universal unit, then each secondary unit followed by its fundamental units.
+    tinyxml2::XMLElement* FindPoliticalUnit(const QString& unitId) const;
+    // The name of the fundamental unit with that id, or of the secondary unit that holds it when it has no
+    // "name"; the empty text when no fundamental unit has the id.
+    QString GetFundamentalPoliticalUnitNameById(const QString& unitId) const;
+    // Empties the name list, then gives it one name per id, as GetFundamentalPoliticalUnitNameById would,
+    // so that the two lists stay aligned. One walk of the tree, however many ids.
+    void ListFundamentalPoliticalUnitNames(QStringList& names, const QStringList& unitIds) const;
+    // The id lists append in document order and keep what the list held.
+    void ListSecondaryPoliticalUnitIds(QStringList& ids) const;
+    void ListFundamentalPoliticalUnitIds(QStringList& ids) const;
+    // Every fundamental unit for the universal unit's id; the fundamental units of the secondary unit found
+    // first for its id; nothing for any other id (a fundamental unit holds no units).
+    void ListFundamentalPoliticalUnitIdsOf(QStringList& ids, const QString& unitId) const;
+    // The secondary units first, then the fundamental units; in the presidential edition the fundamental
+    // units alone. The universal unit is never listed.
+    void ListPoliticalUnitIds(QStringList& ids) const;
+    // The children named so of any element of any document, as CountChildElements and GetChildElementAt of
+    // Tx_functions.h count and pick them.
+    static int CountChildElements(const tinyxml2::XMLElement* element, const QString& name);
+    static tinyxml2::XMLElement* GetChildElementAt(tinyxml2::XMLElement* element, const QString& name,
+                                                   int index);
+
+    // -- Names, abbreviations and kind. A unit is shown under its own "name" and "abbreviation", except that
+    // in the presidential edition a unit that is not abstract is shown under those of the secondary unit
+    // that holds it (its own when none does). Getters give the empty text for a missing element.
+
+    static QString GetPoliticalUnitId(const tinyxml2::XMLElement* unit);
+    // Only the exact "type" text "abstract" (case and blanks count).
+    static bool IsPoliticalUnitAbstract(const tinyxml2::XMLElement* unit);
+    // The secondary unit holding a fundamental unit of that id; null for any other id.
+    tinyxml2::XMLElement* FindSecondaryPoliticalUnitOf(const QString& unitId) const;
+    QString GetPoliticalUnitDisplayName(const tinyxml2::XMLElement* unit) const;
+    // "" for an id no unit has.
+    QString GetPoliticalUnitDisplayNameById(const QString& unitId) const;
+    QString GetPoliticalUnitDisplayAbbreviation(const tinyxml2::XMLElement* unit) const;
+    // An empty text is stored as "_". A missing element is created on the unit shown.
+    void SetPoliticalUnitDisplayName(tinyxml2::XMLElement* unit, const QString& name);
+    void SetPoliticalUnitDisplayAbbreviation(tinyxml2::XMLElement* unit, const QString& abbreviation);
+
+    // -- Ballots of the fundamental units' election events. An event whose "type", upper-cased, is
+    // "GENERAL" is the general election; any other is the primary of the party its "party" child names.
+
+    // Whether the leader is on a primary ballot of the party in the fundamental unit(s) of that id. Every
+    // primary event of the party there counts, so reading and setting see the same ballots.
+    bool IsLeaderOnPrimaryBallot(const QString& unitId, const QString& partyId,
+                                 const QString& leaderId) const;
+    // On: every such ballot that lacks the leader gets one entry, at its end. Off: every entry of the leader,
+    // duplicates included, leaves every such ballot. Nothing changes where the party holds no primary.
+    void SetLeaderOnPrimaryBallot(const QString& unitId, const QString& partyId, const QString& leaderId,
+                                  bool on);
+    // The general election of a fundamental unit is the first event typed so of the first unit of that id
+    // that has one.
+    bool IsPartyOnGeneralBallot(const QString& unitId, const QString& partyId) const;
+    // On: an entry made by AddBallotParty when the party has none (a general election without a ballot gets
+    // one). Off: every entry of the party, duplicates included, is removed.
+    void SetPartyOnGeneralBallot(const QString& unitId, const QString& partyId, bool on);
+    // Appends a new entry: id, candidate "Unknown", strength "1", fundraising "1", initial_funds "0". Does
+    // not look for an entry of the party already there.
+    static void AddBallotParty(tinyxml2::XMLElement* ballot, const QString& partyId);
+    // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5"),
+    // in one walk of the tree. A unit without a general election counts 0; a seat number that is no number
+    // throws EConvertError.
+    QString GetTotalGeneralElectionSeats() const;
+
+    // -- Child lists and removal, on elements of any document.
+
+    // Appends every child named so, in document order, with key 0; keeps what the list held.
+    static void CollectChildElements(tinyxml2::XMLElement* parent, const QString& name, TIntKeyList& list);
+    // Removes the element from its parent and frees it with everything under it; every pointer into it goes
+    // stale.
+    static void DeleteElement(tinyxml2::XMLElement* element);
+    // Remove a surrogate only when it is one of that leader's (its "crusaders" list) or that endorser's; a
+    // null or foreign surrogate changes nothing.
+    static void DeleteCrusader(tinyxml2::XMLElement* leader, tinyxml2::XMLElement* crusader);
+    static void DeleteEndorserCrusader(tinyxml2::XMLElement* endorser, tinyxml2::XMLElement* crusader);
 
     // ---- Save-as and copies ------------------------------------------------------------------------------
 

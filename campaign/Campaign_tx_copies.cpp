@@ -3,6 +3,7 @@
 
 #include "Campaign_tx.h"
 #include "Store_xml.h"
+#include "Unit_tree.h"
 
 #include "File_utilities.h"
 #include "Folders.h"
@@ -218,27 +219,18 @@ void TCampaignTx::CopyLeaderPrimaryBallotEntries(const XMLElement* sourceLeader,
         return;
     const QString sourceId = AttributeText(sourceLeader, "id");
     const QString newId = AttributeText(newLeader, "id");
-    const auto subunits = [](XMLElement* unit) {
-        return ChildrenNamed(::ChildElement(unit, QStringLiteral("political_units"), false),
-                             "political_unit");
-    };
-    XMLElement* root = units->RootElement();
-    if (!root || root->Name() != std::string_view("political_units"))
-        return;
-    for (XMLElement* region : subunits(root->FirstChildElement("political_unit")))
-        // Every fundamental unit holds its own primaries: a leader missing from any of their ballots could
-        // not be voted for there.
-        for (XMLElement* unit : subunits(region))
-            for (XMLElement* event :
-                 ChildrenNamed(::ChildElement(unit, QStringLiteral("election_events"), false), "event")) {
-                const QString type = ::GetElementText(::ChildElement(event, QStringLiteral("type"), false));
-                if (type.toUpper() == QLatin1String("GENERAL"))
-                    continue;
-                XMLElement* ballot = ::ChildElement(event, QStringLiteral("ballot"), false);
-                for (size_t i = 0, n = ChildrenWithId(ballot, "leader", sourceId).size(); i < n; ++i)
-                    ::SetAttributeString(::NewChildElement(units, QStringLiteral("leader"), ballot, false),
-                                         QStringLiteral("id"), newId);
-            }
+    // Every fundamental unit holds its own primaries: a leader missing from any of their ballots could not be
+    // voted for there.
+    UnitTree::ForEachFundamental(GetUniversalPoliticalUnit(), [&](const XMLElement* unit, const XMLElement*) {
+        for (XMLElement* event = UnitTree::FirstEvent(unit); event; event = UnitTree::NextEvent(event)) {
+            if (UnitTree::IsGeneralEvent(event))
+                continue;
+            XMLElement* ballot = ::ChildElement(event, QStringLiteral("ballot"), false);
+            for (size_t i = 0, n = ChildrenWithId(ballot, "leader", sourceId).size(); i < n; ++i)
+                ::SetAttributeString(::NewChildElement(units, QStringLiteral("leader"), ballot, false),
+                                     QStringLiteral("id"), newId);
+        }
+    });
 }
 
 void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XMLElement* newLeader) {

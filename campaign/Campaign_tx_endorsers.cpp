@@ -95,36 +95,6 @@ const XMLElement* FirstEndorser(const TCampaignTx& store) {
     return Child(NamedRoot(store.Document(TCampaignFile::Endorsers), "endorsers"), "endorser");
 }
 
-// The political-unit tree: the universal unit, its regions (secondary units) and their fundamental units.
-const XMLElement* UniversalUnit(XMLDocument* units) {
-    return Child(NamedRoot(units, "political_units"), "political_unit");
-}
-
-const XMLElement* FirstRegion(XMLDocument* units) {
-    return Child(Child(UniversalUnit(units), "political_units"), "political_unit");
-}
-
-const XMLElement* FindPoliticalUnit(XMLDocument* units, const QString& id) {
-    const XMLElement* universal = UniversalUnit(units);
-    if (universal && HasId(universal, id))
-        return universal;
-    for (const XMLElement* region = FirstRegion(units); region;
-         region = region->NextSiblingElement("political_unit")) {
-        if (HasId(region, id))
-            return region;
-        if (const XMLElement* unit = FindChildById(Child(region, "political_units"), "political_unit", id))
-            return unit;
-    }
-    return nullptr;
-}
-
-const XMLElement* RegionHolding(XMLDocument* units, const QString& id) {
-    for (const XMLElement* region = FirstRegion(units); region; region = region->NextSiblingElement())
-        if (FindChildById(Child(region, "political_units"), "political_unit", id))
-            return region;
-    return nullptr;
-}
-
 } // namespace
 
 // ---- Records
@@ -303,9 +273,7 @@ void TCampaignTx::ListEndorserPoliticalUnitBonuses(const XMLElement* endorser, Q
     for (const XMLElement* entry = Child(Child(endorser, "political_units_affected"), "political_unit");
          entry; entry = entry->NextSiblingElement("political_unit")) {
         const QString id = AttributeText(entry, "id");
-        const QString name = FindPoliticalUnit(Document(TCampaignFile::PoliticalUnits), id)
-                                 ? GetPoliticalUnitDisplayNameById(id)
-                                 : id;
+        const QString name = FindPoliticalUnit(id) ? GetPoliticalUnitDisplayNameById(id) : id;
         lines.append(name + QStringLiteral(" Momentum ") + ChildText(entry, "momentum") +
                      QStringLiteral(", Footsoldier Chance ") +
                      AttributeText(Child(entry, "footsoldiers"), "chance"));
@@ -406,18 +374,4 @@ QString TCampaignTx::MakeUniqueCrusaderId(const QString& proposed) const {
          endorser = endorser->NextSiblingElement())
         AppendIds(Child(endorser, "crusader"), "crusader", taken);
     return UniqueId(proposed, taken);
-}
-
-// ---- Political-unit names
-
-QString TCampaignTx::GetPoliticalUnitDisplayNameById(const QString& unitId) const {
-    XMLDocument* units = Document(TCampaignFile::PoliticalUnits);
-    const XMLElement* unit = FindPoliticalUnit(units, unitId);
-    if (!unit)
-        return QString();
-    const bool abstract = ChildText(unit, "type") == QLatin1String("abstract");
-    if (!abstract && Edition->IsPresidential)
-        if (const XMLElement* region = RegionHolding(units, AttributeText(unit, "id")))
-            return ChildText(region, "name");
-    return ChildText(unit, "name");
 }

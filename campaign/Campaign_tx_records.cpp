@@ -124,25 +124,6 @@ QString TCampaignTx::GetLeaderGoalText(XMLElement* leader) const {
     return text + QLatin1Char(' ') + word + QLatin1Char('s');
 }
 
-QString TCampaignTx::GetTotalGeneralElectionSeats() const {
-    double total = 0;
-    const XMLElement* universal = Child(Root(TCampaignFile::PoliticalUnits), "political_unit");
-    for (const XMLElement* region = Child(Child(universal, "political_units"), "political_unit"); region;
-         region = region->NextSiblingElement("political_unit")) {
-        for (const XMLElement* unit = Child(Child(region, "political_units"), "political_unit"); unit;
-             unit = unit->NextSiblingElement("political_unit")) {
-            for (const XMLElement* event = Child(Child(unit, "election_events"), "event"); event;
-                 event = event->NextSiblingElement("event")) {
-                if (ChildText(event, "type").toUpper() != QLatin1String("GENERAL"))
-                    continue;
-                total += TextToDouble(ChildText(Child(event, "seat"), "number"));
-                break;
-            }
-        }
-    }
-    return RealToText(total);
-}
-
 int TCampaignTx::GetPartyCount() const {
     return CountChildElements(Root(TCampaignFile::Parties), QStringLiteral("party"));
 }

@@ -176,18 +176,6 @@ XMLElement* TCampaignTx::FindCrusader(XMLElement* leader, const QString& crusade
     return FirstWithId(FirstCrusaderOf(leader), "crusader", crusaderId);
 }
 
-QString TCampaignTx::GetFundamentalPoliticalUnitNameById(const QString& politicalUnitId) const {
-    XMLElement* universal = Child(Root(TCampaignFile::PoliticalUnits), "political_unit");
-    for (XMLElement* region = Child(Child(universal, "political_units"), "political_unit"); region;
-         region = region->NextSiblingElement("political_unit")) {
-        XMLElement* unit = FirstWithId(Child(Child(region, "political_units"), "political_unit"),
-                                       "political_unit", politicalUnitId);
-        if (unit)
-            return Child(unit, "name") ? ChildText(unit, "name") : ChildText(region, "name");
-    }
-    return QString();
-}
-
 // ---- Vice-leaders and running mates --------------------------------------------------------------------
 
 void TCampaignTx::ListViceLeaderIds(XMLElement* element, QStringList& ids) {

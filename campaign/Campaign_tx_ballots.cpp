@@ -1,0 +1,134 @@
+// The ballots of the fundamental units' election events in political_units.xml: the leaders on each
+// party's primary ballots and the parties on the general-election ballot; and the campaign's seat total.
+
+#include "Campaign_tx.h"
+#include "Store_xml.h"
+#include "Unit_tree.h"
+
+#include "Number_text.h"
+
+#include <QList>
+
+using tinyxml2::XMLElement;
+using namespace StoreXml;
+
+namespace {
+
+// Every primary event of the party in every fundamental unit of that id. A campaign holds one unit per id
+// and often one primary per party, but a box in the editor must clear what it shows as set, so reading and
+// setting both take all of them.
+QList<XMLElement*> PrimaryEvents(XMLElement* universal, const QString& unitId, const QString& partyId) {
+    QList<XMLElement*> events;
+    UnitTree::ForEachFundamental(universal, [&](const XMLElement* unit, const XMLElement*) {
+        if (!HasId(unit, unitId))
+            return;
+        for (XMLElement* event = UnitTree::FirstEvent(unit); event; event = UnitTree::NextEvent(event))
+            if (UnitTree::IsPrimaryOf(event, partyId))
+                events.append(event);
+    });
+    return events;
+}
+
+// The first event typed "GENERAL" of the first fundamental unit of that id that has one.
+XMLElement* GeneralEvent(XMLElement* universal, const QString& unitId) {
+    XMLElement* general = nullptr;
+    UnitTree::FindFundamental(universal, [&](const XMLElement* unit, const XMLElement*) {
+        if (!HasId(unit, unitId))
+            return false;
+        for (XMLElement* event = UnitTree::FirstEvent(unit); event && !general;
+             event = UnitTree::NextEvent(event))
+            if (UnitTree::IsGeneralEvent(event))
+                general = event;
+        return general != nullptr;
+    });
+    return general;
+}
+
+bool HoldsEntry(const XMLElement* ballot, const char* name, const QString& id) {
+    return FindChildById(ballot, name, id) != nullptr;
+}
+
+// Every entry of the id goes: a duplicate left behind would keep the ballot reading as before.
+void RemoveEntries(XMLElement* ballot, const char* name, const QString& id) {
+    XMLElement* entry = FindChildById(ballot, name, id);
+    while (entry) {
+        XMLElement* next = FirstWithId(entry->NextSiblingElement(name), name, id);
+        ::DeleteElement(entry);
+        entry = next;
+    }
+}
+
+XMLElement* BallotOf(XMLElement* event) {
+    return ::ChildElement(event, QStringLiteral("ballot"), true);
+}
+
+} // namespace
+
+// ---- Primary ballots
+
+bool TCampaignTx::IsLeaderOnPrimaryBallot(const QString& unitId, const QString& partyId,
+                                          const QString& leaderId) const {
+    for (const XMLElement* event : PrimaryEvents(GetUniversalPoliticalUnit(), unitId, partyId))
+        if (HoldsEntry(Child(event, "ballot"), "leader", leaderId))
+            return true;
+    return false;
+}
+
+void TCampaignTx::SetLeaderOnPrimaryBallot(const QString& unitId, const QString& partyId,
+                                           const QString& leaderId, bool on) {
+    for (XMLElement* event : PrimaryEvents(GetUniversalPoliticalUnit(), unitId, partyId)) {
+        if (!on) {
+            RemoveEntries(Child(event, "ballot"), "leader", leaderId);
+            continue;
+        }
+        XMLElement* ballot = BallotOf(event);
+        if (!HoldsEntry(ballot, "leader", leaderId))
+            ::SetAttributeString(::NewChildElement(nullptr, QStringLiteral("leader"), ballot, false),
+                                 QStringLiteral("id"), leaderId);
+    }
+}
+
+// ---- The general-election ballot
+
+bool TCampaignTx::IsPartyOnGeneralBallot(const QString& unitId, const QString& partyId) const {
+    return HoldsEntry(Child(GeneralEvent(GetUniversalPoliticalUnit(), unitId), "ballot"), "party", partyId);
+}
+
+void TCampaignTx::SetPartyOnGeneralBallot(const QString& unitId, const QString& partyId, bool on) {
+    XMLElement* event = GeneralEvent(GetUniversalPoliticalUnit(), unitId);
+    if (!event)
+        return;
+    if (!on) {
+        RemoveEntries(Child(event, "ballot"), "party", partyId);
+        return;
+    }
+    XMLElement* ballot = BallotOf(event);
+    if (!HoldsEntry(ballot, "party", partyId))
+        AddBallotParty(ballot, partyId);
+}
+
+void TCampaignTx::AddBallotParty(XMLElement* ballot, const QString& partyId) {
+    XMLElement* entry = ::NewChildElement(nullptr, QStringLiteral("party"), ballot, false);
+    if (!entry)
+        return;
+    ::SetAttributeString(entry, QStringLiteral("id"), partyId);
+    ::SetAttributeString(entry, QStringLiteral("candidate"), QStringLiteral("Unknown"));
+    ::SetAttributeString(entry, QStringLiteral("strength"), QStringLiteral("1"));
+    ::SetAttributeString(entry, QStringLiteral("fundraising"), QStringLiteral("1"));
+    ::SetAttributeString(entry, QStringLiteral("initial_funds"), QStringLiteral("0"));
+}
+
+// ---- Seats
+
+QString TCampaignTx::GetTotalGeneralElectionSeats() const {
+    double total = 0;
+    UnitTree::ForEachFundamental(GetUniversalPoliticalUnit(), [&total](const XMLElement* unit,
+                                                                       const XMLElement*) {
+        for (const XMLElement* event = UnitTree::FirstEvent(unit); event; event = UnitTree::NextEvent(event))
+            if (UnitTree::IsGeneralEvent(event)) {
+                total += TextToDouble(ChildText(Child(event, "seat"), "number"));
+                return;
+            }
+    });
+    return RealToText(total);
+}
