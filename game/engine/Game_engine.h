@@ -12,10 +12,17 @@
 
 #include "Engine_host.h"
 
+#include <memory>
+#include <vector>
+
 // Headers of the member parts, one block per subsystem.
 // -- units --
 
 // -- people --
+#include "Debate.h"
+#include "Interviewer.h"
+#include "Issue.h"
+#include "Party.h"
 
 // -- players --
 
@@ -46,12 +53,52 @@ public:
     // ===== units: political units, elections, seats, vote shares, polls =====
 
     // ===== people: issues, platforms, leaders, parties, debates, conventions, interviewers =====
+    // The general-election debates; each party holds its own primaries debates.
+    struct TDebates {
+        explicit TDebates(TGameEngine* engine) : Engine(engine) {}
+        std::vector<std::unique_ptr<TDebate>> LeaderDebates;
+        std::vector<std::unique_ptr<TDebate>> ViceLeaderDebates;
+        double EnergyPoints = 0;
+        TGameEngine* const Engine;
+    };
+    // The media interviewers, in campaign order.
+    struct TInterviews {
+        explicit TInterviews(TGameEngine* engine) : Engine(engine) {}
+        std::vector<std::unique_ptr<TInterviewer>> Interviewers;
+        TGameEngine* const Engine;
+
+        // A count line, then each interviewer's four lines.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
+    };
+    TDebates Debates{this};
+    // The national issues.
+    TIssues Issues;
+    TInterviews Interviews{this};
+    TParties Parties{this};
 
     // ===== players: players, ads, headquarters, news, economy, research, spies, surrogates =====
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
 
     // ===== engine: calendar, scenario texts, settings, set-up =====
+    // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
+    // are charged every day of play, and the turns to create count days.
+    struct TRegionalOps {
+        struct TOperationRules {
+            double TurnsToCreate = 0;
+            double CpsPerTurnToCreate = 0;
+            double CostPerTurnToCreate = 0;
+            double CostPerTurn = 0;
+        };
+        explicit TRegionalOps(TGameEngine* engine) : Engine(engine) {}
+        TOperationRules Ground;
+        TOperationRules OrganizationalStrength;
+        TOperationRules Targeted;
+        double GotvPercentagePerPoint = 0;
+        TGameEngine* const Engine;
+    };
+    TRegionalOps RegionalOps{this};
 
     // ===== activities: daily activities, computer players =====
 

@@ -1,0 +1,30 @@
+#pragma once
+// A node of the political-unit tree: the universal unit (the nation) at the root, units where votes are cast
+// at the leaves, abstract units in between summing their children. Holds what the rules built so far need;
+// the node grows with the rules that need more of it.
+
+class TGameEngine;
+
+class TPU {
+public:
+    TPU(TGameEngine* engine, TPU* parent) : Engine(engine), Parent(parent) {}
+    TPU(const TPU&) = delete;
+    TPU& operator=(const TPU&) = delete;
+
+    // What kind of unit this is, set right after the unit is made (from the campaign, or as saved).
+    struct TKind {
+        // 0: votes are cast here; 1: results are summed from the children. A saved game may hold others.
+        int Value = 0;
+        TPU* const Owner;
+
+        bool IsFundamental() const { return Value == 0; }
+        // The root of the tree, whatever its value.
+        bool IsUniversal() const { return Owner->Parent == nullptr; }
+        bool IsAbstract() const { return Value == 1; }
+        bool IsIntermediate() const { return IsAbstract() && !IsUniversal(); }
+    };
+
+    TGameEngine* const Engine;
+    TPU* const Parent;
+    TKind Kind{0, this};
+};
