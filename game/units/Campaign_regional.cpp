@@ -56,7 +56,7 @@ QString Shown(double value) {
 }
 
 QString TargetedPieces(bool targeted, double result) {
-    return QStringLiteral(" + Targeted ") + (targeted ? QStringLiteral(" +1") : QStringLiteral(" +0")) +
+    return QStringLiteral(" + Targeted") + (targeted ? QStringLiteral(" +1") : QStringLiteral(" +0")) +
            QStringLiteral(" = ") + Shown(result);
 }
 
