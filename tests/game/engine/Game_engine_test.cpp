@@ -20,3 +20,16 @@ TEST(GameEngine, RunsHeadlessUntilAHostIsSetAndAfterItIsRemoved) {
     engine.SetHost(nullptr);
     EXPECT_EQ(&engine.Host(), headless);
 }
+
+TEST(GameEngine, ADefaultEngineIsEmptyAndItsPartsKnowIt) {
+    TGameEngine engine;
+    EXPECT_EQ(engine.Parties.GetPartyCount(), 0);
+    EXPECT_EQ(engine.Issues.GetIssueCount(), 0);
+    EXPECT_TRUE(engine.Debates.LeaderDebates.empty());
+    EXPECT_TRUE(engine.Debates.ViceLeaderDebates.empty());
+    EXPECT_TRUE(engine.Interviews.Interviewers.empty());
+    EXPECT_EQ(engine.Parties.Engine, &engine);
+    EXPECT_EQ(engine.Debates.Engine, &engine);
+    EXPECT_EQ(engine.Interviews.Engine, &engine);
+    EXPECT_EQ(engine.RegionalOps.Engine, &engine);
+}
