@@ -1,0 +1,338 @@
+// The campaign that ships with the program: data/scenarios/<the edition's default campaign folder>. These
+// tests read the committed files themselves, so a regenerated or hand-edited campaign that no longer loads,
+// lists, draws or saves cleanly fails here.
+
+#include "Campaign_fixture.h"
+#include "Campaign_list.h"
+#include "Campaign_tx.h"
+#include "Folders.h"
+#include "Product.h"
+#include "Scripted_messages.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+QString StockFolderName() {
+    QString name = ProductInfo.DefaultCampaignFolder;
+    if (name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    return name;
+}
+
+// The data folder as the program sees it: the one beside the built program.
+QString ProgramFolder() {
+    return QStringLiteral(MERIDANE_PROGRAM_DIR);
+}
+
+QString StockFolder() {
+    return ProgramFolder() + QStringLiteral("/data/scenarios/") + StockFolderName();
+}
+
+QString Text(const tinyxml2::XMLElement* element) {
+    return element && element->GetText() ? QString::fromUtf8(element->GetText()) : QString();
+}
+
+QString Attribute(const tinyxml2::XMLElement* element, const char* name) {
+    const char* value = element ? element->Attribute(name) : nullptr;
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+std::vector<const tinyxml2::XMLElement*> Children(const tinyxml2::XMLElement* parent, const char* name) {
+    std::vector<const tinyxml2::XMLElement*> children;
+    for (const tinyxml2::XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        children.push_back(child);
+    return children;
+}
+
+void Walk(const tinyxml2::XMLElement* element,
+          const std::function<void(const tinyxml2::XMLElement*)>& visit) {
+    for (; element; element = element->NextSiblingElement()) {
+        visit(element);
+        Walk(element->FirstChildElement(), visit);
+    }
+}
+
+class StockCampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(StockFolder()).exists()) << StockFolder().toStdString();
+        ASSERT_TRUE(store.LoadFolder(StockFolder())) << messages.Texts().join(" | ").toStdString();
+    }
+    const tinyxml2::XMLElement* Nation() const {
+        return store.Root(TCampaignFile::PoliticalUnits)->FirstChildElement("political_unit");
+    }
+    std::vector<const tinyxml2::XMLElement*> Provinces() const {
+        return Children(Nation()->FirstChildElement("political_units"), "political_unit");
+    }
+
+    TScriptedMessages messages;
+    TCampaignTx store;
+};
+
+} // namespace
+
+TEST_F(StockCampaignTest, LoadsEveryFileWithValidDates) {
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(store.FailedFiles().isEmpty()) << store.FailedFiles().join(", ").toStdString();
+    for (const TCampaignFile file : CampaignFiles) {
+        SCOPED_TRACE(CampaignFileName(file).toStdString());
+        EXPECT_NE(store.Root(file), nullptr);
+    }
+    EXPECT_TRUE(store.ValidateDates());
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(" | ").toStdString();
+}
+
+TEST_F(StockCampaignTest, IsListedFirstAmongTheOfficialCampaigns) {
+    QTemporaryDir documents;
+    TFolderRootsScope roots(ProgramFolder(), documents.path());
+    QStringList paths;
+    BuildCampaignList(paths, GetOfficialCampaignListPath());
+    ASSERT_FALSE(paths.isEmpty()) << messages.Texts().join(" | ").toStdString();
+    EXPECT_EQ(QDir(paths.first()).canonicalPath(), QDir(StockFolder()).canonicalPath());
+    EXPECT_FALSE(ReadScenarioName(paths.first()).isEmpty());
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(" | ").toStdString();
+
+    // The start screen's quotations sit beside the list: one per line, none empty.
+    QFile quotations(QFileInfo(GetOfficialCampaignListPath()).path() + QStringLiteral("/start_text.txt"));
+    ASSERT_TRUE(quotations.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines =
+        QString::fromUtf8(quotations.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_GE(lines.size(), 12);
+}
+
+TEST_F(StockCampaignTest, HasTheSizeOfARealCampaign) {
+    const auto provinces = Provinces();
+    EXPECT_EQ(provinces.size(), 13u);
+    QSet<QString> ridings;
+    for (const tinyxml2::XMLElement* province : provinces)
+        for (const tinyxml2::XMLElement* riding :
+             Children(province->FirstChildElement("political_units"), "political_unit")) {
+            EXPECT_EQ(Text(riding->FirstChildElement("type")), QStringLiteral("fundamental"));
+            ridings.insert(Attribute(riding, "id"));
+        }
+    EXPECT_GE(ridings.size(), 300);
+    EXPECT_LE(ridings.size(), 380);
+
+    const auto parties = Children(store.Root(TCampaignFile::Parties), "party");
+    EXPECT_GE(parties.size(), 5u);
+    EXPECT_LE(parties.size(), 6u);
+    int regional = 0;
+    for (const tinyxml2::XMLElement* party : parties) {
+        SCOPED_TRACE(Attribute(party, "id").toStdString());
+        const auto leaders = Children(party->FirstChildElement("leaders"), "leader");
+        EXPECT_GE(leaders.size(), 2u);
+        EXPECT_LE(leaders.size(), 6u);
+        EXPECT_FALSE(Children(party->FirstChildElement("viceleaders"), "viceleader").empty());
+        for (const tinyxml2::XMLElement* leader : leaders)
+            EXPECT_FALSE(Children(leader->FirstChildElement("crusaders"), "crusader").empty());
+        const auto region = party->FirstChildElement("regional_party_political_units");
+        ASSERT_NE(region, nullptr);
+        if (Attribute(region->FirstChildElement(), "id") != QStringLiteral("-1"))
+            ++regional;
+    }
+    EXPECT_GE(regional, 1);
+
+    int positional = 0;
+    QSet<QString> attributeIssues;
+    for (const tinyxml2::XMLElement* issue : Children(store.Root(TCampaignFile::Issues), "issue")) {
+        if (Text(issue->FirstChildElement("type")).toUpper() == QStringLiteral("ATTRIBUTE"))
+            attributeIssues.insert(Attribute(issue, "id"));
+        else
+            ++positional;
+    }
+    EXPECT_GE(positional, 12);
+    EXPECT_LE(positional, 20);
+    // The game falls back to these attribute issues by id.
+    for (const char* id : {"leadership", "integrity", "issue_familiarity"})
+        EXPECT_TRUE(attributeIssues.contains(QString::fromLatin1(id))) << id;
+
+    const auto endorsers = Children(store.Root(TCampaignFile::Endorsers), "endorser");
+    EXPECT_GE(endorsers.size(), 20u);
+    EXPECT_LE(endorsers.size(), 40u);
+    const auto events =
+        Children(store.Root(TCampaignFile::Events)->FirstChildElement("scripted_events"), "event");
+    EXPECT_GE(events.size(), 20u);
+    EXPECT_LE(events.size(), 40u);
+}
+
+TEST_F(StockCampaignTest, EveryRidingHasSupportFiguresForEveryParty) {
+    QSet<QString> partyIds;
+    for (const tinyxml2::XMLElement* party : Children(store.Root(TCampaignFile::Parties), "party"))
+        partyIds.insert(Attribute(party, "id"));
+    QMap<QString, const tinyxml2::XMLElement*> figures;
+    for (const tinyxml2::XMLElement* unit : Children(
+             store.Root(TCampaignFile::Percentages)->FirstChildElement("political_units"), "political_unit"))
+        figures.insert(Attribute(unit, "id"), unit);
+    for (const tinyxml2::XMLElement* province : Provinces())
+        for (const tinyxml2::XMLElement* riding :
+             Children(province->FirstChildElement("political_units"), "political_unit")) {
+            const QString id = Attribute(riding, "id");
+            SCOPED_TRACE(id.toStdString());
+            ASSERT_TRUE(figures.contains(id));
+            QSet<QString> covered;
+            for (const tinyxml2::XMLElement* party :
+                 Children(figures[id]->FirstChildElement("parties"), "party")) {
+                const tinyxml2::XMLElement* general = party->FirstChildElement("general_election");
+                bool whole = false;
+                const int total = Attribute(general, "total").toInt(&whole);
+                EXPECT_TRUE(whole);
+                EXPECT_EQ(total, Attribute(general, "committed").toInt() +
+                                     Attribute(general, "leaning").toInt() +
+                                     Attribute(general, "undecided").toInt());
+                covered.insert(Attribute(party, "id"));
+            }
+            EXPECT_EQ(covered, partyIds);
+            // Whoever is on the ballot is a party of the campaign, and so is the seat's holder.
+            const tinyxml2::XMLElement* event =
+                riding->FirstChildElement("election_events")->FirstChildElement("event");
+            EXPECT_TRUE(partyIds.contains(Attribute(event->FirstChildElement("seat"), "incumbent_party")));
+            for (const tinyxml2::XMLElement* entry : Children(event->FirstChildElement("ballot"), "party"))
+                EXPECT_TRUE(partyIds.contains(Attribute(entry, "id")));
+        }
+}
+
+TEST_F(StockCampaignTest, EveryPictureItNamesExistsWithItsSize) {
+    struct TPictureRule {
+        const char* element;   // the element naming the picture
+        const char* parent;    // its parent's name ("" for any)
+        const char* attribute; // "" when the element's text is the name
+        const char* folder;
+        QSize size;
+    };
+    const TPictureRule rules[] = {
+        {"picture", "party", "", "party_images", {101, 101}},
+        {"picture", "issue", "", "issue_images", {32, 32}},
+        {"image_large", "leader", "", "party_images/candidates", {75, 87}},
+        {"image_small", "leader", "", "party_images/candidates", {32, 32}},
+        {"image", "viceleader", "large", "party_images/candidates", {75, 87}},
+        {"image", "viceleader", "small", "party_images/candidates", {32, 32}},
+        {"images", "crusader", "large", "party_images/surrogates", {75, 87}},
+        {"images", "crusader", "small", "party_images/surrogates", {32, 32}},
+        {"logo", "political_unit", "", "region_images", {76, 57}},
+    };
+    int checked = 0;
+    for (const TCampaignFile file : CampaignFiles)
+        Walk(store.Root(file), [&](const tinyxml2::XMLElement* element) {
+            for (const TPictureRule& rule : rules) {
+                if (qstrcmp(element->Name(), rule.element) != 0 || !element->Parent()->ToElement() ||
+                    qstrcmp(element->Parent()->ToElement()->Name(), rule.parent) != 0)
+                    continue;
+                const QString name = *rule.attribute ? Attribute(element, rule.attribute) : Text(element);
+                const QString path =
+                    StockFolder() + QLatin1Char('/') + QLatin1String(rule.folder) + QLatin1Char('/') + name;
+                SCOPED_TRACE(path.toStdString());
+                const QImage picture(path);
+                ASSERT_FALSE(picture.isNull());
+                EXPECT_EQ(picture.size(), rule.size);
+                ++checked;
+            }
+        });
+    // Six parties, their leaders, vice leaders and surrogates, the issues and the regions: well over a
+    // hundred.
+    EXPECT_GT(checked, 150);
+}
+
+TEST_F(StockCampaignTest, MapHasClosedRegionsWithAFillPositionInEveryPart) {
+    QImage map(StockFolder() + QStringLiteral("/map.bmp"));
+    ASSERT_FALSE(map.isNull());
+    ASSERT_EQ(map.size(), QSize(501, 381));
+    map = map.convertToFormat(QImage::Format_ARGB32);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb sea = map.pixel(0, 0);
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            ASSERT_EQ(qAlpha(map.pixel(x, y)), 255);
+            ASSERT_NE(map.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+        }
+
+    // Flood from every fill position of a unit, through four-neighbours, stopping at black: the area reached
+    // is the unit's. No area may reach the sea or another unit's area, and together they must cover all land.
+    std::vector<int> owner(static_cast<size_t>(map.width() * map.height()), -1);
+    auto flood = [&](QPoint start, int unit) {
+        std::deque<QPoint> queue{start};
+        owner[static_cast<size_t>(start.y() * map.width() + start.x())] = unit;
+        while (!queue.empty()) {
+            const QPoint p = queue.front();
+            queue.pop_front();
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + step;
+                if (!map.rect().contains(q) || map.pixel(q) == black)
+                    continue;
+                int& o = owner[static_cast<size_t>(q.y() * map.width() + q.x())];
+                if (o == unit)
+                    continue;
+                ASSERT_EQ(o, -1) << "units " << o << " and " << unit << " meet at " << q.x() << "," << q.y();
+                o = unit;
+                queue.push_back(q);
+            }
+        }
+    };
+    const auto provinces = Provinces();
+    for (size_t unit = 0; unit < provinces.size(); ++unit) {
+        const QString id = Attribute(provinces[unit], "id");
+        SCOPED_TRACE(id.toStdString());
+        const tinyxml2::XMLElement* place = provinces[unit]->FirstChildElement("map");
+        ASSERT_NE(place, nullptr);
+        const tinyxml2::XMLElement* label = place->FirstChildElement("abbreviation_position");
+        EXPECT_TRUE(map.rect().contains(Text(label->FirstChildElement("x")).toInt(),
+                                        Text(label->FirstChildElement("y")).toInt()));
+        const auto positions = Children(place->FirstChildElement("fill_positions"), "position");
+        ASSERT_FALSE(positions.empty());
+        for (const tinyxml2::XMLElement* position : positions) {
+            const QPoint seed(Text(position->FirstChildElement("x")).toInt(),
+                              Text(position->FirstChildElement("y")).toInt());
+            ASSERT_TRUE(map.rect().contains(seed));
+            ASSERT_NE(map.pixel(seed), black);
+            const int before = owner[static_cast<size_t>(seed.y() * map.width() + seed.x())];
+            ASSERT_TRUE(before == -1 || before == static_cast<int>(unit))
+                << "a fill position in another unit";
+            if (before == -1)
+                flood(seed, static_cast<int>(unit));
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(owner[0], -1) << "a unit's area reaches the sea";
+    flood(QPoint(0, 0), -2);
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            if (map.pixel(x, y) != black) {
+                ASSERT_NE(owner[static_cast<size_t>(y * map.width() + x)], -1)
+                    << "land without a fill position at " << x << "," << y;
+            }
+        }
+    EXPECT_NE(sea, black);
+}
+
+TEST_F(StockCampaignTest, SavedCopyLoadsBackAsTheSameDocuments) {
+    QTemporaryDir temporary;
+    const QString copy = temporary.filePath(StockFolderName());
+    ASSERT_TRUE(QDir().mkpath(copy));
+    const QDir source(StockFolder());
+    for (const QString& name : source.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), copy + QLatin1Char('/') + name));
+    TCampaignTx saved;
+    ASSERT_TRUE(saved.LoadFolder(copy));
+    ASSERT_TRUE(saved.SaveFolder()) << messages.Texts().join(" | ").toStdString();
+    TCampaignTx reloaded;
+    ASSERT_TRUE(reloaded.LoadFolder(copy));
+    for (const TCampaignFile file : CampaignFiles) {
+        SCOPED_TRACE(CampaignFileName(file).toStdString());
+        EXPECT_EQ(PrintedXml(reloaded.Document(file)), PrintedXml(store.Document(file)));
+    }
+}
+
+// The campaign integrity check (every id a file names is defined by the file that owns it) is not part of
+// the store yet. When it lands, the test below asserts that it reports nothing for the stock campaign.
+TEST_F(StockCampaignTest, IntegrityCheckFindsNothing) {
+    GTEST_SKIP() << "waiting for the campaign integrity check";
+}
