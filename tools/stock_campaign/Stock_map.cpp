@@ -78,24 +78,33 @@ int NearestSeed(const TWaves& waves, const QList<QPointF>& seeds, int x, int y) 
 }
 
 // Sea that the open sea cannot reach would be a lake nobody fills: it becomes land.
-void FillLakes(TGrid& grid, const TWaves& waves, const QList<QPointF>& seeds) {
-    std::vector<char> open(static_cast<size_t>(MapWidth * MapHeight), 0);
-    std::deque<QPoint> queue{QPoint(0, 0)};
-    open[0] = 1;
+// Every pixel reachable from the start through four-neighbours of the start's own label, each marked in seen
+// and handed to visit once.
+template <typename TVisit>
+void FloodLabel(const TGrid& grid, QPoint start, std::vector<char>& seen, TVisit visit) {
+    const int label = grid.At(start.x(), start.y());
+    std::deque<QPoint> queue{start};
+    seen[static_cast<size_t>(start.y() * MapWidth + start.x())] = 1;
     while (!queue.empty()) {
         const QPoint p = queue.front();
         queue.pop_front();
+        visit(p);
         for (const QPoint step : Steps) {
             const QPoint q = p + step;
-            if (!TGrid::Inside(q.x(), q.y()) || grid.At(q.x(), q.y()) != Sea)
+            if (!TGrid::Inside(q.x(), q.y()) || grid.At(q.x(), q.y()) != label)
                 continue;
-            char& seen = open[static_cast<size_t>(q.y() * MapWidth + q.x())];
-            if (!seen) {
-                seen = 1;
+            char& s = seen[static_cast<size_t>(q.y() * MapWidth + q.x())];
+            if (!s) {
+                s = 1;
                 queue.push_back(q);
             }
         }
     }
+}
+
+void FillLakes(TGrid& grid, const TWaves& waves, const QList<QPointF>& seeds) {
+    std::vector<char> open(static_cast<size_t>(MapWidth * MapHeight), 0);
+    FloodLabel(grid, QPoint(0, 0), open, [](QPoint) {});
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x)
             if (grid.At(x, y) == Sea && !open[static_cast<size_t>(y * MapWidth + x)])
@@ -134,23 +143,7 @@ std::vector<TPart> PartsOf(const TGrid& grid, int unit) {
             if (grid.At(x, y) != unit || seen[static_cast<size_t>(y * MapWidth + x)])
                 continue;
             TPart part;
-            std::deque<QPoint> queue{QPoint(x, y)};
-            seen[static_cast<size_t>(y * MapWidth + x)] = 1;
-            while (!queue.empty()) {
-                const QPoint p = queue.front();
-                queue.pop_front();
-                part.pixels.push_back(p);
-                for (const QPoint step : Steps) {
-                    const QPoint q = p + step;
-                    if (!TGrid::Inside(q.x(), q.y()) || grid.At(q.x(), q.y()) != unit)
-                        continue;
-                    char& s = seen[static_cast<size_t>(q.y() * MapWidth + q.x())];
-                    if (!s) {
-                        s = 1;
-                        queue.push_back(q);
-                    }
-                }
-            }
+            FloodLabel(grid, QPoint(x, y), seen, [&part](QPoint p) { part.pixels.push_back(p); });
             std::sort(part.pixels.begin(), part.pixels.end(),
                       [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
             parts.push_back(std::move(part));

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <vector>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <vector>
 
 namespace {
 
