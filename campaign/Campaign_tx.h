@@ -1069,13 +1069,11 @@ public:
     // On: an entry made by AddBallotParty when the party has none (a general election without a ballot gets
     // one). Off: every entry of the party, duplicates included, is removed.
     void SetPartyOnGeneralBallot(const QString& unitId, const QString& partyId, bool on);
+    // The same for a list of units (the editor's "set all"), in one walk of the tree.
+    void SetPartyOnGeneralBallots(const QStringList& unitIds, const QString& partyId, bool on);
     // Appends a new entry: id, candidate "Unknown", strength "1", fundraising "1", initial_funds "0". Does
     // not look for an entry of the party already there.
     static void AddBallotParty(tinyxml2::XMLElement* ballot, const QString& partyId);
-    // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5"),
-    // in one walk of the tree. A unit without a general election counts 0; a seat number that is no number
-    // throws EConvertError.
-    QString GetTotalGeneralElectionSeats() const;
 
     // -- Child lists and removal, on elements of any document.
 
@@ -1088,6 +1086,189 @@ public:
     // null or foreign surrogate changes nothing.
     static void DeleteCrusader(tinyxml2::XMLElement* leader, tinyxml2::XMLElement* crusader);
     static void DeleteEndorserCrusader(tinyxml2::XMLElement* endorser, tinyxml2::XMLElement* crusader);
+
+    // -- Element helpers of the unit accessors, usable on any document.
+
+    static tinyxml2::XMLElement* FindChildElementByAttribute(tinyxml2::XMLElement* parent,
+                                                             const QString& childName,
+                                                             const QString& attributeName,
+                                                             const QString& value, bool create);
+    // The parent's parent: for a unit, the unit enclosing it; null for the universal unit.
+    static tinyxml2::XMLElement* GetGrandparentElement(const tinyxml2::XMLElement* element);
+    // The very element GetUniversalPoliticalUnit gives (not one bearing its id); false for null.
+    bool IsUniversalPoliticalUnit(const tinyxml2::XMLElement* element) const;
+
+    // -- Election events of the fundamental units and their seats. Getters read and never write; the text
+    // setters create the element on their path when it is missing, so an author's edit is never dropped.
+
+    // The unit's general election for an empty party id, else that party's primary or caucus; the first
+    // unit of that id with a match answers. Null when there is none.
+    tinyxml2::XMLElement* FindElectionEvent(const QString& unitId, const QString& partyId) const;
+    // The sum of the general-election seat numbers of the fundamental units, as a real text ("4", "30.5"),
+    // in one walk of the tree. A unit without a general election counts 0; a seat number that is no number
+    // throws EConvertError.
+    QString GetTotalGeneralElectionSeats() const;
+    // The same over the units directly under one unit; "0" for a unit holding none.
+    static QString GetTotalGeneralElectionSeatsOfChildren(const tinyxml2::XMLElement* unit);
+    static QString GetElectionEventSeatNumber(const tinyxml2::XMLElement* event);
+    static void SetElectionEventSeatNumber(tinyxml2::XMLElement* event, const QString& number);
+    // 0 when missing or empty; a real is cut toward zero; text that is no number throws EConvertError.
+    static int GetElectionEventSeatCutOff(const tinyxml2::XMLElement* event);
+    static void SetElectionEventSeatCutOff(tinyxml2::XMLElement* event, const QString& cutOff);
+    // "FPP" or "PR".
+    static QString GetElectionEventSeatType(const tinyxml2::XMLElement* event);
+    static void SetElectionEventSeatType(tinyxml2::XMLElement* event, const QString& type);
+    static QString GetElectionEventSeatIncumbentParty(const tinyxml2::XMLElement* event);
+    static void SetElectionEventSeatIncumbentParty(tinyxml2::XMLElement* event, const QString& partyId);
+    // 0 when missing; text that is no whole number throws EConvertError.
+    static int GetElectionEventProfileBonus(const tinyxml2::XMLElement* event);
+    static void SetElectionEventProfileBonus(tinyxml2::XMLElement* event, const QString& bonus);
+    static QString GetElectionEventDate(const tinyxml2::XMLElement* event);
+    static void SetElectionEventDate(tinyxml2::XMLElement* event, const QString& date);
+    static QString GetElectionEventType(const tinyxml2::XMLElement* event);
+    static void SetElectionEventType(tinyxml2::XMLElement* event, const QString& type);
+    static QString GetElectionEventOpenClosed(const tinyxml2::XMLElement* event);
+    static void SetElectionEventOpenClosed(tinyxml2::XMLElement* event, const QString& openClosed);
+    // "-1", empty or missing: the general election's turnout.
+    static QString GetElectionEventTurnout(const tinyxml2::XMLElement* event);
+    static void SetElectionEventTurnout(tinyxml2::XMLElement* event, const QString& turnout);
+    // "true" only for the exact text "true"; "false" otherwise.
+    static QString GetElectionEventOffYear(const tinyxml2::XMLElement* event);
+    static void SetElectionEventOffYear(tinyxml2::XMLElement* event, const QString& offYear);
+    // Party fields the party editor sets beside its primaries (parties.xml). The platform position is
+    // written into the first entry for the issue only; none is created.
+    static void SetPartyPlatformPosition(tinyxml2::XMLElement* party, const QString& issueId,
+                                         const QString& position);
+    static void SetPartySeatsDisplayPosition(tinyxml2::XMLElement* party, const QString& position);
+    // Appends the ids of the party's leaders, empty ones included.
+    static void ListPartyLeaderIds(const tinyxml2::XMLElement* party, QStringList& ids);
+
+    // -- A party's line on an event's ballot: the first "party" entry of the event's ballot with that id.
+    // Getters write nothing; for a party without an entry they give "Unknown", "0", "" (position), "false"
+    // and 0. Setters write only into an entry that exists.
+
+    static QString GetBallotPartyCandidate(const tinyxml2::XMLElement* event, const QString& partyId);
+    static QString GetBallotPartyStrength(const tinyxml2::XMLElement* event, const QString& partyId);
+    static QString GetBallotPartyPosition(const tinyxml2::XMLElement* event, const QString& partyId);
+    // Only the exact text "true" means incumbent to the callers.
+    static QString GetBallotPartyIncumbent(const tinyxml2::XMLElement* event, const QString& partyId);
+    // Text that is no whole number reads 0.
+    static int GetBallotPartyHighscoreBonus(const tinyxml2::XMLElement* event, const QString& partyId);
+    static void SetBallotPartyCandidate(tinyxml2::XMLElement* event, const QString& partyId,
+                                        const QString& candidate);
+    static void SetBallotPartyStrength(tinyxml2::XMLElement* event, const QString& partyId,
+                                       const QString& strength);
+    static void SetBallotPartyPosition(tinyxml2::XMLElement* event, const QString& partyId,
+                                       const QString& position);
+    static void SetBallotPartyIncumbent(tinyxml2::XMLElement* event, const QString& partyId,
+                                        const QString& incumbent);
+    static void SetBallotPartyHighscoreBonus(tinyxml2::XMLElement* event, const QString& partyId,
+                                             const QString& bonus);
+
+    // -- Election-night timetable of a unit. Times are hour * 100 + minute; "-1" means the unit has none of
+    // its own. Getters give "-1" for a missing element or attribute and the empty text for an empty one,
+    // and write nothing. The inherited getters climb to the enclosing units up to the universal unit and
+    // end there (or where a unit has no enclosing unit) with the default.
+
+    static QString GetPoliticalUnitPollCloseTime(const tinyxml2::XMLElement* unit);
+    // Creates the element when missing.
+    static void SetPoliticalUnitPollCloseTime(tinyxml2::XMLElement* unit, const QString& time);
+    static QString GetPoliticalUnitTimeFinalResults(const tinyxml2::XMLElement* unit);
+    // A missing "polls" element is added as the unit's last child.
+    static void SetPoliticalUnitTimeFinalResults(tinyxml2::XMLElement* unit, const QString& time);
+    // Default "2359".
+    QString GetPoliticalUnitTimeFinalResultsInherited(const tinyxml2::XMLElement* unit) const;
+    static QString GetPoliticalUnitTimeFinalResultsFromPollClose(const tinyxml2::XMLElement* unit);
+    static QString GetPoliticalUnitHowOftenResultsUpdated(const tinyxml2::XMLElement* unit);
+    // A missing "polls" element is added as the unit's first child.
+    static void SetPoliticalUnitHowOftenResultsUpdated(tinyxml2::XMLElement* unit, const QString& minutes);
+    // Default "10".
+    QString GetPoliticalUnitHowOftenResultsUpdatedInherited(const tinyxml2::XMLElement* unit) const;
+
+    // -- Issue centres and initial profiles: unit > issue_centers > issue id=... > center,
+    // initial_primaries_profile, initial_generalelection_profile. A missing value reads "Inherit"; reading
+    // never creates anything. Setters make a missing entry with all three values "Inherit" first.
+
+    static QString GetPoliticalUnitIssueCenter(const tinyxml2::XMLElement* unit, const QString& issueId);
+    static QString GetPoliticalUnitIssuePrimariesProfile(const tinyxml2::XMLElement* unit,
+                                                         const QString& issueId);
+    static QString GetPoliticalUnitIssueGeneralProfile(const tinyxml2::XMLElement* unit,
+                                                       const QString& issueId);
+    // Climbs the enclosing units while the centre is exactly "Inherit"; "Inherit" when the climb ends
+    // without a value (at the universal unit, or where a unit has no enclosing unit).
+    QString GetPoliticalUnitIssueCenterInherited(const tinyxml2::XMLElement* unit,
+                                                 const QString& issueId) const;
+    // The unit's profile, else its secondary unit's, else the universal unit's, whatever that is; a profile
+    // inherits when it is "Inherit" in any letter case. The stored text comes back as written.
+    QString GetPoliticalUnitIssueProfileInherited(const tinyxml2::XMLElement* unit, const QString& issueId,
+                                                  bool primaries) const;
+    static void EnsurePoliticalUnitIssueEntry(tinyxml2::XMLElement* unit, const QString& issueId);
+    // Does nothing for an attribute issue, which has no centre.
+    void SetPoliticalUnitIssueCenter(tinyxml2::XMLElement* unit, const QString& issueId,
+                                     const QString& centre);
+    static void SetPoliticalUnitIssuePrimariesProfile(tinyxml2::XMLElement* unit, const QString& issueId,
+                                                      const QString& profile);
+    static void SetPoliticalUnitIssueGeneralProfile(tinyxml2::XMLElement* unit, const QString& issueId,
+                                                    const QString& profile);
+    // Puts the profiles on the universal unit (a text "Inherit" leaves its profile as it was) and sets the
+    // units below back to "Inherit": in the presidential edition both profiles of the secondary units,
+    // otherwise the general-election profile of the secondary and fundamental units.
+    void SetIssueProfilesForAllPoliticalUnits(const QString& issueId, const QString& primariesProfile,
+                                              const QString& generalProfile);
+
+    // -- Figures, child units, look-ups by id, logos and fresh ids.
+
+    // As stored; the empty text when missing. The setters create a missing element.
+    static QString GetPoliticalUnitPopulationText(const tinyxml2::XMLElement* unit);
+    static void SetPoliticalUnitPopulation(tinyxml2::XMLElement* unit, const QString& population);
+    static QString GetPoliticalUnitEligibleVotersText(const tinyxml2::XMLElement* unit);
+    static void SetPoliticalUnitEligibleVoters(tinyxml2::XMLElement* unit, const QString& voters);
+    // Sums in 64 bits over every fundamental unit (the totals) or over the units directly under one unit,
+    // as decimal text, in one walk. A real figure is cut toward zero; a figure that is no number counts as 0
+    // and, when the caller hands in a problems list, is described there (file, line and unit).
+    QString GetTotalPopulationText(QStringList* problems = nullptr) const;
+    QString GetTotalEligibleVotersText(QStringList* problems = nullptr) const;
+    static QString GetChildPoliticalUnitsPopulationText(const tinyxml2::XMLElement* unit,
+                                                        QStringList* problems = nullptr);
+    static QString GetChildPoliticalUnitsEligibleVotersText(const tinyxml2::XMLElement* unit,
+                                                            QStringList* problems = nullptr);
+    // The units directly under a unit, whatever its kind; 0 for a unit holding none.
+    static int GetChildPoliticalUnitCount(const tinyxml2::XMLElement* unit);
+    // Null for a unit that is not abstract or an index out of range.
+    static tinyxml2::XMLElement* GetChildPoliticalUnitByIndex(const tinyxml2::XMLElement* unit, int index);
+    // False, or the empty text, for an id no unit has.
+    bool IsPoliticalUnitAbstractById(const QString& unitId) const;
+    QString GetSecondaryPoliticalUnitIdOf(const QString& unitId) const;
+    QString GetPoliticalUnitAbbreviationById(const QString& unitId) const;
+    // The unit's own "logo", else that of the secondary unit holding it. The setter writes the element the
+    // getter reads, making the unit's own when neither has one.
+    QString GetPoliticalUnitLogo(tinyxml2::XMLElement* unit) const;
+    void SetPoliticalUnitLogo(tinyxml2::XMLElement* unit, const QString& fileName);
+    // The proposal when no unit bears it (exact text), else the first free proposal_2, proposal_3, ...
+    QString MakeUniquePoliticalUnitId(const QString& proposedId) const;
+
+    // -- Places on the map (map.bmp, 501 x 381): unit > map > abbreviation_position > x, y and unit > map >
+    // fill_positions > position > x, y. A number outside the map reads, and is written, as the nearest
+    // pixel on it; other text is passed as stored. Getters give the empty text for a missing element;
+    // setters create what is missing on their path.
+
+    static QString GetPoliticalUnitAbbreviationX(const tinyxml2::XMLElement* unit);
+    static QString GetPoliticalUnitAbbreviationY(const tinyxml2::XMLElement* unit);
+    static void SetPoliticalUnitAbbreviationX(tinyxml2::XMLElement* unit, const QString& x);
+    static void SetPoliticalUnitAbbreviationY(tinyxml2::XMLElement* unit, const QString& y);
+    static QString GetFillPositionX(const tinyxml2::XMLElement* position);
+    static QString GetFillPositionY(const tinyxml2::XMLElement* position);
+    static void SetFillPositionX(tinyxml2::XMLElement* position, const QString& x);
+    static void SetFillPositionY(tinyxml2::XMLElement* position, const QString& y);
+    // Adds every "position" keyed by its x, then sorts the whole list ascending (entries it held take
+    // part). An x that is no whole number throws EConvertError, leaving the entries added before it.
+    static void CollectFillPositions(const tinyxml2::XMLElement* unit, TIntKeyList& positions);
+    // "x, y".
+    static QString GetFillPositionLabel(const tinyxml2::XMLElement* position);
+    // A copy of the position at the end of its list; null for a position in no list.
+    static tinyxml2::XMLElement* NewFillPosition(const tinyxml2::XMLElement* source);
+    // Does not keep the unit's last position: the editor does.
+    static void DeleteFillPosition(tinyxml2::XMLElement* position);
 
     // ---- Save-as and copies ------------------------------------------------------------------------------
 

@@ -1,13 +1,12 @@
 // The ballots of the fundamental units' election events in political_units.xml: the leaders on each
-// party's primary ballots and the parties on the general-election ballot; and the campaign's seat total.
+// party's primary ballots and the parties on the general-election ballot.
 
 #include "Campaign_tx.h"
 #include "Store_xml.h"
 #include "Unit_tree.h"
 
-#include "Number_text.h"
-
 #include <QList>
+#include <QSet>
 
 using tinyxml2::XMLElement;
 using namespace StoreXml;
@@ -29,16 +28,12 @@ QList<XMLElement*> PrimaryEvents(XMLElement* universal, const QString& unitId, c
     return events;
 }
 
-// The first event typed "GENERAL" of the first fundamental unit of that id that has one.
+// The general election of the first fundamental unit of that id that has one.
 XMLElement* GeneralEvent(XMLElement* universal, const QString& unitId) {
     XMLElement* general = nullptr;
     UnitTree::FindFundamental(universal, [&](const XMLElement* unit, const XMLElement*) {
-        if (!HasId(unit, unitId))
-            return false;
-        for (XMLElement* event = UnitTree::FirstEvent(unit); event && !general;
-             event = UnitTree::NextEvent(event))
-            if (UnitTree::IsGeneralEvent(event))
-                general = event;
+        if (HasId(unit, unitId))
+            general = UnitTree::FirstGeneralEvent(unit);
         return general != nullptr;
     });
     return general;
@@ -95,16 +90,27 @@ bool TCampaignTx::IsPartyOnGeneralBallot(const QString& unitId, const QString& p
 }
 
 void TCampaignTx::SetPartyOnGeneralBallot(const QString& unitId, const QString& partyId, bool on) {
-    XMLElement* event = GeneralEvent(GetUniversalPoliticalUnit(), unitId);
-    if (!event)
-        return;
-    if (!on) {
-        RemoveEntries(Child(event, "ballot"), "party", partyId);
-        return;
-    }
-    XMLElement* ballot = BallotOf(event);
-    if (!HoldsEntry(ballot, "party", partyId))
-        AddBallotParty(ballot, partyId);
+    SetPartyOnGeneralBallots({unitId}, partyId, on);
+}
+
+void TCampaignTx::SetPartyOnGeneralBallots(const QStringList& unitIds, const QString& partyId, bool on) {
+    // Each id is served by the first unit of that id with a general election, as a single call would be,
+    // in one walk however long the list.
+    QSet<QString> pending(unitIds.begin(), unitIds.end());
+    UnitTree::FindFundamental(GetUniversalPoliticalUnit(), [&](const XMLElement* unit, const XMLElement*) {
+        const QString id = GetPoliticalUnitId(unit);
+        if (!pending.contains(id))
+            return false;
+        XMLElement* event = UnitTree::FirstGeneralEvent(unit);
+        if (!event)
+            return false;
+        pending.remove(id);
+        if (!on)
+            RemoveEntries(Child(event, "ballot"), "party", partyId);
+        else if (XMLElement* ballot = BallotOf(event); !HoldsEntry(ballot, "party", partyId))
+            AddBallotParty(ballot, partyId);
+        return pending.isEmpty();
+    });
 }
 
 void TCampaignTx::AddBallotParty(XMLElement* ballot, const QString& partyId) {
@@ -116,19 +122,4 @@ void TCampaignTx::AddBallotParty(XMLElement* ballot, const QString& partyId) {
     ::SetAttributeString(entry, QStringLiteral("strength"), QStringLiteral("1"));
     ::SetAttributeString(entry, QStringLiteral("fundraising"), QStringLiteral("1"));
     ::SetAttributeString(entry, QStringLiteral("initial_funds"), QStringLiteral("0"));
-}
-
-// ---- Seats
-
-QString TCampaignTx::GetTotalGeneralElectionSeats() const {
-    double total = 0;
-    UnitTree::ForEachFundamental(GetUniversalPoliticalUnit(), [&total](const XMLElement* unit,
-                                                                       const XMLElement*) {
-        for (const XMLElement* event = UnitTree::FirstEvent(unit); event; event = UnitTree::NextEvent(event))
-            if (UnitTree::IsGeneralEvent(event)) {
-                total += TextToDouble(ChildText(Child(event, "seat"), "number"));
-                return;
-            }
-    });
-    return RealToText(total);
 }

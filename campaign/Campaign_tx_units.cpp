@@ -156,6 +156,22 @@ void TCampaignTx::SetPoliticalUnitDisplayAbbreviation(XMLElement* unit, const QS
                       abbreviation.isEmpty() ? EmptyText : abbreviation);
 }
 
+// ---- Element helpers
+
+XMLElement* TCampaignTx::FindChildElementByAttribute(XMLElement* parent, const QString& childName,
+                                                     const QString& attributeName, const QString& value,
+                                                     bool create) {
+    return ::FindChildElementByAttribute(parent, childName, attributeName, value, create);
+}
+
+XMLElement* TCampaignTx::GetGrandparentElement(const XMLElement* element) {
+    return const_cast<XMLElement*>(ParentElement(ParentElement(element)));
+}
+
+bool TCampaignTx::IsUniversalPoliticalUnit(const XMLElement* element) const {
+    return element && element == GetUniversalPoliticalUnit();
+}
+
 // ---- Child lists and removal
 
 void TCampaignTx::CollectChildElements(XMLElement* parent, const QString& name, TIntKeyList& list) {

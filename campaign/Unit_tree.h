@@ -12,6 +12,10 @@
 
 #include "Store_xml.h"
 
+#include "Convert_error.h"
+#include "Number_text.h"
+
+#include <cmath>
 #include <cstring>
 #include <tinyxml2.h>
 
@@ -69,6 +73,16 @@ template <typename F> void ForEachFundamental(tinyxml2::XMLElement* universal, F
     });
 }
 
+// The unit whose "political_units" list holds this one; null at the universal unit and for an element that
+// does not stand in such a list.
+inline const tinyxml2::XMLElement* EnclosingUnit(const tinyxml2::XMLElement* unit) {
+    const tinyxml2::XMLElement* list = StoreXml::ParentElement(unit);
+    if (!list || std::strcmp(list->Name(), "political_units") != 0)
+        return nullptr;
+    const tinyxml2::XMLElement* enclosing = StoreXml::ParentElement(list);
+    return enclosing && std::strcmp(enclosing->Name(), "political_unit") == 0 ? enclosing : nullptr;
+}
+
 // Election events of a fundamental unit: the "event" children of its first "election_events".
 inline tinyxml2::XMLElement* FirstEvent(const tinyxml2::XMLElement* unit) {
     return const_cast<tinyxml2::XMLElement*>(
@@ -85,9 +99,33 @@ inline bool IsGeneralEvent(const tinyxml2::XMLElement* event) {
     return StoreXml::ChildText(event, "type").toUpper() == QLatin1String("GENERAL");
 }
 
+// A fundamental unit's general election: its first event typed so; null without one.
+inline tinyxml2::XMLElement* FirstGeneralEvent(const tinyxml2::XMLElement* unit) {
+    for (tinyxml2::XMLElement* event = FirstEvent(unit); event; event = NextEvent(event))
+        if (IsGeneralEvent(event))
+            return event;
+    return nullptr;
+}
+
 // A primary's party is the "id" of the event's "party" child; an event without one belongs to the empty id.
 inline bool IsPrimaryOf(const tinyxml2::XMLElement* event, const QString& partyId) {
     return !IsGeneralEvent(event) && StoreXml::HasId(StoreXml::Child(event, "party"), partyId);
+}
+
+// A whole-number figure or coordinate as hand-made files hold it: decimal digits with blanks and a sign, or a
+// real, cut toward zero. False for text that is no finite number.
+inline bool ReadWholeNumber(const QString& text, qint64& value) {
+    if (ParseWholeNumber(QStringView(text).trimmed(), value))
+        return true;
+    try {
+        const double real = TextToDouble(text);
+        if (!std::isfinite(real))
+            return false;
+        value = TruncToInt64(real);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
 }
 
 } // namespace UnitTree
