@@ -1,6 +1,6 @@
-#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Convert_error.h"
+#include "Fixture_units.h"
 #include "Qt_printers.h"
 #include "Scripted_messages.h"
 
@@ -10,15 +10,11 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-class UnitEvents : public ::testing::Test {
+class UnitEvents : public TFixtureUnitsTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(store.LoadFolder(FixtureCampaignFolder())); }
-    XMLElement* Unit(const char* id) const { return store.FindPoliticalUnit(id); }
     XMLElement* Event(const char* unitId, const char* partyId) const {
         return store.FindElectionEvent(unitId, partyId);
     }
-    TScriptedMessages messages;
-    TCampaignTx store;
 };
 
 // An event element of its own, for the field readers.

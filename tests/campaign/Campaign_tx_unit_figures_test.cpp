@@ -1,6 +1,6 @@
-#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Convert_error.h"
+#include "Fixture_units.h"
 #include "Qt_printers.h"
 #include "Scripted_messages.h"
 
@@ -10,13 +10,7 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-class UnitFigures : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(store.LoadFolder(FixtureCampaignFolder())); }
-    XMLElement* Unit(const char* id) const { return store.FindPoliticalUnit(id); }
-    TScriptedMessages messages;
-    TCampaignTx store;
-};
+class UnitFigures : public TFixtureUnitsTest {};
 
 // Keys and x, y texts of a fill-position list, as "x,y" in list order.
 QStringList Positions(const TIntKeyList& list) {

@@ -1,5 +1,5 @@
-#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
+#include "Fixture_units.h"
 #include "Qt_printers.h"
 #include "Scripted_messages.h"
 
@@ -9,13 +9,7 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-class UnitSettings : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(store.LoadFolder(FixtureCampaignFolder())); }
-    XMLElement* Unit(const char* id) const { return store.FindPoliticalUnit(id); }
-    TScriptedMessages messages;
-    TCampaignTx store;
-};
+class UnitSettings : public TFixtureUnitsTest {};
 
 } // namespace
 

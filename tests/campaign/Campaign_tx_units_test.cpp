@@ -1,5 +1,5 @@
-#include "Campaign_fixture.h"
 #include "Campaign_tx.h"
+#include "Fixture_units.h"
 #include "Qt_printers.h"
 #include "Scripted_messages.h"
 
@@ -42,13 +42,7 @@ protected:
     TCampaignTx store;
 };
 
-class FixtureUnits : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(store.LoadFolder(FixtureCampaignFolder())); }
-    XMLElement* Unit(const char* id) const { return store.FindPoliticalUnit(id); }
-    TScriptedMessages messages;
-    TCampaignTx store;
-};
+class FixtureUnits : public TFixtureUnitsTest {};
 
 QString NameOf(const XMLElement* unit) {
     return unit ? TCampaignTx::GetElementText(unit->FirstChildElement("name")) : QStringLiteral("<none>");
