@@ -17,9 +17,10 @@ namespace {
 // and often one primary per party, but a box in the editor must clear what it shows as set, so reading and
 // setting both take all of them.
 QList<XMLElement*> PrimaryEvents(XMLElement* universal, const QString& unitId, const QString& partyId) {
+    const UnitTree::TIdMatch isWanted(unitId);
     QList<XMLElement*> events;
     UnitTree::ForEachFundamental(universal, [&](const XMLElement* unit, const XMLElement*) {
-        if (!HasId(unit, unitId))
+        if (!isWanted(unit))
             return;
         for (XMLElement* event = UnitTree::FirstEvent(unit); event; event = UnitTree::NextEvent(event))
             if (UnitTree::IsPrimaryOf(event, partyId))
@@ -30,9 +31,10 @@ QList<XMLElement*> PrimaryEvents(XMLElement* universal, const QString& unitId, c
 
 // The general election of the first fundamental unit of that id that has one.
 XMLElement* GeneralEvent(XMLElement* universal, const QString& unitId) {
+    const UnitTree::TIdMatch isWanted(unitId);
     XMLElement* general = nullptr;
     UnitTree::FindFundamental(universal, [&](const XMLElement* unit, const XMLElement*) {
-        if (HasId(unit, unitId))
+        if (isWanted(unit))
             general = UnitTree::FirstGeneralEvent(unit);
         return general != nullptr;
     });

@@ -49,9 +49,10 @@ void SetEntryAttribute(XMLElement* event, const QString& partyId, const char* na
 // ---- Events
 
 XMLElement* TCampaignTx::FindElectionEvent(const QString& unitId, const QString& partyId) const {
+    const UnitTree::TIdMatch isWanted(unitId);
     XMLElement* found = nullptr;
     UnitTree::FindFundamental(GetUniversalPoliticalUnit(), [&](const XMLElement* unit, const XMLElement*) {
-        if (!HasId(unit, unitId))
+        if (!isWanted(unit))
             return false;
         for (XMLElement* event = UnitTree::FirstEvent(unit); event && !found;
              event = UnitTree::NextEvent(event))

@@ -42,16 +42,18 @@ QString TCampaignTx::GetUniversalPoliticalUnitId() const {
 }
 
 XMLElement* TCampaignTx::FindPoliticalUnit(const QString& unitId) const {
-    return UnitTree::Find(GetUniversalPoliticalUnit(), [&unitId](const XMLElement* unit, const XMLElement*,
-                                                                 TLevel) { return HasId(unit, unitId); });
+    const UnitTree::TIdMatch isWanted(unitId);
+    return UnitTree::Find(GetUniversalPoliticalUnit(), [&isWanted](const XMLElement* unit, const XMLElement*,
+                                                                   TLevel) { return isWanted(unit); });
 }
 
 QString TCampaignTx::GetFundamentalPoliticalUnitNameById(const QString& unitId) const {
+    const UnitTree::TIdMatch isWanted(unitId);
     const XMLElement* holder = nullptr;
     const XMLElement* unit = UnitTree::FindFundamental(GetUniversalPoliticalUnit(),
                                                        [&](const XMLElement* candidate, XMLElement* region) {
                                                            holder = region;
-                                                           return HasId(candidate, unitId);
+                                                           return isWanted(candidate);
                                                        });
     return unit ? FundamentalName(unit, holder) : QString();
 }
@@ -86,6 +88,7 @@ void TCampaignTx::ListFundamentalPoliticalUnitIds(QStringList& ids) const {
 }
 
 void TCampaignTx::ListFundamentalPoliticalUnitIdsOf(QStringList& ids, const QString& unitId) const {
+    const UnitTree::TIdMatch isWanted(unitId);
     if (GetUniversalPoliticalUnit() && unitId == GetUniversalPoliticalUnitId()) {
         ListFundamentalPoliticalUnitIds(ids);
         return;
@@ -95,7 +98,7 @@ void TCampaignTx::ListFundamentalPoliticalUnitIdsOf(QStringList& ids, const QStr
     const XMLElement* unit = UnitTree::Find(GetUniversalPoliticalUnit(),
                                             [&](const XMLElement* candidate, const XMLElement*, TLevel at) {
                                                 level = at;
-                                                return HasId(candidate, unitId);
+                                                return isWanted(candidate);
                                             });
     if (unit && level == TLevel::Secondary)
         AppendIds(UnitTree::FirstSubunit(unit), "political_unit", ids);
@@ -126,11 +129,12 @@ bool TCampaignTx::IsPoliticalUnitAbstract(const XMLElement* unit) {
 }
 
 XMLElement* TCampaignTx::FindSecondaryPoliticalUnitOf(const QString& unitId) const {
+    const UnitTree::TIdMatch isWanted(unitId);
     XMLElement* holder = nullptr;
     const XMLElement* unit = UnitTree::FindFundamental(GetUniversalPoliticalUnit(),
                                                        [&](const XMLElement* candidate, XMLElement* region) {
                                                            holder = region;
-                                                           return HasId(candidate, unitId);
+                                                           return isWanted(candidate);
                                                        });
     return unit ? holder : nullptr;
 }

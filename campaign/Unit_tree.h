@@ -23,6 +23,20 @@ namespace UnitTree {
 
 enum class TLevel { Universal, Secondary, Fundamental };
 
+// Tells units by their id, as exact text (a missing id is the empty text). The wanted id is encoded once, so
+// a walk compares the document's own bytes instead of decoding every unit's id.
+class TIdMatch {
+public:
+    explicit TIdMatch(const QString& id) : utf8(id.toUtf8()) {}
+    bool operator()(const tinyxml2::XMLElement* unit) const {
+        const char* id = unit ? unit->Attribute("id") : nullptr;
+        return std::strcmp(id ? id : "", utf8.constData()) == 0;
+    }
+
+private:
+    QByteArray utf8;
+};
+
 inline tinyxml2::XMLElement* Universal(tinyxml2::XMLDocument* document) {
     tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     if (!root || std::strcmp(root->Name(), "political_units") != 0)
