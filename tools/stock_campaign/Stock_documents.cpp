@@ -259,6 +259,8 @@ void WriteRiding(XMLElement* list, const TWorld& world, const TRiding& riding, T
     AddText(unit, "type", QStringLiteral("fundamental"));
     AddNumber(unit, "population", riding.population);
     AddNumber(unit, "eligible_voters", riding.voters);
+    // Starting support is scaled to the riding's own turnout, so every riding carries its province's.
+    AddTurnout(unit, world.provinces[static_cast<size_t>(riding.province)].turnout, true);
     if (!riding.issueShifts.isEmpty()) {
         XMLElement* centres = Add(unit, "issue_centers");
         const TProvince& province = world.provinces[static_cast<size_t>(riding.province)];
@@ -484,7 +486,7 @@ void WriteLeader(XMLElement* list, const TWorld& world, const TLeader& leader, i
     SetNumber(pac, "general", 2);
     XMLElement* goals = Add(element, "goals");
     AddNumber(goals, "percentage", -1);
-    AddNumber(goals, "seats", -1);
+    AddNumber(goals, "seats", leader.defaultOn ? party.seatGoal : -1);
     Add(element, "percentage_bonuses");
     XMLElement* attributes = Add(element, "attributes");
     const char* const strengths[8][2] = {{"strategic_primaries_10", "strategic_general_10"},

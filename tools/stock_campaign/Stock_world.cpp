@@ -107,15 +107,15 @@ const TProvinceDef ProvinceDefs[] = {
     {"HAL", "Halvessa", "HV", 14, 25, "Ravensholm", "The Wheat Sea", "From the Soil", 1871, false, 150, 285,
      {18, 44, 18, 3, 7, 0}, 2030, 65, 96000, "Farms to every horizon and grain elevators in every town."},
     {"QUE", "Quellin", "QL", 14, 30, "Estermont", "The Lake Country", "Clear Waters", 1869, false, 215, 200,
-     {30, 30, 20, 5, 5, 0}, 2100, 66, 99000, "A thousand lakes, pulp mills and a university town."},
+     {28, 33, 19, 5, 5, 0}, 2100, 66, 99000, "A thousand lakes, pulp mills and a university town."},
     {"VAL", "Valmora", "VM", 121, 55, "Alderquay", "The Heartland", "Strength in Many", 1866, false, 270, 290,
-     {34, 32, 14, 6, 4, 0}, 2130, 67, 118000,
+     {31, 35, 14, 6, 4, 0}, 2130, 67, 118000,
      "The most people, the most money and the capital city of Rivira."},
     {"CAS", "Castrelle", "CS", 78, 45, "Sainte-Marelle", "The Old Province", "We Remember", 1866, false, 340,
      205, {22, 14, 16, 4, 3, 31}, 2130, 68, 109000,
      "The oldest province, with its own language, its own law and long memories."},
     {"ORV", "Orvenne", "OV", 42, 40, "Brackenhold", "The Orchard Coast", "Fruit of Patience", 1867, false,
-     400, 290, {30, 26, 22, 9, 3, 0}, 2200, 66, 103000,
+     400, 290, {28, 29, 21, 9, 3, 0}, 2200, 66, 103000,
      "Orchards, vineyards and the busy port of Brackenhold."},
     {"SER", "Serandor", "SD", 11, 30, "Tolmere", "The Granite Shore", "Hold Fast", 1867, false, 430, 160, {38,
      26, 18, 5, 3, 0}, 2200, 67, 92000, "Granite quarries and shipyards on a cold bright shore."},
@@ -148,22 +148,23 @@ struct TPartyDef {
     long long funds;
     int seatsPosition;
     bool incumbent;
+    int seatGoal;
 };
 
 // clang-format off
 const TPartyDef PartyDefs[PartyCount] = {
     {"CIV", "Civic Alliance", "Civic", "CA", QColor(196, 32, 48), 0, "", {3, 2, 3, 3, 3, 3, 4, 4, 3, 3, 3, 3,
-     4, 3, 3, 3, 3}, 6000000, 0, false},
+     4, 3, 3, 3, 3}, 6000000, 0, false, 171},
     {"HER", "Heritage Party", "Heritage", "HP", QColor(28, 72, 168), 1, "", {5, 5, 5, 5, 5, 4, 6, 5, 5, 5, 5,
-     5, 5, 5, 5, 5, 5}, 8000000, 1, true},
+     5, 5, 5, 5, 5, 5}, 8000000, 1, true, 171},
     {"COM", "Commonwealth Party", "Commonwealther", "CP", QColor(232, 128, 16), 2, "", {2, 1, 2, 2, 2, 2, 2,
-     3, 1, 2, 2, 2, 3, 2, 3, 2, 2}, 3000000, -1, false},
+     3, 1, 2, 2, 2, 3, 2, 3, 2, 2}, 3000000, -1, false, 60},
     {"VER", "Verdant Party", "Verdant", "VP", QColor(40, 148, 60), 3, "", {3, 2, 3, 1, 2, 3, 3, 3, 2, 3, 3, 2,
-     3, 3, 2, 2, 3}, 1000000, -2, false},
+     3, 3, 2, 2, 3}, 1000000, -2, false, 4},
     {"FRL", "Liberty League", "Leaguer", "LL", QColor(104, 48, 148), 4, "", {6, 6, 6, 6, 6, 5, 6, 6, 6, 6, 6,
-     6, 6, 6, 5, 5, 6}, 1500000, 2, false},
+     6, 6, 6, 5, 5, 6}, 1500000, 2, false, 12},
     {"CAS", "Castrellan Bloc", "Bloc member", "CB", QColor(0, 146, 168), 5, "CAS", {3, 3, 3, 3, 3, 3, 3, 2, 3,
-     3, 4, 4, 1, 3, 3, 3, 4}, 2000000, -3, false},
+     3, 4, 4, 1, 3, 3, 3, 4}, 2000000, -3, false, 45},
 };
 // clang-format on
 
@@ -212,6 +213,8 @@ const TLeaderDef LeaderDefs[] = {
 };
 // clang-format on
 
+// Points each party has gained since the last election (CIV HER COM VER FRL CAS).
+constexpr int LastSwing[PartyCount] = {6, -8, 2, 1, 1, -1};
 // City ridings lean to the Civic, Commonwealth and Verdant parties.
 constexpr double UrbanLean[PartyCount] = {4, -6, 2, 1.5, -2, 1};
 
@@ -317,6 +320,7 @@ TWorld MakeWorld(TStockRandom& random) {
         party.funds = def.funds;
         party.seatsPosition = def.seatsPosition;
         party.incumbent = def.incumbent;
+        party.seatGoal = def.seatGoal;
         world.parties.push_back(party);
     }
 
@@ -483,10 +487,16 @@ TWorld MakeWorld(TStockRandom& random) {
         }
         world.leaders.push_back(leader);
     }
-    for (TRiding& riding : world.ridings)
-        riding.incumbent =
-            static_cast<int>(std::max_element(std::begin(riding.support), std::end(riding.support)) -
-                             std::begin(riding.support));
+    // Seats are held by whoever won them four years ago, when the Heritage Party swept the country: the old
+    // result is today's support with the swing since then undone.
+    for (TRiding& riding : world.ridings) {
+        int best = 0;
+        for (int p = 1; p < PartyCount; ++p)
+            if (riding.support[p] - LastSwing[p] * riding.onBallot[p] >
+                riding.support[best] - LastSwing[best] * riding.onBallot[best])
+                best = p;
+        riding.incumbent = best;
+    }
 
     // Two vice leaders for every party, each leader naming both as possible running mates.
     for (int p = 0; p < PartyCount; ++p) {

@@ -44,6 +44,7 @@ struct TParty {
     long long funds = 0;
     int seatsPosition = 0;
     bool incumbent = false;
+    int seatGoal = -1; // the seats its leading candidate aims for
 };
 
 struct TPerson {
