@@ -241,6 +241,43 @@ TEST_F(StockCampaignTest, EveryPictureItNamesExistsWithItsSize) {
     EXPECT_GT(checked, 150);
 }
 
+TEST_F(StockCampaignTest, CampaignPictureAndWindowBackgroundsLoad) {
+    const QImage campaignPicture(StockFolder() + QStringLiteral("/scenario.bmp"));
+    EXPECT_EQ(campaignPicture.size(), QSize(65, 85));
+
+    // The windows read their backgrounds from the folder the scenario's background_images names; the sizes
+    // given are those of the windows' picture areas, the others are fitted into theirs.
+    const QString folder = ProgramFolder() + QStringLiteral("/data/graphics/campaign-specific/") +
+                           Text(store.Root(TCampaignFile::Scenario)->FirstChildElement("background_images"));
+    const struct {
+        const char* file;
+        QSize size;
+    } backgrounds[] = {
+        {"about.bmp", {367, 531}},
+        {"turn.bmp", {235, 235}},
+        {"select-scenario.bmp", {}},
+        {"endorsers.bmp", {550, 463}},
+        {"crusaders.bmp", {}},
+        {"theme.bmp", {562, 179}},
+        {"ads.bmp", {}},
+        {"research.bmp", {712, 271}},
+        {"strategic.bmp", {}},
+        {"constituency.bmp", {750, 500}},
+        {"main-lower-left.bmp", {}},
+        {"main-screen-insert.bmp", {}},
+        {"highscores.bmp", {542, 442}},
+        {"players-info.bmp", {}},
+    };
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.file);
+        const QImage picture(folder + QLatin1Char('/') + QLatin1String(background.file));
+        ASSERT_FALSE(picture.isNull());
+        if (background.size.isValid()) {
+            EXPECT_EQ(picture.size(), background.size);
+        }
+    }
+}
+
 TEST_F(StockCampaignTest, MapHasClosedRegionsWithAFillPositionInEveryPart) {
     QImage map(StockFolder() + QStringLiteral("/map.bmp"));
     ASSERT_FALSE(map.isNull());

@@ -326,6 +326,28 @@ QImage MakeRegionPicture(TStockRandom& random, const QString& letter, int design
     return image;
 }
 
+QImage MakeCampaignPicture(const QImage& flag, const QString& name, const QString& year) {
+    QImage image(CampaignPictureSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QLinearGradient sky(0, 0, 0, CampaignPictureSize.height());
+    sky.setColorAt(0, QColor(14, 28, 58));
+    sky.setColorAt(1, QColor(16, 92, 104));
+    painter.fillRect(image.rect(), sky);
+    painter.drawImage(QRectF(5, 6, 55, 41), flag);
+    painter.setPen(QColor(214, 176, 84));
+    painter.drawLine(QPointF(6, 53), QPointF(59, 53));
+    painter.setPen(QColor(236, 232, 220));
+    painter.setFont(BoldFont(12));
+    painter.drawText(QRectF(0, 55, 65, 15), Qt::AlignCenter, name);
+    painter.setPen(QColor(214, 176, 84));
+    painter.setFont(BoldFont(11));
+    painter.drawText(QRectF(0, 69, 65, 14), Qt::AlignCenter, year);
+    painter.end();
+    return image;
+}
+
 QImage MakeBackground(TStockRandom& random, QSize size, const QString& title, const QString& caption) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);

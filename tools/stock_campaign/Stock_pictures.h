@@ -15,6 +15,7 @@ inline constexpr QSize PortraitSmallSize{32, 32};
 inline constexpr QSize PartyPictureSize{101, 101};
 inline constexpr QSize IssuePictureSize{32, 32};
 inline constexpr QSize RegionPictureSize{76, 57};
+inline constexpr QSize CampaignPictureSize{65, 85};
 
 // A head-and-shoulders face in front of a backdrop of the given colour.
 QImage MakePortrait(TStockRandom& random, bool male, QColor backdrop);
@@ -25,6 +26,8 @@ QImage MakePartyPicture(QColor light, QColor medium, QColor dark, const QString&
 QImage MakeIssuePicture(const QString& letters, QColor colour);
 // A small flag: the design number picks the layout, the letter goes on the emblem.
 QImage MakeRegionPicture(TStockRandom& random, const QString& letter, int design);
+// The campaign's own picture, shown beside it in the campaign list: the flag above the name and year.
+QImage MakeCampaignPicture(const QImage& flag, const QString& name, const QString& year);
 QImage MakeBackground(TStockRandom& random, QSize size, const QString& title, const QString& caption);
 
 // BMP pictures are stored with an 8-bit palette to keep the shipped data small.

@@ -168,18 +168,26 @@ int main(int argc, char** argv) {
     for (const TAttributeIssueDef& def : AttributeIssues)
         output.Png(MakeIssuePicture(QString::fromLatin1(def.letters), QColor(90, 90, 100)),
                    QStringLiteral("issue_images/") + QString::fromLatin1(def.id) + QStringLiteral(".png"));
-    output.Png(MakeRegionPicture(random, QStringLiteral("R"), 2), QStringLiteral("region_images/rivira.png"));
+    const QImage flag = MakeRegionPicture(random, QStringLiteral("R"), 2);
+    output.Png(flag, QStringLiteral("region_images/rivira.png"));
+    TOutput::Check(SaveBmp(MakeCampaignPicture(flag, QStringLiteral("RIVIRA"), QStringLiteral("2015")),
+                           campaign + QStringLiteral("/scenario.bmp")),
+                   QStringLiteral("scenario.bmp"));
     for (size_t p = 0; p < world.provinces.size(); ++p)
         output.Png(MakeRegionPicture(random, world.provinces[p].name.left(1), static_cast<int>(p)),
                    QStringLiteral("region_images/") + world.provinces[p].id.toLower() +
                        QStringLiteral(".png"));
 
-    for (const TBackground& background : Backgrounds)
-        TOutput::Check(
-            SaveBmp(MakeBackground(random, QSize(background.width, background.height),
-                                   QStringLiteral("RIVIRA"), QString::fromLatin1(background.caption)),
-                    graphics + QLatin1Char('/') + QString::fromLatin1(background.file)),
-            QString::fromLatin1(background.file));
+    for (const TBackground& background : Backgrounds) {
+        const QImage picture =
+            MakeBackground(random, QSize(background.width, background.height), QStringLiteral("RIVIRA"),
+                           QString::fromLatin1(background.caption));
+        const QString file = QString::fromLatin1(background.file);
+        TOutput::Check(SaveBmp(picture, graphics + QLatin1Char('/') + file), file);
+        // A campaign folder carries its own about picture as well, for when it is shared on its own.
+        if (file == QLatin1String("about.bmp"))
+            TOutput::Check(SaveBmp(picture, campaign + QLatin1Char('/') + file), file);
+    }
 
     QStringList quotations;
     for (const char* quotation : Quotations)
