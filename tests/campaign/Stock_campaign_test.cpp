@@ -7,11 +7,13 @@
 #include "Campaign_tx.h"
 #include "Folders.h"
 #include "Product.h"
+#include "Qt_printers.h"
 #include "Scripted_messages.h"
 
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -162,6 +164,157 @@ TEST_F(StockCampaignTest, HasTheSizeOfARealCampaign) {
         Children(store.Root(TCampaignFile::Events)->FirstChildElement("scripted_events"), "event");
     EXPECT_GE(events.size(), 20u);
     EXPECT_LE(events.size(), 40u);
+}
+
+namespace {
+
+enum class TValue { Text, Whole, Real, Date };
+
+struct TSetting {
+    const char* path;      // element names below the root, separated by '/'
+    const char* attribute; // "" for the element's text
+    TValue value;
+};
+
+// Why a setting is not usable by a new game; empty when it is.
+QString SettingProblem(const tinyxml2::XMLElement* root, const TSetting& setting) {
+    const tinyxml2::XMLElement* element = root;
+    for (const QString& name : QString::fromLatin1(setting.path).split(QLatin1Char('/')))
+        if (!(element = element->FirstChildElement(name.toLatin1().constData())))
+            return QStringLiteral("missing");
+    const QString text = *setting.attribute ? Attribute(element, setting.attribute) : Text(element);
+    bool ok = true;
+    switch (setting.value) {
+    case TValue::Text:
+        break;
+    case TValue::Whole:
+        text.toInt(&ok);
+        break;
+    case TValue::Real:
+        text.toDouble(&ok);
+        break;
+    case TValue::Date:
+        ok = QDate::fromString(text, QStringLiteral("MM/dd/yyyy")).isValid();
+        break;
+    }
+    return ok ? QString() : QStringLiteral("'") + text + QStringLiteral("' is not of its kind");
+}
+
+void ExpectSettings(const tinyxml2::XMLElement* root, std::initializer_list<TSetting> settings) {
+    for (const TSetting& setting : settings) {
+        SCOPED_TRACE(std::string(setting.path) + " " + setting.attribute);
+        EXPECT_EQ(SettingProblem(root, setting), QString());
+    }
+}
+
+} // namespace
+
+// A new game reads these settings as numbers (or dates) and cannot be created when one is missing or is not
+// a number; reals are written as whole numbers, which read the same whatever the decimal separator.
+TEST_F(StockCampaignTest, EverySettingANewGameReadsIsThereWithItsKindOfValue) {
+    const auto whole = TValue::Whole;
+    const auto date = TValue::Date;
+    const auto text = TValue::Text;
+    ExpectSettings(store.Root(TCampaignFile::Scenario),
+                   {{"seat_or_equivalent", "what_called", text},
+                    {"cp_per_command_strength", "", whole},
+                    {"leader/position", "", text},
+                    {"leader/institution", "", text},
+                    {"leader/appointed_by", "", text},
+                    {"base_cp", "", whole},
+                    {"advertising/max_per_player", "", whole},
+                    {"advertising/pac", "status", text},
+                    {"advertising/ban_days_before_election", "", whole},
+                    {"advertising/bonus_localized_region", "", whole},
+                    {"advertising/bonus_localized_constituency", "", whole},
+                    {"advertising/ads_strength_highly_successful_multiple", "", whole},
+                    {"advertising/ad_highly_successful_insight_bonus", "", whole},
+                    {"money_coefficient", "", whole},
+                    {"fundraising_coefficient", "", whole},
+                    {"intra_party_coefficient", "", whole},
+                    {"inter_party_coefficient", "", whole},
+                    {"economy/initial", "", whole},
+                    {"economy/targets/target", "economy_target", whole},
+                    {"economy/targets/target", "chance", whole},
+                    {"general_election/start_date", "", date},
+                    {"general_election/end_date", "", date},
+                    {"primaries/start_date", "", date},
+                    {"poll", "initial_seat_plus_minus", whole},
+                    {"poll", "cost_seat", whole},
+                    {"poll", "cost_national", whole},
+                    {"poll_percent_difference", "lock", whole},
+                    {"poll_percent_difference", "edge", whole},
+                    {"poll_percent_difference", "tie", whole},
+                    {"targeted", "turns_to_create", whole},
+                    {"targeted", "cps_per_turn_to_create", whole},
+                    {"targeted", "cost_per_turn", whole},
+                    {"organizational_strength", "cost_per_turn_to_create", whole},
+                    {"organizational_strength", "cost_per_turn", whole},
+                    {"ground", "turns_to_create", whole},
+                    {"ground", "cps_per_turn_to_create", whole},
+                    {"ground", "cost_per_turn", whole},
+                    {"gotv_percentage_per_point", "", whole},
+                    {"campaign_attributes", "upgrade_cost_per_time", whole},
+                    {"campaign_attributes", "upgrade_cps_per_time", whole},
+                    {"campaign_attributes", "maintain_cost", whole},
+                    {"barnstorm", "times_leader_without_penalty", whole},
+                    {"barnstorm", "times_vice_leader_without_penalty", whole},
+                    {"barnstorm", "times_crusader_without_penalty", whole},
+                    {"barnstorm", "cost_crusader", whole},
+                    {"crusader", "turns_to_create", whole},
+                    {"crusader", "cps_per_turn_to_create", whole},
+                    {"momentum", "chance_decay_per_day", whole},
+                    {"momentum", "required_for_big_mo", whole},
+                    {"momentum", "required_for_med_mo", whole},
+                    {"initial_headline", "", text},
+                    {"chance_scandal_exhausts_itself_per_day", "", whole},
+                    {"spy", "chance_caught_per_day", whole},
+                    {"spy", "increases_spinning_percentage", whole},
+                    {"spy", "if_caught_relations_cost", whole},
+                    {"spy", "cost_per_turn", whole},
+                    {"debates/energy_points", "", whole}});
+
+    for (const tinyxml2::XMLElement* party : Children(store.Root(TCampaignFile::Parties), "party")) {
+        SCOPED_TRACE(Attribute(party, "id").toStdString());
+        ExpectSettings(party, {{"leaders_selected", "value", whole},
+                               {"funds", "", whole},
+                               {"general_election_block_grant", "", whole},
+                               {"picture", "", text},
+                               {"light_color", "red", whole},
+                               {"medium_color", "green", whole},
+                               {"dark_color", "blue", whole},
+                               {"seats_display_position", "", whole},
+                               {"incumbent", "", whole},
+                               {"regional_party_political_units/political_unit", "id", text},
+                               {"convention/start_date", "", date},
+                               {"convention/nomination_date", "", date},
+                               {"convention/end_date", "", date}});
+        for (const tinyxml2::XMLElement* leader : Children(party->FirstChildElement("leaders"), "leader")) {
+            SCOPED_TRACE(Attribute(leader, "id").toStdString());
+            ExpectSettings(leader, {{"status", "on", text},
+                                    {"light_color", "red", whole},
+                                    {"medium_color", "green", whole},
+                                    {"dark_color", "blue", whole},
+                                    {"seats_display_position_primaries", "", whole},
+                                    {"home_political_unit", "id", text},
+                                    {"funds", "general", whole},
+                                    {"political_influence_points", "", whole},
+                                    {"pacs/pac", "general", whole},
+                                    {"pacs/pac", "primaries", whole},
+                                    {"goals", "", text},
+                                    {"attributes/leadership_10", "value", whole},
+                                    {"attributes/debating_general_10", "value", whole},
+                                    {"attributes/debating_bonus_alt", "", whole}});
+            for (const tinyxml2::XMLElement* crusader :
+                 Children(leader->FirstChildElement("crusaders"), "crusader"))
+                ExpectSettings(crusader, {{"barnstorming_power", "", whole},
+                                          {"fundraising_power", "", whole},
+                                          {"spin_power", "", whole},
+                                          {"last_for_days", "", whole},
+                                          {"political_points_cost", "", whole},
+                                          {"images", "large", text}});
+        }
+    }
 }
 
 TEST_F(StockCampaignTest, EveryRidingHasSupportFiguresForEveryParty) {

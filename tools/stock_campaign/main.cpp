@@ -29,22 +29,23 @@ struct TBackground {
     const char* caption;
 };
 
-// The windows show these fitted into their picture areas; the sizes are those areas.
+// The windows show these fitted into their picture areas, keeping their proportions; where a window gives
+// its area the size is that area, elsewhere it is a size of our choosing.
 const TBackground Backgrounds[] = {
     {"about.bmp", 367, 531, "About this campaign"},
     {"turn.bmp", 235, 235, ""},
-    {"select-scenario.bmp", 600, 400, "Choose a campaign"},
+    {"select-scenario.bmp", 500, 350, "Choose a campaign"},
     {"endorsers.bmp", 550, 463, "Endorsers"},
-    {"crusaders.bmp", 560, 400, "Surrogates"},
+    {"crusaders.bmp", 480, 320, "Surrogates"},
     {"theme.bmp", 562, 179, "Campaign themes"},
-    {"ads.bmp", 700, 450, "Advertising"},
+    {"ads.bmp", 560, 360, "Advertising"},
     {"research.bmp", 712, 271, "Research"},
-    {"strategic.bmp", 750, 500, "Strategy"},
+    {"strategic.bmp", 600, 400, "Strategy"},
     {"constituency.bmp", 750, 500, "Ridings"},
     {"main-lower-left.bmp", 240, 180, ""},
     {"main-screen-insert.bmp", 240, 180, ""},
     {"highscores.bmp", 542, 442, "Hall of fame"},
-    {"players-info.bmp", 712, 480, "The players"},
+    {"players-info.bmp", 560, 380, "The players"},
 };
 
 const char* const Quotations[] = {
