@@ -9,6 +9,10 @@
 #include "Date_text.h"
 #include "Number_text.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 using tinyxml2::XMLElement;
 using namespace StoreXml;
 

@@ -5,6 +5,7 @@
 #include "Store_xml.h"
 #include "Unit_tree.h"
 
+#include <limits>
 #include <QSet>
 
 using tinyxml2::XMLElement;
