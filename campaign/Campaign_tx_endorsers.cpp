@@ -2,9 +2,8 @@
 // positions they are limited to; and the ids of new surrogates.
 
 #include "Campaign_tx.h"
+#include "Issue_type.h"
 #include "Store_xml.h"
-
-#include <array>
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
@@ -17,16 +16,6 @@ const QString NoDate = QStringLiteral("-1");
 const QString EmptyText = QStringLiteral("_");
 const QString Zero = QStringLiteral("0");
 const QString NoStance = QStringLiteral("NONE");
-
-// The position words of the campaign files, positions 1 to 7.
-constexpr std::array<const char*, 7> PositionWords = {"Far-Left",     "Left",  "Center-Left", "Center",
-                                                      "Center-Right", "Right", "Far-Right"};
-
-QString PositionWord(int position) {
-    if (position < 1 || position > int(PositionWords.size()))
-        return QString();
-    return QString::fromLatin1(PositionWords[position - 1]);
-}
 
 // The document's first top-level element of that name, or null.
 XMLElement* NamedRoot(XMLDocument* document, const char* name) {
@@ -344,19 +333,19 @@ void TCampaignTx::SetEndorserOnlyPos(XMLElement* endorser, bool on) {
     SetAttributeBool(onlyPos, QStringLiteral("value"), on);
     if (on)
         return;
-    for (int position = 1; position <= int(PositionWords.size()); ++position)
-        SetAttributeBool(onlyPos, PositionWord(position), false);
+    for (int position = 1; !IssuePositionWord(position).isEmpty(); ++position)
+        SetAttributeBool(onlyPos, IssuePositionWord(position), false);
 }
 
 bool TCampaignTx::GetEndorserOnlyPosPosition(XMLElement* endorser, int position) {
     XMLElement* onlyPos = GetEndorserOnlyPosElement(endorser);
-    const QString word = PositionWord(position);
+    const QString word = IssuePositionWord(position);
     return !word.isEmpty() && GetAttributeBool(onlyPos, word, false);
 }
 
 void TCampaignTx::SetEndorserOnlyPosPosition(XMLElement* endorser, int position, bool allowed) {
     XMLElement* onlyPos = GetEndorserOnlyPosElement(endorser);
-    const QString word = PositionWord(position);
+    const QString word = IssuePositionWord(position);
     if (!word.isEmpty())
         SetAttributeBool(onlyPos, word, allowed);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The kind of an issue as the campaign files write it in its "type" element. Kept apart from the store so
-// that the game model's issue can take it over unchanged.
+// The words campaign files and screens use for issues: the kind of an issue ("type"), the positions and
+// strengths a stance can take, and the importance levels ("profiles"). Kept apart from the store so that the
+// store and the game model's issue read and show them through one table.
 
 #include <QString>
 
@@ -10,3 +11,17 @@ inline constexpr int IssueKindPosition = 1;
 // "ATTRIBUTE" in any letter case marks an attribute issue; any other text, blanks around the word and the
 // empty text included, a position issue.
 int ParseIssueType(const QString& typeText);
+
+// "FAR-LEFT".."FAR-RIGHT" give the positions 1..7 and "STRENGTH0".."STRENGTH10" the strengths 0..10, in any
+// letter case; nothing is trimmed and anything else gives -1. The word does not tell the scale: the reader
+// applies the one of the issue's kind.
+int ParseIssueValue(const QString& word);
+// The word shown for a position ("Far-Left".."Far-Right"); empty outside 1..7.
+QString IssuePositionWord(int position);
+// The word shown for a strength ("Non-existent".."Legendary"); empty outside 0..10.
+QString IssueStrengthWord(int strength);
+
+// "LOW", "MEDIUM", "HIGH", "VERY HIGH" in any letter case give 1..4; anything else -1.
+int ParseIssueImportance(const QString& word);
+// "Low", "Medium", "High", "Very High" for 1..4; "Error" for any other level.
+QString IssueImportanceWord(int level);

@@ -21,10 +21,12 @@
 // -- people --
 #include "Debate.h"
 #include "Interviewer.h"
-#include "Issue.h"
+#include "Issues.h"
 #include "Party.h"
+#include "Platform.h"
 
 // -- players --
+#include "Player.h"
 
 // -- dealings --
 
@@ -71,13 +73,34 @@ public:
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
     };
+    // The platforms of the game, registered so that each has an identifier of its own. Not owned: every
+    // platform belongs to its party or its candidate.
+    struct TIssuesG {
+        explicit TIssuesG(TGameEngine* engine) : Engine(engine) {}
+        std::vector<TPlatform*> Platforms;
+        TGameEngine* const Engine;
+
+        // Adds the platform to the list. An empty identifier becomes "platform_" and the owning party's id
+        // (else the owning candidate's), with "_2", "_3", ... added when a registered platform has it
+        // already.
+        void RegisterPlatform(TPlatform* platform);
+    };
     TDebates Debates{this};
     // The national issues.
     TIssues Issues;
+    TIssuesG IssuesG{this};
     TInterviews Interviews{this};
     TParties Parties{this};
 
     // ===== players: players, ads, headquarters, news, economy, research, spies, surrogates =====
+    // The players in game order, eliminated ones included.
+    struct TPlayers {
+        std::vector<std::unique_ptr<TPlayer>> List;
+        // Null outside 0..count-1.
+        TPlayer* GetPlayerAt(int index) const;
+    };
+    TPlayers Players;
+    int PlayerCount() const { return static_cast<int>(Players.List.size()); }
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
 
@@ -103,4 +126,11 @@ public:
     // ===== activities: daily activities, computer players =====
 
     // ===== turns: turn loop, election days, government formation, score =====
+    // How candidates stand in the units from day to day.
+    struct TUnitStandings {
+        // The chance, in whole percent, that a unit's momentum on an issue moves a step back toward 0 in a
+        // day.
+        int ChanceDecayPerDay = 0;
+    };
+    TUnitStandings UnitStandings;
 };

@@ -21,6 +21,7 @@ public:
 
     TGameEngine* const Engine;
     QString Id;
+    TPlatform Platform;
 
     // Candidates in the order of the campaign's parties file. The party owns them.
     int GetCandidateCount() const { return static_cast<int>(candidates.size()); }

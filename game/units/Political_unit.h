@@ -3,7 +3,17 @@
 // at the leaves, abstract units in between summing their children. Holds what the rules built so far need;
 // the node grows with the rules that need more of it.
 
+#include "Issues.h"
+
+#include <memory>
+#include <vector>
+
 class TGameEngine;
+
+// What a unit's figures say about it.
+struct TPUDescription {
+    double Population = 0;
+};
 
 class TPU {
 public:
@@ -27,4 +37,23 @@ public:
     TGameEngine* const Engine;
     TPU* const Parent;
     TKind Kind{0, this};
+    TPUDescription Description;
+    // The unit's own copies of the game's issues, in campaign order.
+    TIssues Issues{this};
+
+    // Direct children in campaign order; the unit owns them.
+    int GetChildCount() const { return static_cast<int>(children.size()); }
+    // Null outside 0..GetChildCount()-1.
+    TPU* GetChild(int index) const {
+        if (index < 0 || index >= GetChildCount())
+            return nullptr;
+        return children[static_cast<std::size_t>(index)].get();
+    }
+    TPU* AddChild(std::unique_ptr<TPU> child) {
+        children.push_back(std::move(child));
+        return children.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<TPU>> children;
 };

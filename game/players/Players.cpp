@@ -1,0 +1,7 @@
+#include "Game_engine.h"
+
+TPlayer* TGameEngine::TPlayers::GetPlayerAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(List.size()))
+        return nullptr;
+    return List[static_cast<std::size_t>(index)].get();
+}
