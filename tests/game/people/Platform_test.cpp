@@ -148,3 +148,24 @@ TEST_F(PlatformTest, RegisteredPlatformsGetIdentifiersOfTheirOwn) {
     game.engine.IssuesG.RegisterPlatform(&leader.Platform);
     EXPECT_EQ(leader.Platform.Id, "platform_A");
 }
+
+TEST_F(PlatformTest, AttributeIssuesNameTheirQualityInAnyCaseUntrimmed) {
+    struct TCase {
+        const char* id;
+        int position; // 5 with the error shown: the name is no quality's
+    };
+    const TCase cases[] = {
+        {"LEADERSHIP", 1},        {"Integrity", 2},   {"experience", 3},        {"Issue Familiarity", 4},
+        {"ISSUE_FAMILIARITY", 4}, {" leadership", 5}, {"issue-familiarity", 5}, {"", 5}};
+    leader.Attributes.leadership = 1;
+    leader.Attributes.integrity = 2;
+    leader.Attributes.experience = 3;
+    leader.Attributes.issue_familiarity = 4;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        TScriptedMessages messages;
+        const auto issue = MakeIssue(c.id, 2, 10, IssueKindAttribute);
+        EXPECT_EQ(leader.Platform.GetPosition(issue.get()), c.position);
+        EXPECT_EQ(messages.shown.size(), c.position == 5 ? 1u : 0u);
+    }
+}
