@@ -317,6 +317,54 @@ TEST_F(StockCampaignTest, EverySettingANewGameReadsIsThereWithItsKindOfValue) {
     }
 }
 
+// The game reads an event's words through fixed lists; a word outside them is read silently as nothing
+// (a target centre of -1, no issue, an unknown condition), so a misspelt word would quietly spoil the event.
+TEST_F(StockCampaignTest, ScriptedEventsUseOnlyWordsTheGameKnows) {
+    const QStringList centres = {"FAR-LEFT",     "LEFT",  "CENTER-LEFT", "CENTER",
+                                 "CENTER-RIGHT", "RIGHT", "FAR-RIGHT"};
+    const QStringList conditionKinds = {"who",    "event_occurred", "event_not_occurred",
+                                        "leader", "vice_leader",    "party"};
+    const QStringList targets = {"party", "leader", "vice_leader", "issue_position"};
+    const QStringList changes = {"momentum", "financial"};
+    QMap<QString, QStringList> positions; // issue id -> its position ids
+    for (const tinyxml2::XMLElement* issue : Children(store.Root(TCampaignFile::Issues), "issue")) {
+        QStringList& ids = positions[Attribute(issue, "id")];
+        for (const tinyxml2::XMLElement* position :
+             Children(issue->FirstChildElement("positions"), "position"))
+            ids.append(Attribute(position, "id"));
+    }
+    const auto events =
+        Children(store.Root(TCampaignFile::Events)->FirstChildElement("scripted_events"), "event");
+    for (const tinyxml2::XMLElement* event : events) {
+        SCOPED_TRACE(Attribute(event, "id").toStdString());
+        for (const tinyxml2::XMLElement* condition :
+             Children(event->FirstChildElement("conditions"), "condition"))
+            EXPECT_TRUE(conditionKinds.contains(QString::fromUtf8(condition->FirstChildElement()->Name())));
+        const auto outcomes = Children(event->FirstChildElement("outcomes"), "outcome");
+        EXPECT_FALSE(outcomes.empty());
+        for (const tinyxml2::XMLElement* outcome : outcomes) {
+            EXPECT_TRUE(centres.contains(Text(outcome->FirstChildElement("target_issue_center")).toUpper()));
+            const QString issue = Attribute(outcome->FirstChildElement("issue_affected"), "id");
+            EXPECT_TRUE(positions.contains(issue)) << issue.toStdString();
+            for (const tinyxml2::XMLElement* effect =
+                     outcome->FirstChildElement("effects")->FirstChildElement();
+                 effect; effect = effect->NextSiblingElement()) {
+                const QString target = QString::fromUtf8(effect->Name());
+                EXPECT_TRUE(targets.contains(target)) << target.toStdString();
+                ASSERT_NE(effect->FirstChildElement(), nullptr);
+                EXPECT_TRUE(changes.contains(QString::fromUtf8(effect->FirstChildElement()->Name())));
+                bool whole = false;
+                Text(effect->FirstChildElement()).toInt(&whole);
+                EXPECT_TRUE(whole);
+                // An issue-position effect names one position of the outcome's own issue.
+                if (target == QLatin1String("issue_position")) {
+                    EXPECT_TRUE(positions.value(issue).contains(Attribute(effect, "id")));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(StockCampaignTest, EveryRidingHasSupportFiguresForEveryParty) {
     QSet<QString> partyIds;
     for (const tinyxml2::XMLElement* party : Children(store.Root(TCampaignFile::Parties), "party"))

@@ -65,6 +65,8 @@ QString KindName(TIdKind kind) {
         return QStringLiteral("political unit");
     case TIdKind::Issue:
         return QStringLiteral("issue");
+    case TIdKind::Position:
+        return QStringLiteral("issue position");
     case TIdKind::Event:
         return QStringLiteral("event");
     case TIdKind::Surrogate:

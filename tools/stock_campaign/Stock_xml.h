@@ -25,7 +25,7 @@ XMLElement* AddColour(XMLElement* parent, const char* name, int red, int green, 
 bool SaveDocument(XMLDocument& document, const QString& path);
 
 // Kinds of ids that the campaign's files share.
-enum class TIdKind { Party, Leader, ViceLeader, Unit, Issue, Event, Surrogate, Endorser, Picture };
+enum class TIdKind { Party, Leader, ViceLeader, Unit, Issue, Position, Event, Surrogate, Endorser, Picture };
 
 class TIdLedger {
 public:
