@@ -153,9 +153,9 @@ TEST_F(StockCampaignTest, HasTheSizeOfARealCampaign) {
     }
     EXPECT_GE(positional, 12);
     EXPECT_LE(positional, 20);
-    // The game falls back to these attribute issues by id.
-    for (const char* id : {"leadership", "integrity", "issue_familiarity"})
-        EXPECT_TRUE(attributeIssues.contains(QString::fromLatin1(id))) << id;
+    // The game falls back to the leadership issue by id, and rates a candidate on an attribute issue by the
+    // quality the id names: the four qualities are all there and nothing else is.
+    EXPECT_EQ(attributeIssues, QSet<QString>({"leadership", "integrity", "experience", "issue_familiarity"}));
 
     const auto endorsers = Children(store.Root(TCampaignFile::Endorsers), "endorser");
     EXPECT_GE(endorsers.size(), 20u);

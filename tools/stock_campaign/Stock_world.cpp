@@ -69,11 +69,10 @@ const TIssueDef Issues[IssueCount] = {
 };
 // clang-format on
 
-const TAttributeIssueDef AttributeIssues[5] = {{"leadership", "Leadership", "Ld"},
+const TAttributeIssueDef AttributeIssues[4] = {{"leadership", "Leadership", "Ld"},
                                                {"integrity", "Integrity", "In"},
                                                {"experience", "Experience", "Ex"},
-                                               {"issue_familiarity", "Issue Familiarity", "IF"},
-                                               {"charisma", "Charisma", "Ch"}};
+                                               {"issue_familiarity", "Issue Familiarity", "IF"}};
 
 namespace {
 

@@ -26,13 +26,14 @@ struct TIssueDef {
     bool scandals;
 };
 extern const TIssueDef Issues[IssueCount];
-// The attribute issues the game falls back to, with the names shown for them.
+// The attribute issues: a candidate's standing on each is one of the four qualities the game rates, and an
+// attribute issue of any other id would have no quality to stand for.
 struct TAttributeIssueDef {
     const char* id;
     const char* name;
     const char* letters;
 };
-extern const TAttributeIssueDef AttributeIssues[5];
+extern const TAttributeIssueDef AttributeIssues[4];
 extern const char* const PositionNames[7];
 
 struct TParty {
