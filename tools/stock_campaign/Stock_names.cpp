@@ -8,7 +8,9 @@ const QStringList Onsets = {"Al",   "Bel", "Bran", "Cal",  "Cor",  "Dal", "Dor",
                             "Cas",  "Dun", "Esk",  "Fal",  "Gry",  "Hol", "Kar",  "Lun", "Mor",  "Nev",
                             "Ost",  "Pry", "Rav",  "Sten", "Tal",  "Ver", "Wyl",  "Ard", "Brae", "Cul",
                             "Drey", "Ev",  "Fros", "Glen", "Hask", "Ith", "Kest", "Liv", "Mell", "Oss"};
-const QStringList Links = {"", "", "", "a", "e", "i", "o", "an", "en", "er", "or", "in"};
+// Every made-up place takes a linking syllable: bare compounds of a first part and an ending ("Ashbourne")
+// too often turn out to be real places.
+const QStringList Links = {"a", "e", "i", "o", "an", "en", "er", "or", "in", "el"};
 const QStringList Endings = {"brae",   "crest", "dale",  "fell",  "gate",  "haven", "holm",   "hurst",
                              "mere",   "moor",  "mouth", "port",  "reach", "ridge", "shaw",   "stead",
                              "thorpe", "vale",  "wick",  "wood",  "bury",  "cliff", "bourne", "more",
@@ -59,7 +61,12 @@ QString MakePlaceName(TStockRandom& random, QSet<QString>& used) {
 }
 
 QString MakeFamilyName(TStockRandom& random) {
-    return random.Pick(SurnameStarts) + random.Pick(SurnameEnds);
+    const QString start = random.Pick(SurnameStarts);
+    QString end = random.Pick(SurnameEnds);
+    // "Hess" and "sen" make "Hessen", not "Hesssen".
+    if (start.endsWith(end.left(1), Qt::CaseInsensitive))
+        end.remove(0, 1);
+    return start + end;
 }
 
 QString MakeGivenName(TStockRandom& random, bool male) {
