@@ -55,7 +55,8 @@ QString Shown(double value) {
     return RealToText(value, DecimalSeparator());
 }
 
-QString TargetedPieces(bool targeted, double result) {
+// " + Targeted +1 = 4": the help text reads with single blanks.
+QString TargetedSuffix(bool targeted, double result) {
     return QStringLiteral(" + Targeted") + (targeted ? QStringLiteral(" +1") : QStringLiteral(" +0")) +
            QStringLiteral(" = ") + Shown(result);
 }
@@ -91,20 +92,20 @@ double TCampaignRegional::StrategicBonus(const TLeader& leader, QString& explana
 double TCampaignRegional::GroundBonus(const TLeader& leader, QString& explanation) const {
     const double scaled = ScaleAttributeToFive(leader.GroundStrength);
     const double result = scaled + (Targeted ? 1 : 0);
-    explanation += QStringLiteral("Ground +") + Shown(scaled) + TargetedPieces(Targeted, result);
+    explanation += QStringLiteral("Ground +") + Shown(scaled) + TargetedSuffix(Targeted, result);
     return result;
 }
 
 double TCampaignRegional::PollingBonus(const TLeader& leader, QString& explanation) const {
     const double scaled = ScaleAttributeToFive(leader.PollingStrength);
     const double result = scaled + (Targeted ? 1 : 0);
-    explanation += QStringLiteral("Polling +") + Shown(scaled) + TargetedPieces(Targeted, result);
+    explanation += QStringLiteral("Polling +") + Shown(scaled) + TargetedSuffix(Targeted, result);
     return result;
 }
 
 double TCampaignRegional::TargetedFactor(QString& explanation) const {
     const double result = Targeted ? 2 : 1;
-    explanation += QStringLiteral("1") + TargetedPieces(Targeted, result);
+    explanation += QStringLiteral("1") + TargetedSuffix(Targeted, result);
     return result;
 }
 

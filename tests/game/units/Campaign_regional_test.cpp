@@ -268,7 +268,7 @@ TEST_F(BallotLineTest, HeadStartsAppendTheirExplanations) {
         "highest ground, targeted", [&](QString& t) { return targeted.GroundBonus(leader, t); }, 6.5,
         "Ground +5.5 + Targeted +1 = 6.5");
 
-    // Shown the way the player reads numbers; asked twice, the pieces follow each other.
+    // Shown the way the player reads numbers; asked twice, the second text follows the first.
     TScopedDecimalSeparator comma(QLatin1Char(','));
     QString twice;
     plain.PollingBonus(leader, twice);
