@@ -510,6 +510,120 @@ public:
     // the first that holds a leader of this id.
     void SetLeaderPlatformToParty(tinyxml2::XMLElement* leader) const;
 
+    // ---- Party and leader lists, names, conventions and set-up choices (parties.xml) --------------------
+    // Parties and leaders by position, as the game's set-up and the editors walk them; nothing is cached,
+    // so every answer reflects the document at the moment of the call. Text setters make a missing element
+    // on their path and give an element without text its text node, so a value handed in is never dropped.
+
+    // 0 without parties.xml; null, or the empty text, for a position out of range. The leader count and
+    // look-up use the party element alone. ListAllLeaderIds lists the leader ids of all parties.
+    int GetPartyCount() const;
+    tinyxml2::XMLElement* GetPartyByIndex(int index) const;
+    static int GetLeaderCount(tinyxml2::XMLElement* party);
+    static tinyxml2::XMLElement* GetLeaderByIndex(tinyxml2::XMLElement* party, int index);
+    static QString GetPartyId(const tinyxml2::XMLElement* party);
+    QString GetPartyIdByIndex(int index) const;
+    // "1" reads as "yes" and "0" as "no" (older files); other texts as stored, so only "yes" means on. The
+    // setter stores the text as given.
+    static QString GetPartyDefaultOn(const tinyxml2::XMLElement* party);
+    static void SetPartyDefaultOn(tinyxml2::XMLElement* party, const QString& defaultOn);
+    // The texts of seats_display_position, goals > percentage and goals > seats as stored; empty when
+    // missing.
+    static QString GetPartySeatsDisplayPosition(const tinyxml2::XMLElement* party);
+    static QString GetLeaderGoalPercentage(const tinyxml2::XMLElement* leader);
+    static QString GetLeaderGoalSeats(const tinyxml2::XMLElement* leader);
+    static void SetLeaderGoalPercentage(tinyxml2::XMLElement* leader, const QString& percentage);
+    static void SetLeaderGoalSeats(tinyxml2::XMLElement* leader, const QString& seats);
+    // The strength (0 to 10 as text) of the first "pac" of "pacs" in either phase; empty when missing.
+    static QString GetLeaderPacPrimaries(const tinyxml2::XMLElement* leader);
+    static QString GetLeaderPacGeneral(const tinyxml2::XMLElement* leader);
+    static void SetLeaderPacPrimaries(tinyxml2::XMLElement* leader, const QString& strength);
+    static void SetLeaderPacGeneral(tinyxml2::XMLElement* leader, const QString& strength);
+    // A leader's or vice-leader's general-election bonus in a unit: the first entry of percentage_bonuses
+    // for the unit's id; "0" without one. Setting the exact text "0" removes the entry ("00" and "-0" are
+    // kept as entries), so no change leaves an entry of "0"; a new entry goes after the others.
+    static QString GetLeaderPercentageBonus(const tinyxml2::XMLElement* person,
+                                            const QString& politicalUnitId);
+    static void SetLeaderPercentageBonus(tinyxml2::XMLElement* person, const QString& politicalUnitId,
+                                         const QString& bonus);
+    // Appends "<unit name> <bonus>" for every entry whose bonus is not "0", in document order.
+    void ListLeaderPercentageBonuses(const tinyxml2::XMLElement* person, QStringList& lines) const;
+    // Sets the surrogate's id only; the caller keeps surrogate ids unique.
+    static void SetCrusaderId(tinyxml2::XMLElement* crusader, const QString& id);
+
+    // A party's names and convention. The names are stored as "_" when set empty; the convention's texts
+    // (dates as mm/dd/yyyy, unchecked) are stored as given, the empty text included.
+    static QString GetPartyName(const tinyxml2::XMLElement* party);
+    static QString GetPartyNameNoun(const tinyxml2::XMLElement* party);
+    static QString GetPartyAbbreviation(const tinyxml2::XMLElement* party);
+    static void SetPartyName(tinyxml2::XMLElement* party, const QString& name);
+    static void SetPartyNameNoun(tinyxml2::XMLElement* party, const QString& nameNoun);
+    static void SetPartyAbbreviation(tinyxml2::XMLElement* party, const QString& abbreviation);
+    static QString GetPartyConventionStartDate(const tinyxml2::XMLElement* party);
+    static QString GetPartyConventionNominationDate(const tinyxml2::XMLElement* party);
+    static QString GetPartyConventionLocation(const tinyxml2::XMLElement* party);
+    // The id of the convention's political unit; not looked up in political_units.xml.
+    static QString GetPartyConventionPoliticalUnit(const tinyxml2::XMLElement* party);
+    static void SetPartyConventionStartDate(tinyxml2::XMLElement* party, const QString& date);
+    static void SetPartyConventionEndDate(tinyxml2::XMLElement* party, const QString& date);
+    static void SetPartyConventionNominationDate(tinyxml2::XMLElement* party, const QString& date);
+    static void SetPartyConventionLocation(tinyxml2::XMLElement* party, const QString& location);
+    static void SetPartyConventionPoliticalUnit(tinyxml2::XMLElement* party, const QString& politicalUnitId);
+
+    // How a party selects its nominee: 0 "none", 1 "convention", 2 "primaries_and_convention". Reading
+    // writes the default "primaries_and_convention" into a missing or empty setting (making the element when
+    // missing); a text other than the three reads as 2 and stays as written. Writing another code stores the
+    // empty text. A party id no party has reads 2 and changes nothing.
+    static int GetPartyNomineeSelection(tinyxml2::XMLElement* party);
+    int GetPartyNomineeSelectionById(const QString& partyId) const;
+    static void SetPartyNomineeSelection(tinyxml2::XMLElement* party, int code);
+
+    // Set-up choices of a new game: who plays a party or leader ("human", "computer", "off") and a leader's
+    // campaign type ("official", "undecided", "not_seeking"), in the first "status" of the party or leader.
+    // Getters give "none" without a status (or without such a party or leader) and "" for a status without
+    // the attribute; they change nothing. Setters store the text as given, making the status element last
+    // when missing, and do nothing for a party or leader that is not there.
+    QString GetPartyStatusOnByIndex(int index) const;
+    void SetPartyStatusOnByIndex(int index, const QString& value);
+    static QString GetLeaderStatusOn(tinyxml2::XMLElement* party, const QString& leaderId);
+    static void SetLeaderStatusOn(tinyxml2::XMLElement* party, const QString& leaderId, const QString& value);
+    static QString GetLeaderStatusCampaignType(tinyxml2::XMLElement* party, const QString& leaderId);
+    static void SetLeaderStatusCampaignType(tinyxml2::XMLElement* party, const QString& leaderId,
+                                            const QString& value);
+    // Whether the element (the leader's "attributes", which the setter also writes into) holds a
+    // stay_in_primaries_until_convention of exactly "yes".
+    static bool GetLeaderStayInPrimariesUntilConvention(const tinyxml2::XMLElement* attributes);
+
+    // Running mates: a party's "viceleaders" is its roster; a leader's "viceleaders" lists, by id, the
+    // vice-leaders and other leaders of the party it may run with. Ids match as exact text.
+    static int GetViceLeaderCount(tinyxml2::XMLElement* party);
+    // Null for a position out of range.
+    static tinyxml2::XMLElement* GetViceLeaderByIndex(tinyxml2::XMLElement* party, int index);
+    static int GetLeaderViceLeaderCount(tinyxml2::XMLElement* leader);
+    // Appends the running-mate ids of the first leader of any party with that id (an entry without id adds
+    // the empty text); nothing for an id no leader has.
+    void ListViceLeaderIdsOfLeader(const QString& leaderId, QStringList& ids) const;
+    // The full name of the party's vice-leader with the id, else of its leader with the id; empty when
+    // neither has it.
+    static QString GetViceLeaderFullNameById(const QString& id, tinyxml2::XMLElement* party);
+    // Appends one name per id, the empty text for an id nobody of the party has.
+    static void ListViceLeaderFullNames(tinyxml2::XMLElement* party, const QStringList& ids,
+                                        QStringList& names);
+    static tinyxml2::XMLElement* FindLeaderViceLeader(tinyxml2::XMLElement* leader, const QString& id);
+    // Appends the id to the leader's list (made when missing), even when it is already there.
+    static void AddLeaderViceLeader(tinyxml2::XMLElement* leader, const QString& id);
+    // Removes the first entry with the id.
+    static void RemoveLeaderViceLeader(tinyxml2::XMLElement* leader, const QString& id);
+    // Removes the party's first vice-leader with the id, then the id from every leader's list of the party.
+    static void RemoveViceLeader(tinyxml2::XMLElement* party, const QString& id);
+
+    // A surrogate's picture file names: "images" large (75 x 87) or small (32 x 32), inside the campaign's
+    // party_images/surrogates folder; empty for the default picture. Both make a missing "images" element,
+    // and reading writes an empty attribute when it is missing. A name that could lead out of that folder
+    // reads as empty and is refused by the setter (false, nothing written).
+    static QString GetImagesFile(tinyxml2::XMLElement* crusader, bool large, QStringList* problems = nullptr);
+    static bool SetImagesFile(tinyxml2::XMLElement* crusader, bool large, const QString& fileName);
+
     // ---- Endorsers (endorsers.xml) -----------------------------------------------------------------------
     // Endorsers are the children of the "endorsers" root, found by their exact "id" (case counts). Accessors
     // on an endorser element take the element FindEndorser gave; a null element reads as absent. Setters
@@ -805,17 +919,6 @@ public:
     // when 0 or less. A goal that is empty or no whole number counts as no goal. Empty without goals.
     QString GetLeaderGoalText(tinyxml2::XMLElement* leader) const;
 
-    // Accessors of other groups that the ones above need, kept to the least they use: parties by position
-    // and their names, and a leader's goal texts.
-    // 0 without parties.xml; null, or the empty text, for a position out of range.
-    int GetPartyCount() const;
-    tinyxml2::XMLElement* GetPartyByIndex(int index) const;
-    QString GetPartyIdByIndex(int index) const;
-    static QString GetPartyName(const tinyxml2::XMLElement* party);
-    // The texts of goals > percentage and goals > seats as stored; empty when missing.
-    static QString GetLeaderGoalPercentage(const tinyxml2::XMLElement* leader);
-    static QString GetLeaderGoalSeats(const tinyxml2::XMLElement* leader);
-
     // ---- Leader and vice-leader ratings (parties.xml) ----------------------------------------------------
     // A rating lies under the person's "attributes" element in two forms kept side by side: the ten-point
     // element (the rating's name with "_10", level 0 to 10 in "value") and the older five-point form that
@@ -1001,6 +1104,73 @@ public:
     static void DeleteInterviewer(tinyxml2::XMLElement* interviewer);
     // A full copy, name included, appended after the last child of the same parent; null without a parent.
     static tinyxml2::XMLElement* DuplicateInterviewer(tinyxml2::XMLElement* interviewer);
+
+    // ---- General-election rules, backer rewards, turnout and unit figures (political_units.xml) ---------
+
+    // The rules of the general election, kept once on the universal unit's elections > election of type
+    // "general". Every call makes the elements it needs when missing and writes "false" into a missing or
+    // empty flag; only the exact text "true" is on. Without a universal unit nothing is made: flags read
+    // false, the date reads 1 January 1900 and setters do nothing.
+    tinyxml2::XMLElement* GetUniversalElection(const QString& type);
+    bool GetUniversalElectionDirectPopVote();
+    void SetUniversalElectionDirectPopVote(bool on);
+    bool GetUniversalElectionTwoRound();
+    void SetUniversalElectionTwoRound(bool on);
+    // Reads two_round_date as GetElementYearMonthDay does, so a date never set reads 1 January 1900.
+    TDateValue GetUniversalElectionTwoRoundDate();
+    void SetUniversalElectionTwoRoundDate(TDateValue date);
+    bool GetUniversalElectionRankedChoice();
+    // Switching on also makes sure the store holds a ranked-choice document (CreateRankedChoiceFile), which
+    // the folder save writes with the other files. Switching off keeps the voter flows.
+    void SetUniversalElectionRankedChoice(bool on);
+    // A backer-reward endorser or surrogate: "kickstarter" exactly "true". Reads only.
+    static bool IsBackerReward(const tinyxml2::XMLElement* element);
+
+    // A date kept in "year", "month" and "day" attributes. Reading first writes "1900", "1" and "1" into a
+    // missing or empty part; parts that name no calendar day throw EConvertError. Writing drops the time.
+    static TDateValue GetElementYearMonthDay(tinyxml2::XMLElement* element);
+    static void SetElementYearMonthDay(tinyxml2::XMLElement* element, TDateValue date);
+
+    // The share of the nation's electorate that stays away, in percent: percentages > universal_alienated.
+    // 0 when missing or no number.
+    double GetUniversalAlienated() const;
+
+    // General-election turnout of a unit, its first "turnout_general": "use" "perc" (the percentage is the
+    // given figure, mode 1) or "voters" (the voter count is, mode 0), "perc", "voters" (-1: not given) and
+    // "inherit". Every turnout call makes the element when missing: the universal unit's holds 100 less the
+    // alienated share, any other unit's the universal unit's percentage and inherits it. Readers write the
+    // defaults of missing or empty attributes ("perc", 65, -1, "false"); a value that is no number reads as
+    // its default and stays as written. Setting a percentage (or, in mode 0, the voters) recomputes the
+    // unit's other figure in its own mode and passes the percentage down to the units below that inherit
+    // it: from the universal unit to every fundamental unit in the presidential edition, to the secondary
+    // units in the others; from any other abstract unit to its own units. Only the units visited are
+    // written. The counts of eligible voters may throw EConvertError, as GetPoliticalUnitEligibleVoters.
+    tinyxml2::XMLElement* GetPoliticalUnitTurnoutGeneralElement(tinyxml2::XMLElement* unit);
+    tinyxml2::XMLElement* CreatePoliticalUnitTurnoutGeneralElement(tinyxml2::XMLElement* unit);
+    double GetPoliticalUnitTurnoutGeneral(tinyxml2::XMLElement* unit);
+    void SetPoliticalUnitTurnoutGeneral(tinyxml2::XMLElement* unit, double percentage);
+    qint64 GetPoliticalUnitTurnoutGeneralVoters(tinyxml2::XMLElement* unit);
+    void SetPoliticalUnitTurnoutGeneralVoters(tinyxml2::XMLElement* unit, qint64 voters);
+    int IsPoliticalUnitTurnoutGeneralPercent(tinyxml2::XMLElement* unit);
+    // 1 stores "perc", 0 "voters", anything else the empty text; nothing is recomputed.
+    void SetPoliticalUnitTurnoutGeneralPercent(tinyxml2::XMLElement* unit, int mode);
+    bool IsPoliticalUnitTurnoutGeneralInherited(tinyxml2::XMLElement* unit);
+    // Turning inheritance on copies the percentage of the unit it inherits from (the universal unit in the
+    // presidential edition, else the enclosing unit) and passes it on as setting it does. The universal
+    // unit inherits from nothing: only its flag changes.
+    void SetPoliticalUnitTurnoutGeneralInherited(tinyxml2::XMLElement* unit, bool inherited);
+    // The percentage of the eligible voters, truncated toward zero.
+    qint64 ComputePoliticalUnitTurnoutGeneralVoters(tinyxml2::XMLElement* unit, double percentage);
+    // The stored voters in percent of the eligible voters; the stored percentage when the unit has none.
+    double ComputePoliticalUnitTurnoutGeneralPercent(tinyxml2::XMLElement* unit);
+    // A unit's own figure, or for an abstract unit the sum over the units below it: every fundamental unit
+    // for the universal unit, the direct children for any other. Reads only. A text that is no whole
+    // number (a missing figure included) throws EConvertError.
+    qint64 GetPoliticalUnitEligibleVoters(tinyxml2::XMLElement* unit) const;
+    qint64 GetPoliticalUnitPopulation(tinyxml2::XMLElement* unit) const;
+    // The unit whose records stand for this one: in the presidential edition a unit that is not abstract is
+    // shown through its region; otherwise the unit itself.
+    tinyxml2::XMLElement* GetDisplayPoliticalUnit(tinyxml2::XMLElement* unit) const;
 
     // ---- Political units and percentages (political_units.xml, percentages.xml) ------------------------
 

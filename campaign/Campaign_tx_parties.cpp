@@ -114,16 +114,6 @@ void WriteColour(XMLElement* owner, const char* name, TAlphaColor colour) {
 
 // ---- Pictures
 
-QString SafePicture(const XMLElement* owner, const QString& fileName, QStringList* problems) {
-    if (TCampaignTx::IsSafePictureName(fileName))
-        return fileName;
-    AddProblem(
-        problems, owner,
-        QStringLiteral("picture name \"%1\" would lead outside the campaign folder; no picture is shown")
-            .arg(fileName));
-    return QString();
-}
-
 QString ReadPicture(XMLElement* owner, const char* name, QStringList* problems) {
     return SafePicture(Child(owner, name), ChildText(owner, name), problems);
 }
@@ -403,12 +393,7 @@ void TCampaignTx::SetLeaderSex(XMLElement* leader, const QString& sex) {
 }
 
 QString TCampaignTx::GetLeaderDefaultOn(XMLElement* leader) {
-    const QString text = ChildText(leader, "default_on");
-    if (text == QLatin1String("1"))
-        return QStringLiteral("yes");
-    if (text == QLatin1String("0"))
-        return QStringLiteral("no");
-    return text;
+    return DefaultOnWord(ChildText(leader, "default_on"));
 }
 
 void TCampaignTx::SetLeaderDefaultOn(XMLElement* leader, const QString& defaultOn) {

@@ -2,6 +2,7 @@
 // The problem reports of the accessors of parties.xml (and of surrogates in endorsers.xml). A null element
 // reads as absent, as in Store_xml.h.
 
+#include "Campaign_tx.h"
 #include "Convert_error.h"
 #include "Number_text.h"
 #include "Store_xml.h"
@@ -56,6 +57,28 @@ inline std::optional<double> FiniteNumber(const QString& text) {
 inline void AddProblem(QStringList* problems, const tinyxml2::XMLElement* at, const QString& what) {
     if (problems)
         problems->append(ProblemText(at, what));
+}
+
+// The picture name, or the empty text (no picture) when the name could lead out of the folder it is looked
+// up in.
+inline QString SafePicture(const tinyxml2::XMLElement* owner, const QString& fileName,
+                           QStringList* problems) {
+    if (TCampaignTx::IsSafePictureName(fileName))
+        return fileName;
+    AddProblem(
+        problems, owner,
+        QStringLiteral("picture name \"%1\" would lead outside the campaign folder; no picture is shown")
+            .arg(fileName));
+    return QString();
+}
+
+// Older files write a default-on setting as "1" or "0"; the callers know only "yes" as on.
+inline QString DefaultOnWord(const QString& stored) {
+    if (stored == QLatin1String("1"))
+        return QStringLiteral("yes");
+    if (stored == QLatin1String("0"))
+        return QStringLiteral("no");
+    return stored;
 }
 
 } // namespace PartiesXml

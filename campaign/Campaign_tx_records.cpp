@@ -123,29 +123,3 @@ QString TCampaignTx::GetLeaderGoalText(XMLElement* leader) const {
     }
     return text + QLatin1Char(' ') + word + QLatin1Char('s');
 }
-
-int TCampaignTx::GetPartyCount() const {
-    return CountChildElements(Root(TCampaignFile::Parties), QStringLiteral("party"));
-}
-
-XMLElement* TCampaignTx::GetPartyByIndex(int index) const {
-    return GetChildElementAt(Root(TCampaignFile::Parties), QStringLiteral("party"), index);
-}
-
-QString TCampaignTx::GetPartyIdByIndex(int index) const {
-    const XMLElement* party = GetPartyByIndex(index);
-    const char* id = party ? party->Attribute("id") : nullptr;
-    return QString::fromUtf8(id ? id : "");
-}
-
-QString TCampaignTx::GetPartyName(const XMLElement* party) {
-    return ChildText(party, "name");
-}
-
-QString TCampaignTx::GetLeaderGoalPercentage(const XMLElement* leader) {
-    return ChildText(Child(leader, "goals"), "percentage");
-}
-
-QString TCampaignTx::GetLeaderGoalSeats(const XMLElement* leader) {
-    return ChildText(Child(leader, "goals"), "seats");
-}

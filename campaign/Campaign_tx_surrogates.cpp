@@ -30,6 +30,10 @@ XMLElement* FirstCrusaderOf(XMLElement* leader) {
     return Child(Child(leader, "crusaders"), "crusader");
 }
 
+QString ImagesAttribute(bool large) {
+    return large ? QStringLiteral("large") : QStringLiteral("small");
+}
+
 XMLElement* FirstViceLeaderOf(XMLElement* element) {
     return Child(Child(element, "viceleaders"), "viceleader");
 }
@@ -174,6 +178,20 @@ void TCampaignTx::ListCrusaderIds(XMLElement* leader, QStringList& ids) {
 
 XMLElement* TCampaignTx::FindCrusader(XMLElement* leader, const QString& crusaderId) {
     return FirstWithId(FirstCrusaderOf(leader), "crusader", crusaderId);
+}
+
+QString TCampaignTx::GetImagesFile(XMLElement* crusader, bool large, QStringList* problems) {
+    XMLElement* images = ChildElement(crusader, QStringLiteral("images"), true);
+    const QString fileName = GetAttributeString(images, ImagesAttribute(large), QString());
+    return SafePicture(images, fileName, problems);
+}
+
+bool TCampaignTx::SetImagesFile(XMLElement* crusader, bool large, const QString& fileName) {
+    if (!IsSafePictureName(fileName))
+        return false;
+    SetAttributeString(ChildElement(crusader, QStringLiteral("images"), true), ImagesAttribute(large),
+                       fileName);
+    return true;
 }
 
 // ---- Vice-leaders and running mates --------------------------------------------------------------------
