@@ -356,8 +356,9 @@ TEST_F(Turnout, ANewPercentagePassesDownByEachEditionsRule) {
         for (const char* path : all) {
             SCOPED_TRACE(path);
             EXPECT_EQ(c.changed.contains(path), TurnoutOf(path) != before[path]);
-            if (c.changed.contains(path))
+            if (c.changed.contains(path)) {
                 EXPECT_EQ(store.GetPoliticalUnitTurnoutGeneral(At(path)), 45);
+            }
         }
     }
     EXPECT_EQ(CompactXml(At("S1/F12")->FirstChildElement("turnout_general")),
