@@ -387,6 +387,23 @@ TEST_F(Turnout, InheritingCopiesTheFigureOfTheUnitAboveByEachEditionsRule) {
     }
 }
 
+// A region that starts inheriting takes the national figure in every edition and passes it on to its own
+// inheriting units; units of other regions are left alone.
+TEST_F(Turnout, ARegionThatStartsInheritingPassesTheFigureToItsOwnUnits) {
+    for (const TProduct* product : {&Rivira, &Congressional, &Presidential}) {
+        SCOPED_TRACE(product->Edition);
+        Load();
+        store.Edition = product;
+        const QString others = TurnoutOf("S0/F11") + TurnoutOf("S1") + TurnoutOf("S1/F11") + TurnoutOf("U");
+        store.SetPoliticalUnitTurnoutGeneralInherited(At("S2"), true);
+        EXPECT_EQ(TurnoutOf("S2"),
+                  "<turnout_general use=\"perc\" perc=\"50\" voters=\"500\" inherit=\"true\"/>");
+        EXPECT_EQ(TurnoutOf("S2/F21"),
+                  "<turnout_general use=\"voters\" perc=\"50\" voters=\"700\" inherit=\"true\"/>");
+        EXPECT_EQ(TurnoutOf("S0/F11") + TurnoutOf("S1") + TurnoutOf("S1/F11") + TurnoutOf("U"), others);
+    }
+}
+
 TEST_F(Turnout, TheUniversalUnitInheritsFromNothing) {
     for (const TProduct* product : {&Rivira, &Presidential}) {
         SCOPED_TRACE(product->Edition);
