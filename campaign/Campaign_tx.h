@@ -1143,7 +1143,7 @@ public:
     // its default and stays as written. Setting a percentage (or, in mode 0, the voters) recomputes the
     // unit's other figure in its own mode and passes the percentage down to the units below that inherit
     // it: from the universal unit to every fundamental unit in the presidential edition, to the secondary
-    // units in the others; from any other abstract unit to its own units. Only the units visited are
+    // units in the others; from a region to its own units, never further down. Only the units visited are
     // written. The counts of eligible voters may throw EConvertError, as GetPoliticalUnitEligibleVoters.
     tinyxml2::XMLElement* GetPoliticalUnitTurnoutGeneralElement(tinyxml2::XMLElement* unit);
     tinyxml2::XMLElement* CreatePoliticalUnitTurnoutGeneralElement(tinyxml2::XMLElement* unit);

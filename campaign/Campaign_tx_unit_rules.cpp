@@ -205,7 +205,12 @@ void TCampaignTx::SetPoliticalUnitTurnoutGeneral(XMLElement* unit, double percen
 
     // The units below are visited as elements, never looked up again by id, so a unit elsewhere in the
     // tree that shares an id cannot take the percentage.
-    const bool fromUniversal = unit == GetUniversalPoliticalUnit();
+    XMLElement* universal = GetUniversalPoliticalUnit();
+    const bool fromUniversal = unit == universal;
+    // The tree has three levels: what a hand-made file nests below a fundamental unit is no unit, and the
+    // walk never goes deeper than the tree.
+    if (!fromUniversal && EnclosingUnit(unit) != universal)
+        return;
     const QList<XMLElement*> below =
         fromUniversal && Edition->IsPresidential ? FundamentalUnits(*this) : ChildUnits(unit);
     for (XMLElement* subUnit : below)

@@ -419,6 +419,21 @@ TEST_F(Turnout, TheUniversalUnitInheritsFromNothing) {
     }
 }
 
+TEST_F(Turnout, NothingPassesBelowTheFundamentalUnits) {
+    Parse(store, TCampaignFile::PoliticalUnits,
+          "<political_units><political_unit id='U'><type>abstract</type><political_units>"
+          "<political_unit id='S'><type>abstract</type><political_units>"
+          "<political_unit id='F'><type>abstract</type><eligible_voters>10</eligible_voters><political_units>"
+          "<political_unit id='D'><turnout_general use='perc' perc='1' voters='-1' inherit='true'/>"
+          "<eligible_voters>10</eligible_voters></political_unit>"
+          "</political_units></political_unit></political_units></political_unit></political_units>"
+          "</political_unit></political_units>");
+    XMLElement* deeper = At("S/F/D");
+    store.SetPoliticalUnitTurnoutGeneral(At("S/F"), 30);
+    EXPECT_EQ(store.GetPoliticalUnitTurnoutGeneral(At("S/F")), 30);
+    EXPECT_EQ(store.GetPoliticalUnitTurnoutGeneral(deeper), 1);
+}
+
 TEST_F(Turnout, FiguresOfAbstractUnitsAreSumsOfTheUnitsTheyCount) {
     EXPECT_EQ(store.GetPoliticalUnitPopulation(At("S1")), 350);
     EXPECT_EQ(store.GetPoliticalUnitPopulation(At("U")), 457);
