@@ -17,6 +17,7 @@
 
 // Headers of the member parts, one block per subsystem.
 // -- units --
+#include "Political_unit.h"
 
 // -- people --
 #include "Debate.h"
@@ -26,6 +27,7 @@
 #include "Platform.h"
 
 // -- players --
+#include "Ad_types.h"
 #include "Player.h"
 
 // -- dealings --
@@ -53,6 +55,8 @@ public:
     void SetHost(TEngineHost* newHost);
 
     // ===== units: political units, elections, seats, vote shares, polls =====
+    // The universal unit, root of the unit tree.
+    std::unique_ptr<TPU> RootUnit;
 
     // ===== people: issues, platforms, leaders, parties, debates, conventions, interviewers =====
     // The general-election debates; each party holds its own primaries debates.
@@ -84,6 +88,10 @@ public:
         // (else the owning candidate's), with "_2", "_3", ... added when a registered platform has it
         // already.
         void RegisterPlatform(TPlatform* platform);
+        // The edge on the issue against the unit's voters: player's own when other is the player itself,
+        // otherwise other's standing counted against it.
+        double GetIssueEdgeVsVoters(const TPU* unit, const TPlayer* player, const TPlayer* other,
+                                    const TIssue* issue) const;
     };
     TDebates Debates{this};
     // The national issues.
@@ -98,13 +106,21 @@ public:
         std::vector<std::unique_ptr<TPlayer>> List;
         // Null outside 0..count-1.
         TPlayer* GetPlayerAt(int index) const;
+        // The player of the first leader whose id equals the text exactly, or null.
+        TPlayer* FindPlayerByLeaderName(const QString& id) const;
     };
     TPlayers Players;
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
+    TAdTypes AdTypes{this};
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
 
     // ===== engine: calendar, scenario texts, settings, set-up =====
+    struct TCalendar {
+        // 1, or 7 when a turn is a week.
+        int DaysPerTurn = 1;
+    };
+    TCalendar Calendar;
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {

@@ -36,6 +36,15 @@ template <typename Find> auto ReadReference(TSaveReader& reader, const QString& 
     return found;
 }
 
+// As ReadReference, for a reference that may be absent: the absent-object line gives null.
+template <typename Find>
+auto ReadOptionalReference(TSaveReader& reader, const QString& kind, Find&& find)
+    -> decltype(find(QString())) {
+    if (reader.TakeNull())
+        return nullptr;
+    return ReadReference(reader, kind, std::forward<Find>(find));
+}
+
 // The same against a list of items (pointers or owning pointers) whose id idOf gives.
 template <typename List, typename IdOf>
 auto ReadReferenceIn(TSaveReader& reader, const List& items, const QString& kind, IdOf idOf) {

@@ -212,3 +212,10 @@ void LoadLeaderKeys(TSaveReader& reader, const TParties& parties, TDoubleKeyList
         list.Add(value, leader);
     }
 }
+
+int TIssueNumbers::ValueFor(const QString& issueId) const {
+    for (const TEntry& entry : Items)
+        if (entry.IssueId == issueId)
+            return entry.Value;
+    return 0;
+}

@@ -37,6 +37,18 @@ public:
     void Load(TSaveReader& reader);
 };
 
+// A whole number for each issue that has one, by issue id (a leader's bonuses, a theme's levels).
+struct TIssueNumbers {
+    struct TEntry {
+        QString IssueId;
+        int Value = 0;
+    };
+    std::vector<TEntry> Items;
+
+    // The first entry's value for that id; 0 for an issue not listed.
+    int ValueFor(const QString& issueId) const;
+};
+
 class TIssue {
 public:
     QString Id;

@@ -3,12 +3,14 @@
 // grows with the rules that need more of it.
 
 #include "Contest_wins.h"
+#include "Issue.h"
 #include "Platform.h"
 #include "Sex.h"
 
 #include <QString>
 
 class TParty;
+class TPlayer;
 
 class TLeader {
 public:
@@ -37,6 +39,22 @@ public:
     };
     TAttributes Attributes;
     TPlatform Platform;
+
+    // The candidacy: 0 official; other values are candidates not (or no longer) officially running.
+    struct TStatus {
+        int Value = 0;
+        bool IsOfficial() const { return Value == 0; }
+    };
+    TStatus Status;
+
+    // The leader's bonus on each issue it has one for.
+    struct TIssueBonuses : TIssueNumbers {
+        int GetBonus(const QString& issueId) const { return ValueFor(issueId); }
+    };
+    TIssueBonuses IssueBonuses;
+
+    // The player whose candidate this is; null until the game links them.
+    TPlayer* Player = nullptr;
 };
 
 // The head start of a campaign strength in days: levels 0 to 10 give 0.5 to 5.5.

@@ -5,3 +5,12 @@ TPlayer* TGameEngine::TPlayers::GetPlayerAt(int index) const {
         return nullptr;
     return List[static_cast<std::size_t>(index)].get();
 }
+
+TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderName(const QString& id) const {
+    for (const auto& player : List) {
+        const TLeader* leader = player->Leader;
+        if (leader && leader->Id == id)
+            return leader->Player ? leader->Player : player.get();
+    }
+    return nullptr;
+}

@@ -4,6 +4,7 @@
 // the node grows with the rules that need more of it.
 
 #include "Issues.h"
+#include "Save_lines.h"
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ class TGameEngine;
 
 // What a unit's figures say about it.
 struct TPUDescription {
+    QString DisplayAbbreviation;
     double Population = 0;
 };
 
@@ -37,6 +39,8 @@ public:
     TGameEngine* const Engine;
     TPU* const Parent;
     TKind Kind{0, this};
+    // Saved games name a unit by it.
+    QString Name;
     TPUDescription Description;
     // The unit's own copies of the game's issues, in campaign order.
     TIssues Issues{this};
@@ -53,7 +57,17 @@ public:
         children.push_back(std::move(child));
         return children.back().get();
     }
+    // The first unit of this unit's tree with exactly that name: this unit, then its children, then each
+    // child's tree in child order; null when none has it.
+    TPU* FindByName(const QString& name);
 
 private:
     std::vector<std::unique_ptr<TPU>> children;
 };
+
+// A reference to a unit in a saved block: its name, or the absent-object line for none.
+void WriteUnitReference(TSaveWriter& writer, const TPU* unit);
+// A name no unit under root has is a damaged save.
+TPU* ReadUnitReference(TSaveReader& reader, TPU* root);
+// As ReadUnitReference, where the absent-object line stands for no unit.
+TPU* ReadOptionalUnitReference(TSaveReader& reader, TPU* root);
