@@ -18,6 +18,7 @@
 // Headers of the member parts, one block per subsystem.
 // -- units --
 #include "Political_unit.h"
+#include "Race_status.h"
 
 // -- people --
 #include "Debate.h"
@@ -33,6 +34,7 @@
 // -- dealings --
 
 // -- engine --
+class TCampaignTx;
 
 // -- activities --
 
@@ -57,6 +59,18 @@ public:
     // ===== units: political units, elections, seats, vote shares, polls =====
     // The universal unit, root of the unit tree.
     std::unique_ptr<TPU> RootUnit;
+    // The polls' settings, read from the scenario's "poll_percent_difference" (whole percentage points).
+    struct TPollStore {
+        explicit TPollStore(TGameEngine* engine) : Engine(engine) {}
+        int EdgeMargin = 0;
+        int TieMargin = 0;
+        int LockMargin = 0;
+        int InitialSeatPlusMinus = 0;
+        TGameEngine* const Engine;
+
+        TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided) const;
+    };
+    TPollStore PollStore{this};
 
     // ===== people: issues, platforms, leaders, parties, debates, conventions, interviewers =====
     // The general-election debates; each party holds its own primaries debates.
@@ -121,6 +135,9 @@ public:
         int DaysPerTurn = 1;
     };
     TCalendar Calendar;
+    // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
+    // in a game built without one.
+    TCampaignTx* Campaign = nullptr;
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {

@@ -5,6 +5,7 @@
 #include "Contest_wins.h"
 #include "Issue.h"
 #include "Platform.h"
+#include "Relations.h"
 #include "Sex.h"
 
 #include <QString>
@@ -16,6 +17,12 @@ class TLeader {
 public:
     QString Id;
     TParty* Party = nullptr;
+    // The player who runs the candidate; a candidate without one counts as in the race.
+    TPlayer* Player = nullptr;
+    QString LastName;
+    // Set once the candidate is his party's nominee.
+    bool Nominee = false;
+    TRelations Relations;
     TSex Sex;
     // Campaign strengths, levels 0 to 10 (the primaries or the general-election value in force).
     double StrategicStrength = 0;

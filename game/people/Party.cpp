@@ -1,5 +1,7 @@
 #include "Party.h"
 
+#include "Player.h"
+
 namespace {
 
 template <typename List> auto ItemAt(const List& items, int index) -> decltype(items.front().get()) {
@@ -22,6 +24,13 @@ TLeader* TParty::AddCandidate(std::unique_ptr<TLeader> leader) {
     leader->Party = this;
     candidates.push_back(std::move(leader));
     return candidates.back().get();
+}
+
+TLeader* TParty::GetFrontRunner() const {
+    for (const auto& candidate : candidates)
+        if (!(candidate->Player && candidate->Player->Eliminated))
+            return candidate.get();
+    return nullptr;
 }
 
 TDebate* TParty::GetDebate(int index) const {

@@ -22,6 +22,15 @@ public:
     TGameEngine* const Engine;
     QString Id;
     TPlatform Platform;
+    // The "name", "abbreviation" and "name_noun" texts of the campaign's parties file.
+    QString Name;
+    QString Abbreviation;
+    QString NounName;
+    // While set, the party's primaries or caucuses still decide its nominee.
+    bool NominationOpen = false;
+    bool IsNominationOpen() const { return NominationOpen; }
+    // The party's first candidate still in the race; null when none is.
+    TLeader* GetFrontRunner() const;
 
     // Candidates in the order of the campaign's parties file. The party owns them.
     int GetCandidateCount() const { return static_cast<int>(candidates.size()); }

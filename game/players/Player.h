@@ -24,4 +24,6 @@ public:
     // The lines of the player's notes.
     QStringList Notes;
     TAds Ads;
+    // Set when the candidate has left the race.
+    bool Eliminated = false;
 };

@@ -3,13 +3,22 @@
 // at the leaves, abstract units in between summing their children. Holds what the rules built so far need;
 // the node grows with the rules that need more of it.
 
+#include "Election.h"
 #include "Issues.h"
+#include "Product.h"
 #include "Save_lines.h"
 
+#include <cstdint>
 #include <memory>
+#include <QString>
 #include <vector>
 
+class TCampaignRegional;
 class TGameEngine;
+class TLeader;
+class TParty;
+class TPlayer;
+class TSeats;
 
 // What a unit's figures say about it.
 struct TPUDescription {
@@ -36,33 +45,87 @@ public:
         bool IsIntermediate() const { return IsAbstract() && !IsUniversal(); }
     };
 
+    // The unit's seats over the tree: the links of every election's seats to the same party's seats in the
+    // units below, and the projection of every election's seats.
+    struct TSeatsP {
+        TPU* const Owner;
+
+        // On the universal unit: links every election's seats of the tree to its children's.
+        void Init();
+        // Links the seats of each of the unit's elections to the same party's seats of its children; a child
+        // without that election is passed over.
+        void LinkChildSeats(TPU* unit);
+        // Allocates every election of the unit as a projection; abstract units sum their children.
+        void AllocateAll();
+        void AllocateForParty(const TParty* party);
+        // The seats of the unit's election for the party (general election for none); null when none.
+        TSeats* FindSeats(const TParty* party) const;
+        // The seats the party holds in the unit's fundamental units before the election.
+        std::int64_t CountIncumbentSeats(const TParty* party) const;
+        // The seats of the election that decides between the two players' candidates: their party's
+        // primary while both share a party whose nomination is open, else the general election.
+        TSeats* FindRaceSeats(const TPlayer* player, const TPlayer* opponent) const;
+    };
+
     TGameEngine* const Engine;
     TPU* const Parent;
     TKind Kind{0, this};
-    // Saved games name a unit by it.
-    QString Name;
     TPUDescription Description;
     // The unit's own copies of the game's issues, in campaign order.
     TIssues Issues{this};
+    TSeatsP SeatsP{this};
+    // The unit's id in the campaign, unique in the tree; saved games name a unit by it.
+    QString Name;
 
-    // Direct children in campaign order; the unit owns them.
+    // ---- The tree ----
     int GetChildCount() const { return static_cast<int>(children.size()); }
     // Null outside 0..GetChildCount()-1.
-    TPU* GetChild(int index) const {
-        if (index < 0 || index >= GetChildCount())
-            return nullptr;
-        return children[static_cast<std::size_t>(index)].get();
-    }
-    TPU* AddChild(std::unique_ptr<TPU> child) {
-        children.push_back(std::move(child));
-        return children.back().get();
-    }
-    // The first unit of this unit's tree with exactly that name: this unit, then its children, then each
-    // child's tree in child order; null when none has it.
+    TPU* GetChild(int index) const;
+    // Takes the unit in as the last child; its parent must be this unit.
+    TPU* AddChild(std::unique_ptr<TPU> child);
+    // The fundamental units below, depth first in child order; none for a fundamental unit.
+    int GetFundamentalCount() const;
+    TPU* GetFundamental(int index) const;
+    // The unit itself, then its children, then each child's subtree in turn; null when none has the name.
     TPU* FindByName(const QString& name);
 
+    // ---- Elections ----
+    int GetElectionCount() const { return static_cast<int>(elections.size()); }
+    TElection* GetElection(int index) const;
+    TElection* AddElection(std::unique_ptr<TElection> election);
+    // The first election of the party; the general election for none. Null when the unit has none.
+    TElection* FindElection(const TParty* party) const;
+
+    // ---- Ballot lines ----
+    // The general election's line for the party id; null when the unit has no general election or line.
+    TCampaignRegional* GetGeneralBallotLine(const QString& partyId) const;
+    // A nominee's line is his party's in the general election, any other candidate's his own in his
+    // party's primary or caucus.
+    TCampaignRegional* GetLeaderCampaign(const TLeader* leader) const;
+    // A fundamental unit takes part when its general election is not off-year.
+    bool IsContested() const;
+    bool IsPartyOnBallot(const QString& partyId) const;
+    // A fundamental unit: 1 or 0 for itself; any other unit: the contested units below with the party on
+    // the ballot.
+    int CountOnBallot(const QString& partyId) const;
+    int CountFundamentalsOnBallot(const QString& partyId) const;
+    void GetFundamentalsOnBallot(std::vector<TPU*>& list, const QString& partyId) const;
+    void GetContestedFundamentals(std::vector<TPU*>& list) const;
+    int CountTargetedUnits(const TPlayer* player) const;
+    int CountTargetingInCreation(const TPlayer* player) const;
+    // How the player's candidate is named in the unit; the short form keeps the local candidate's name
+    // after its first blank.
+    QString GetCandidateLabel(const TPlayer* player, bool shortForm,
+                              const TProduct& product = ProductInfo) const;
+
 private:
+    const std::vector<TPU*>& Fundamentals() const;
+    void ForgetFundamentals();
+
     std::vector<std::unique_ptr<TPU>> children;
+    std::vector<std::unique_ptr<TElection>> elections;
+    mutable std::vector<TPU*> fundamentals;
+    mutable bool fundamentalsKnown = false;
 };
 
 // A reference to a unit in a saved block: its name, or the absent-object line for none.
