@@ -68,7 +68,8 @@ public:
         int InitialSeatPlusMinus = 0;
         TGameEngine* const Engine;
 
-        TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided) const;
+        TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second,
+                                  bool decided) const;
     };
     TPollStore PollStore{this};
 

@@ -416,7 +416,8 @@ namespace {
 // The share, in percent, of an eliminated candidate's votes that goes to each candidate still in the count.
 // The campaign's voter flows give each party its share; candidates of one party split their party's share
 // evenly; without flows to go by, every candidate left gets an equal share.
-std::vector<double> TransferShares(TGameEngine* engine, const TLeader* eliminated, const TCurrencyKeyList& ranking) {
+std::vector<double> TransferShares(TGameEngine* engine, const TLeader* eliminated,
+                                   const TCurrencyKeyList& ranking) {
     const int count = ranking.Count();
     TCampaignTx* store = engine ? engine->Campaign : nullptr;
     TDoubleKeyList flows;
@@ -459,8 +460,8 @@ void TPerc::InstantRunoff(bool downToTwo) {
     TCurrencyKeyList ranking;
     for (int i = 0; i < RawTotal.Count(); ++i) {
         TLeader* candidate = LeaderAt(RawTotal, i);
-        const Currency votes =
-            VotesIn(RawLeaning, candidate) + VotesIn(RawCommitted, candidate) + VotesIn(RawUndecided, candidate);
+        const Currency votes = VotesIn(RawLeaning, candidate) + VotesIn(RawCommitted, candidate) +
+                               VotesIn(RawUndecided, candidate);
         if (votes > Currency(0))
             ranking.Add(votes, candidate);
     }
@@ -553,8 +554,8 @@ void TPerc::GetHowMuchAheadVotes(int digits) {
     if (!first)
         return;
     const TLeader* second = Placed(2);
-    const TRaceStatus status =
-        RaceStatusOf(*this, CandidateMargin(1, digits), first->LastName, second ? second->LastName : QString());
+    const TRaceStatus status = RaceStatusOf(*this, CandidateMargin(1, digits), first->LastName,
+                                            second ? second->LastName : QString());
     RaceLevel = status.Level;
     RaceText = status.Text;
 }

@@ -2,8 +2,8 @@
 
 #include "Game_engine.h"
 
-TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided, int edgeMargin,
-                          int tieMargin) {
+TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided,
+                          int edgeMargin, int tieMargin) {
     if (margin >= 20)
         return {RaceLevel::Safe, QStringLiteral("This is ") + first + QStringLiteral(" country.")};
     if (margin >= 11)

@@ -18,5 +18,5 @@ struct TRaceStatus {
 
 // Grades a lead in percentage points: 20 or more safe, 11 or more solid, above the edge margin ahead, above
 // the tie margin (above 0 once the election is decided) edge, else a tie (also for a lead that is no number).
-TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided, int edgeMargin,
-                          int tieMargin);
+TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second, bool decided,
+                          int edgeMargin, int tieMargin);

@@ -279,7 +279,8 @@ std::int64_t TSeats::LargestPartyBlocSeats(std::vector<TParty*>& list, bool merg
         return partner ? partner->Party : nullptr;
     };
     return LargestBloc(
-        list, PartiesOf(engine), [&](const TParty* party) { return SeatCount(party, 1, true); }, partnerParty);
+        list, PartiesOf(engine), [&](const TParty* party) { return SeatCount(party, 1, true); },
+        partnerParty);
 }
 
 TParty* TSeats::MajorityHolder(bool byBloc, const TGameEngine& engine) {

@@ -87,7 +87,8 @@ public:
     // The seats of the leading candidate, or with merging of the leading coalition bloc (named by the
     // candidate whose entry took in its partners' seats); the leaders go into the list.
     std::int64_t LargestBlocSeats(std::vector<TLeader*>& list, bool onlyDecided, bool mergeCoalitions);
-    std::int64_t LargestPartyBlocSeats(std::vector<TParty*>& list, bool mergeCoalitions, const TGameEngine& engine);
+    std::int64_t LargestPartyBlocSeats(std::vector<TParty*>& list, bool mergeCoalitions,
+                                       const TGameEngine& engine);
     static std::int64_t MajorityFor(std::int64_t seats) { return seats / 2 + 1; }
     std::int64_t MajorityThreshold() const { return MajorityFor(TotalSeats); }
     TParty* MajorityHolder(bool byBloc, const TGameEngine& engine);
