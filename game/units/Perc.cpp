@@ -585,7 +585,6 @@ void TPerc::PollNoise(double margin) {
     // Beyond 50 percent the noise could take more than a figure holds; no poll needs more.
     const double m = std::min(margin, 50.0);
     const double before = GetRawVoteTotal().ToDouble();
-    double after = before;
     for (int i = 0; i < RawTotal.Count(); ++i)
         RawTotal.SetKey(i, Currency());
     for (TCurrencyKeyList* list : {&RawCommitted, &RawLeaning, &RawUndecided}) {
@@ -593,17 +592,13 @@ void TPerc::PollNoise(double margin) {
             const double percent = m + 1 + RandomDouble(0, m - 2);
             const double sign = RandomBelow(2) == 0 ? 1 : -1;
             const double votes = list->KeyAt(i).ToDouble();
-            double change = votes * (percent * 0.01) * sign;
-            Currency noisy = list->KeyAt(i) + Currency(change);
-            if (noisy < Currency(0)) {
-                change = -votes;
-                noisy = Currency();
-            }
-            list->SetKey(i, noisy);
-            after += change;
+            const Currency noisy = list->KeyAt(i) + Currency(votes * (percent * 0.01) * sign);
+            list->SetKey(i, noisy < Currency(0) ? Currency() : noisy);
         }
     }
+    // Scaled against the figures as stored, so that the old sum comes back to the rounding of each figure.
     // With nothing to scale (every figure 0) the figures stay as they are.
+    const double after = GetRawVoteTotal().ToDouble();
     const double scale = after > 0 ? before / after : 1;
     for (TCurrencyKeyList* list : {&RawCommitted, &RawLeaning, &RawUndecided}) {
         for (int i = 0; i < list->Count(); ++i) {
