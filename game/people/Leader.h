@@ -17,7 +17,8 @@ class TLeader {
 public:
     QString Id;
     TParty* Party = nullptr;
-    // The player who runs the candidate; a candidate without one counts as in the race.
+    // The player whose candidate this is; null until the game links them (a candidate without one counts as
+    // in the race).
     TPlayer* Player = nullptr;
     QString LastName;
     // Set once the candidate is his party's nominee.
@@ -59,9 +60,6 @@ public:
         int GetBonus(const QString& issueId) const { return ValueFor(issueId); }
     };
     TIssueBonuses IssueBonuses;
-
-    // The player whose candidate this is; null until the game links them.
-    TPlayer* Player = nullptr;
 };
 
 // The head start of a campaign strength in days: levels 0 to 10 give 0.5 to 5.5.
