@@ -156,13 +156,6 @@ template <typename K> void TKeyList<K>::Clear() {
     sorted = false;
 }
 
-template <typename K> typename TKeyListSum<K>::Type TKeyList<K>::Sum() const requires TKeyListSum<K>::exists {
-    typename TKeyListSum<K>::Type total{};
-    for (int i = 0; i < count; ++i)
-        total += keys[i];
-    return total;
-}
-
 template class TKeyList<int>;
 template class TKeyList<double>;
 template class TKeyList<std::int64_t>;

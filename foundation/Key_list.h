@@ -58,7 +58,13 @@ public:
     void Delete(int index);
     // Back to a new list, except that the sort direction is remembered.
     void Clear();
-    typename TKeyListSum<K>::Type Sum() const requires TKeyListSum<K>::exists;
+    // A member template, so that instantiating a whole list type never instantiates a sum it does not have.
+    template <typename S = K> typename TKeyListSum<S>::Type Sum() const requires TKeyListSum<S>::exists {
+        typename TKeyListSum<S>::Type total{};
+        for (int i = 0; i < count; ++i)
+            total += keys[i];
+        return total;
+    }
 
     int Count() const { return count; }
     int Capacity() const { return capacity; }

@@ -158,8 +158,8 @@ TEST(IncumbentUpgrade, MissingPartsOfTheTreeMeanNothingToConvert) {
         "",
         "<political_units/>",
         "<political_units><political_unit id='U'/></political_units>",
-        "<political_units><political_unit id='U'><political_units><political_unit id='S'/></political_units>"
-        "</political_unit></political_units>",
+        ("<political_units><political_unit id='U'><political_units><political_unit id='S'/></political_units>"
+         "</political_unit></political_units>"),
         "<other><political_unit/></other>",
     };
     for (const char* xml : documents) {
