@@ -120,7 +120,8 @@ QString ReadScenarioName(const QString& folder) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return failed();
-        const QByteArray bytes = file.readAll();
+        // Decoded as the campaign store decodes it, so the list shows the name the campaign will have.
+        const QByteArray bytes = Utf8OrWindows1252AsUtf8(file.readAll());
         tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
         if (document.Parse(bytes.constData(), static_cast<size_t>(bytes.size())) != tinyxml2::XML_SUCCESS)
             return failed();

@@ -169,6 +169,9 @@ TEST_F(CampaignListTest, ReadScenarioNameGivesTheNameOrNothing) {
         {"no file", nullptr, "", false},
         {"empty file", "", "", true},
         {"broken", "<scenario><name>x</scenario>", "", true},
+        // The store reads files that are not UTF-8 in the older Windows code page; so does the list.
+        {"Windows-1252", "<scenario><name>Qu\xE9" "bec \x96 2019</name></scenario>",
+         "Qu\xC3\xA9" "bec \xE2\x80\x93 2019", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
