@@ -126,6 +126,30 @@ double ConvertWithSeparator(const QString& text, QChar separator) {
     return value;
 }
 
+// Adds one in the last place of a run of significant digits, read as 0.digits x 10^exponent.
+void RaiseLastDigit(std::string& digits, int& exponent) {
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9')
+        digits[--at] = '0';
+    if (at > 0) {
+        ++digits[at - 1];
+        return;
+    }
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+}
+
+bool IsWithinDoubleRange(const std::string& digits, int exponent) {
+    constexpr int highestExponent = std::numeric_limits<double>::max_exponent10 + 1;
+    if (exponent < highestExponent)
+        return true;
+    const std::string text = "0." + digits + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec != std::errc::result_out_of_range;
+}
+
 double SeparatorTolerantToDouble(const QString& text) {
     const QChar separator = DecimalSeparator();
     return ConvertWithSeparator(WithProcessSeparator(text, separator), separator);
@@ -160,17 +184,14 @@ QString RealToText(double value, QChar separator) {
 
     std::string kept = digits.substr(0, 15);
     if (digits[15] >= '5') {
-        int at = 14;
-        while (at >= 0 && kept[static_cast<std::size_t>(at)] == '9') {
-            kept[static_cast<std::size_t>(at)] = '0';
-            --at;
-        }
-        if (at >= 0) {
-            ++kept[static_cast<std::size_t>(at)];
-        } else {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            ++exponent;
+        std::string raised = kept;
+        int raisedExponent = exponent;
+        RaiseLastDigit(raised, raisedExponent);
+        // Rounding up the largest doubles gives a text above the double range, which no reader takes back;
+        // there the digits are cut instead, so that every text written reads back.
+        if (IsWithinDoubleRange(raised, raisedExponent)) {
+            kept = raised;
+            exponent = raisedExponent;
         }
     }
     while (!kept.empty() && kept.back() == '0')

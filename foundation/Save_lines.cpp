@@ -5,9 +5,14 @@
 #include "Text_decoding.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+// A text that equals the absent-object mark is written with a backslash in front, so that it reads back
+// as the text and never as an absent object.
 QString EscapeLineText(const QString& text) {
+    if (text == NullLineText)
+        return QLatin1Char('\\') + NullLineText;
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
@@ -28,6 +33,8 @@ QString EscapeLineText(const QString& text) {
 QString UnescapeLineText(const QString& line) {
     if (!line.contains(QLatin1Char('\\')))
         return line;
+    if (line.size() == NullLineText.size() + 1 && line.endsWith(NullLineText))
+        return NullLineText;
     QString text;
     text.reserve(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -52,8 +59,9 @@ QString UnescapeLineText(const QString& line) {
     return text;
 }
 
+// Saves carry no byte-order mark, so a U+FEFF at the very start is the first character of a text.
 QString DecodeSave(const QByteArray& bytes) {
-    return DecodeUtf8OrWindows1252(bytes);
+    return DecodeUtf8OrWindows1252(bytes, TByteOrderMark::Keep);
 }
 
 // LF ends a line; CR LF and a lone CR are accepted too, for a save that passed through an editor. Escaped
@@ -94,6 +102,11 @@ void TSaveWriter::AddLine(const QString& text) {
     bytes += '\n';
 }
 
+void TSaveWriter::AddNullMark() {
+    bytes += NullLineText.toLatin1();
+    bytes += '\n';
+}
+
 void WriteLine(TSaveWriter& writer, const QString& text) {
     writer.AddLine(text);
 }
@@ -119,14 +132,15 @@ void WriteLine(TSaveWriter& writer, double value) {
     writer.AddLine(RealToText(value));
 }
 void WriteLine(TSaveWriter& writer, std::nullptr_t) {
-    writer.AddLine(NullLineText);
+    writer.AddNullMark();
 }
 
 EDamagedSave::EDamagedSave(const QString& source, int line, const QString& problem)
     : std::runtime_error(problem.toStdString()), lineNumber(line) {
     const QString where = source.isEmpty() ? QStringLiteral("The saved game")
                                            : QStringLiteral("The saved game \"%1\"").arg(source);
-    text = QStringLiteral("%1 is damaged at line %2: %3.").arg(where).arg(line).arg(problem);
+    // All at once: a file name or a problem holding "%1" must not take the place of the line number.
+    text = QStringLiteral("%1 is damaged at line %2: %3.").arg(where, QString::number(line), problem);
 }
 
 TSaveReader::TSaveReader(const QByteArray& bytes, const QString& source)
@@ -150,27 +164,25 @@ QString TSaveReader::ReadText() {
 }
 
 int TSaveReader::ReadInt() {
-    bool ok = false;
-    const int value = Take("a whole number").toInt(&ok);
-    if (!ok)
+    int value = 0;
+    if (!ParseWholeNumber(Take("a whole number"), value))
         Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
     return value;
 }
 
 long long TSaveReader::ReadInt64() {
-    bool ok = false;
-    const long long value = Take("a whole number").toLongLong(&ok);
-    if (!ok)
+    qint64 value = 0;
+    if (!ParseWholeNumber(Take("a whole number"), value))
         Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
     return value;
 }
 
 unsigned TSaveReader::ReadUnsigned() {
-    bool ok = false;
-    const unsigned value = Take("a whole number").toUInt(&ok);
-    if (!ok)
+    qint64 value = 0;
+    if (!ParseWholeNumber(Take("a whole number"), value) || value < 0 ||
+        value > std::numeric_limits<unsigned>::max())
         Fail(QStringLiteral("%1 is not a whole number from 0 up").arg(Quoted(lines.at(next - 1))));
-    return value;
+    return static_cast<unsigned>(value);
 }
 
 bool TSaveReader::ReadBool() {

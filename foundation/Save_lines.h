@@ -20,6 +20,8 @@ public:
     bool IsEmpty() const { return bytes.isEmpty(); }
     // The text escaped, in UTF-8, then LF.
     void AddLine(const QString& text);
+    // The absent-object mark, the one line written as it stands.
+    void AddNullMark();
 
 private:
     QByteArray bytes;

@@ -83,6 +83,11 @@ TEST(RealToText, GeneralFormWithFifteenDigits) {
         {999999999999999.9, "1E15"},
         {0.1 + 0.2, "0.3"},
         {4.9e-324, "4.94065645841247E-324"},
+        // Rounding up here would leave the double range: the digits are cut instead.
+        {std::numeric_limits<double>::max(), "1.79769313486231E308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E308"},
+        {1.797693134862315e308, "1.79769313486231E308"},
+        {1.79769313486230e308, "1.7976931348623E308"},
         // Rounded to eighteen digits first and then to fifteen, this ends in 8; "%.15g" gives ...777.
         {0.1927513907277775, "0.192751390727778"},
         {infinity, "INF"},
@@ -95,6 +100,20 @@ TEST(RealToText, GeneralFormWithFifteenDigits) {
     }
     EXPECT_EQ(RealToText(0.5, ','), "0,5");
     EXPECT_EQ(RealToText(-1.5e-7, ','), "-1,5E-7");
+}
+
+TEST(RealToText, EveryFiniteValueWrittenReadsBack) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, std::nextafter(largest, 0.0), 1.7976931348623149e308,
+                               1.797693134862312e308, 9.99999999999999999e307, 1e308,
+                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(), 0.1927513907277775}) {
+        const QString text = RealToText(value);
+        SCOPED_TRACE(text.toStdString());
+        double back = 0;
+        ASSERT_NO_THROW(back = TextToDouble(text));
+        EXPECT_NEAR(back, value, std::fabs(value) * 1e-14);
+    }
 }
 
 TEST(RealToText, DisplayedTextReadsBackUnderEitherSeparator) {

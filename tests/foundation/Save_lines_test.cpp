@@ -163,10 +163,11 @@ TEST(SaveReader, AcceptsOtherLineEndsAndAMissingLastLineFeed) {
         {"no last LF", "a\nb", {"a", "b"}},
         {"empty file", "", {}},
         {"one empty line", "\n", {""}},
-        {"byte-order mark",
+        // Saves are written without a byte-order mark, so U+FEFF at the start is text.
+        {"U+FEFF at the start",
          "\xEF\xBB\xBF"
          "a\n",
-         {"a"}},
+         {QString(QChar(0xFEFF)) + "a"}},
         {"Windows-1252", "caf\xE9 \x80\n", {QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC")}},
     };
     for (const auto& c : cases) {
@@ -202,6 +203,15 @@ TEST(SaveReader, AValueOfTheWrongKindIsADamagedSave) {
         {"1,2,3", readReal},
         {"", readReal},
         {"NULL", readReal},
+        {QByteArray("12\0more", 7), readInt},
+        {"7\f\f", readInt},
+        {"7\t", readInt},
+        {"0x1F", readInt},
+        {QByteArray("12\0", 3), readInt64},
+        {"5\f", readInt64},
+        {QByteArray("12\0", 3), readUnsigned},
+        {"4294967296", readUnsigned},
+        {"+-3", readUnsigned},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -214,6 +224,39 @@ TEST(SaveReader, AValueOfTheWrongKindIsADamagedSave) {
             EXPECT_EQ(e.Line(), 2);
             EXPECT_TRUE(e.Message().startsWith("The saved game \"game.sav\" is damaged at line 2: "))
                 << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(SaveReader, TextsThatLookLikeMarksReadBackAsWritten) {
+    const QString byteOrderMark(QChar(0xFEFF));
+    const QStringList texts = {byteOrderMark + "first", "NULL", "\\NULL", "\\", "NULL\\", byteOrderMark};
+    TSaveWriter writer;
+    for (const QString& text : texts)
+        WriteLine(writer, text);
+    WriteLine(writer, nullptr);
+
+    TSaveReader reader(writer.Bytes());
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(reader.TakeNull());
+        EXPECT_EQ(reader.ReadText(), text);
+    }
+    EXPECT_TRUE(reader.TakeNull());
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(SaveReader, DamagedSaveMessageKeepsTheLineWhateverTheFileIsCalled) {
+    for (const QString source : {"game%1.sav", "%2%3.sav", "100% done.sav"}) {
+        SCOPED_TRACE(source.toStdString());
+        TSaveReader reader("a\nb\n", source);
+        reader.ReadText();
+        try {
+            reader.ReadInt();
+            ADD_FAILURE() << "accepted";
+        } catch (const EDamagedSave& e) {
+            EXPECT_EQ(e.Message(),
+                      "The saved game \"" + source + "\" is damaged at line 2: \"b\" is not a whole number.");
         }
     }
 }
