@@ -78,9 +78,12 @@ public:
 
     // ---- Loading, checking and saving the folder --------------------------------------------------------
 
-    // Replaces every document with the folder's files. Each file that cannot be read is reported
-    // ("Error reading " and its name) and passed over; a missing ranked_choice.xml is no error and leaves
-    // that slot empty. Ends with UpgradePoliticalUnits. True when every file present was read.
+    // Replaces every document with the folder's files, after settling a save of the folder that a crash cut
+    // off (finished when it was made, dropped otherwise). Each file that cannot be read is reported
+    // ("Error reading " and its name) and passed over: a file that is not empty must parse whole and hold
+    // a root element named after the file (ads.xml: a root of any name). A missing ranked_choice.xml is no error and leaves that slot
+    // empty. Values that UTF-8 cannot hold are mended (U+FFFD). Ends with UpgradePoliticalUnits. True when
+    // every file present was read.
     bool LoadFolder(const QString& folder);
     // Moves a general election's incumbent party from the older ballot mark (a ballot party with
     // incumbent_party="true") to the seat's incumbent_party attribute, in every fundamental unit; tells the
@@ -89,9 +92,11 @@ public:
     // Checks that the primaries start date and the general election's start and end dates are calendar dates
     // (month/day/year). At the first that is not, shows its message and returns false.
     bool ValidateDates();
-    // Writes every document back into the folder after ValidateDates. All files are written beside their
-    // targets first and replace them only when every write succeeded; on any failure the message names the
-    // file, the old files stay and the result is false. "Saved." follows a save that succeeded.
+    // Writes every document back into the folder after ValidateDates, all or nothing (see Safe_save.h): a
+    // document whose printed text would not load again is refused; every file is written and flushed beside
+    // its target before any target is replaced; a failed write leaves the old files, names the file and
+    // gives false; a save cut off by a crash is settled by the next load. "Saved." follows only a save that
+    // wrote every file.
     bool SaveFolder();
 
     // ---- Store element helpers --------------------------------------------------------------------------

@@ -1,0 +1,64 @@
+#pragma once
+// Writing a set of files into one folder all or nothing, even across a crash or a full disk.
+//
+// Every file is first written beside its target under a work name of ours, flushed and checked; a short or
+// failed write ends the save there and removes the work files, so the targets are untouched. Only then is
+// a small journal naming the files put in place by one atomic rename: from that moment the save counts as
+// made. The work files are renamed over their targets and the journal is removed last. A save cut off
+// anywhere is settled by FinishInterruptedSave, which the next load runs: with a journal the switch is
+// finished, without one the work files are thrown away. Either way the folder then holds every file of
+// one save and none of our work files.
+
+#include <functional>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+struct TFileContent {
+    QString name; // a plain file name inside the folder
+    QByteArray bytes;
+};
+
+// The steps of a save, in the order a save takes them: OpenFile, WriteFile and FlushFile for each file;
+// the same three for the journal (with no file name), then WriteJournal, its rename into place; SwitchFile
+// for each file; RemoveJournal.
+enum class TSaveStep { OpenFile, WriteFile, FlushFile, WriteJournal, SwitchFile, RemoveJournal };
+
+// What an injected failure point makes of a step: go on, fail as the disk would (the save reports it and
+// cleans up), or stop dead as a killed program would (nothing after it happens, nothing is cleaned up).
+enum class TStepOutcome { Go, Fail, Stop };
+
+// Asked before every step; the file name is empty for the journal steps. For tests only.
+using TSaveFailurePoint = std::function<TStepOutcome(TSaveStep step, const QString& fileName)>;
+
+// Installs a failure point for the life of the object, then puts the previous one back.
+class TSaveFailurePointScope {
+public:
+    explicit TSaveFailurePointScope(TSaveFailurePoint point);
+    ~TSaveFailurePointScope();
+    TSaveFailurePointScope(const TSaveFailurePointScope&) = delete;
+    TSaveFailurePointScope& operator=(const TSaveFailurePointScope&) = delete;
+
+private:
+    TSaveFailurePoint previous;
+};
+
+struct TSaveOutcome {
+    enum TKind {
+        Saved,      // every file holds its new content
+        NotSaved,   // nothing was replaced; failedFile names the file that could not be written
+        Unfinished, // the save was made but a rename failed; the next FinishInterruptedSave completes it
+        Stopped,    // an injected failure point stopped the save dead
+    };
+    TKind kind = NotSaved;
+    QString failedFile;
+};
+
+TSaveOutcome SaveFilesTogether(const QString& folder, const std::vector<TFileContent>& files);
+
+// Settles a save that was cut off in the folder (see above). Returns false when a recorded switch could
+// not be finished (the journal then stays for the next attempt).
+bool FinishInterruptedSave(const QString& folder);
+
+// Whether a name in a folder is one of the save's own work files (the journal or a file being written).
+bool IsSaveWorkFile(const QString& fileName);
