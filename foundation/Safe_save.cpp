@@ -55,8 +55,15 @@ bool ReplaceFile(const QString& from, const QString& to) {
     return !error;
 }
 
+bool& DiskSyncOn() {
+    static bool on = true;
+    return on;
+}
+
 // Waits until the bytes are on the disk: a write is only known to have succeeded once this says so.
 bool SyncToDisk(QFile& file) {
+    if (!DiskSyncOn())
+        return true;
 #if defined(Q_OS_UNIX)
     return ::fsync(file.handle()) == 0;
 #elif defined(Q_OS_WIN)
@@ -69,6 +76,8 @@ bool SyncToDisk(QFile& file) {
 // Makes the renames in a folder last across a power cut; there is nothing to do where it fails.
 void SyncFolder(const QString& folder) {
 #if defined(Q_OS_UNIX)
+    if (!DiskSyncOn())
+        return;
     const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (handle >= 0) {
         ::fsync(handle);
@@ -147,6 +156,12 @@ bool WriteJournal(const QString& folder, const std::vector<TFileContent>& files)
 }
 
 } // namespace
+
+TDiskSyncOffScope::TDiskSyncOffScope() : previous(std::exchange(DiskSyncOn(), false)) {}
+
+TDiskSyncOffScope::~TDiskSyncOffScope() {
+    DiskSyncOn() = previous;
+}
 
 TSaveFailurePointScope::TSaveFailurePointScope(TSaveFailurePoint point)
     : previous(std::exchange(FailurePoint(), std::move(point))) {}

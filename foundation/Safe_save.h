@@ -43,6 +43,19 @@ private:
     TSaveFailurePoint previous;
 };
 
+// Waiting for the disk after each write (on by default) is what makes a save last across a power cut; a
+// killed program needs none of it. Tests that save thousands of times turn it off for their run.
+class TDiskSyncOffScope {
+public:
+    TDiskSyncOffScope();
+    ~TDiskSyncOffScope();
+    TDiskSyncOffScope(const TDiskSyncOffScope&) = delete;
+    TDiskSyncOffScope& operator=(const TDiskSyncOffScope&) = delete;
+
+private:
+    bool previous;
+};
+
 struct TSaveOutcome {
     enum TKind {
         Saved,      // every file holds its new content

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QMap>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,14 @@ TSaveFailurePoint At(std::size_t at, TStepOutcome outcome) {
     };
 }
 
+// Puts the folder back to exactly these files (cheaper than a new copy for each of many runs).
+void ResetFolder(const TCampaignCopy& copy, const QMap<QString, QByteArray>& files) {
+    for (const QString& name : copy.Snapshot().keys())
+        copy.Remove(name);
+    for (auto file = files.begin(); file != files.end(); ++file)
+        copy.Write(file.key(), file.value());
+}
+
 bool HoldsWorkFiles(const TCampaignCopy& copy) {
     for (const QString& name : copy.Snapshot().keys())
         if (IsSaveWorkFile(name))
@@ -59,7 +68,18 @@ std::string StepName(const TPoint& point) {
 } // namespace
 
 TEST(CampaignCrashSafety, AfterAStopAtAnyStepTheNextLoadSeesOneWholeSave) {
+    TDiskSyncOffScope quick;
+    // The old save: every file as the store writes it, marked.
     TCampaignCopy probe;
+    QMap<QString, QByteArray> oldFiles;
+    {
+        TScriptedMessages messages;
+        TCampaignTx store;
+        ASSERT_TRUE(store.LoadFolder(probe.Folder()));
+        MarkEveryFile(store, "old");
+        ASSERT_TRUE(store.SaveFolder());
+        oldFiles = probe.Snapshot();
+    }
     const std::vector<TPoint> points = SavePoints(probe);
     ASSERT_GT(points.size(), 40u);
     int oldSeen = 0;
@@ -67,18 +87,16 @@ TEST(CampaignCrashSafety, AfterAStopAtAnyStepTheNextLoadSeesOneWholeSave) {
     for (std::size_t at = 0; at < points.size(); ++at) {
         SCOPED_TRACE(StepName(points[at]));
         TScriptedMessages messages;
-        TCampaignCopy copy;
+        ResetFolder(probe, oldFiles);
+        const TCampaignCopy& copy = probe;
         TCampaignTx store;
         ASSERT_TRUE(store.LoadFolder(copy.Folder()));
-        MarkEveryFile(store, "old");
-        ASSERT_TRUE(store.SaveFolder());
-        const auto oldFiles = copy.Snapshot();
         MarkEveryFile(store, "new");
         {
             TSaveFailurePointScope stop(At(at, TStepOutcome::Stop));
             EXPECT_FALSE(store.SaveFolder());
         }
-        EXPECT_EQ(messages.Texts(), QStringList{"Saved."}); // only the first save's
+        EXPECT_EQ(messages.Texts(), QStringList{});
 
         TCampaignTx next;
         ASSERT_TRUE(next.LoadFolder(copy.Folder()));
@@ -104,8 +122,10 @@ TEST(CampaignCrashSafety, AfterAStopAtAnyStepTheNextLoadSeesOneWholeSave) {
 }
 
 TEST(CampaignCrashSafety, AFailedWriteOrFlushReportsTheFileAndChangesNothing) {
-    TCampaignCopy probe;
-    const std::vector<TPoint> points = SavePoints(probe);
+    TDiskSyncOffScope quick;
+    const TCampaignCopy copy;
+    const auto before = copy.Snapshot();
+    const std::vector<TPoint> points = SavePoints(copy);
     for (std::size_t at = 0; at < points.size(); ++at) {
         const TSaveStep step = points[at].first;
         if (step != TSaveStep::OpenFile && step != TSaveStep::WriteFile && step != TSaveStep::FlushFile &&
@@ -113,10 +133,9 @@ TEST(CampaignCrashSafety, AFailedWriteOrFlushReportsTheFileAndChangesNothing) {
             continue;
         SCOPED_TRACE(StepName(points[at]));
         TScriptedMessages messages;
-        TCampaignCopy copy;
+        ResetFolder(copy, before);
         TCampaignTx store;
         ASSERT_TRUE(store.LoadFolder(copy.Folder()));
-        const auto before = copy.Snapshot();
         MarkEveryFile(store, "new");
         TSaveFailurePointScope fail(At(at, TStepOutcome::Fail));
         EXPECT_FALSE(store.SaveFolder());
