@@ -484,10 +484,12 @@ void LoadSeatList(TSaveReader& reader, const TParties& parties, TInt64KeyList& l
 void TSeats::Save(TSaveWriter& writer) const {
     const TPU* unit = Election ? Election->Unit : nullptr;
     WriteLine(writer, unit ? unit->Name : UnitName);
-    if (Election)
-        WriteLine(writer, Election->Party ? Election->Party->Id : NullLineText);
+    const QString partyId = Election ? (Election->Party ? Election->Party->Id : NullLineText) : PartyId;
+    // No party is the absent-object mark itself, never a text that reads back as "NULL".
+    if (partyId == NullLineText)
+        WriteLine(writer, nullptr);
     else
-        WriteLine(writer, PartyId);
+        WriteLine(writer, partyId);
     WriteLine(writer, Method);
     Perc.Save(writer);
     SaveSeatList(writer, CandidateSeats);
