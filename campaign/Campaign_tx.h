@@ -1445,6 +1445,224 @@ public:
     // Does not keep the unit's last position: the editor does.
     static void DeleteFillPosition(tinyxml2::XMLElement* position);
 
+    // ---- Support figures, poll switches and shift sets (percentages.xml) ---------------------------------
+    // Unit sections are the children of percentages > political_units; a walk over unit sections, party
+    // sections and primaries entries starts at the first of its name and goes on over every later sibling
+    // element. Ids are exact text and a missing id is the empty text. Figures are texts, stored and given
+    // unchanged.
+
+    // A leader's primaries figure in a unit: the first entry in document order whose unit section, party
+    // section and own id match (later sections are searched when an earlier one holds no match). "0"
+    // without such an entry; the empty text for an entry without the attribute.
+    QString GetPrimariesLeaderPercentage(const QString& attribute, const QString& unitId,
+                                         const QString& partyId, const QString& leaderId) const;
+    // The same search over the party sections; the figure is an attribute of their "general_election".
+    QString GetGeneralElectionPartyPercentage(const QString& attribute, const QString& unitId,
+                                              const QString& partyId) const;
+    // Writes into the entry GetPrimariesLeaderPercentage reads; creates nothing.
+    void SetPrimariesLeaderPercentage(const QString& attribute, const QString& unitId, const QString& partyId,
+                                      const QString& leaderId, const QString& value);
+    // Only the first unit section of the id is used; a party without a section there gets one
+    // (AddPercentagesParty). In the presidential edition "total" also goes onto the party's existing
+    // "primaries" element.
+    void SetGeneralElectionPartyPercentage(const QString& attribute, const QString& unitId,
+                                           const QString& partyId, const QString& value);
+    // Appends a party section with a "general_election" of total, committed, leaning and undecided "0" and
+    // alienated "-1". Does not look for a section of the party already there.
+    static tinyxml2::XMLElement* AddPercentagesParty(tinyxml2::XMLElement* parties, const QString& partyId);
+    // The default shift set's relative shift of a leader's primaries percentages (percent of the existing
+    // percentage): the text of its first "relative_percentage" entry; "0" without one.
+    QString GetDefaultShiftPrimariesRelativePercentage(const QString& leaderId) const;
+    // Creates the default set and its "primaries" when missing. The exact text "0" creates no entry.
+    void SetDefaultShiftPrimariesRelativePercentage(const QString& leaderId, const QString& value);
+    // Gives every default-shift entry and every primaries entry of the old id (exact text) the new id.
+    void RenameLeaderInPercentages(const QString& oldId, const QString& newId);
+
+    // Switches on the root: true only for the exact text "yes". A missing or empty use_polls_primaries is
+    // read from the older use_polls. Reading writes nothing.
+    bool GetUsePollsPrimaries() const;
+    // Writes "yes" or "no" and drops the older use_polls.
+    void SetUsePollsPrimaries(bool on);
+    bool GetUsePollsGeneral() const;
+    void SetUsePollsGeneral(bool on);
+    bool GetUsePollsGeneralStartPrimaries() const;
+    void SetUsePollsGeneralStartPrimaries(bool on);
+    // The percentage of the nation's electorate that is alienated ("." or ","). Missing, empty or no number:
+    // 0 (nobody alienated), described in the problems list when one is handed in.
+    double GetUniversalAlienated(QStringList* problems = nullptr) const;
+
+    // -- Shift sets: the default set (the root's first "shift", undated) and the dated sets (the "shift"
+    // children of the root's "shifts", dated by year, month and day attributes). Reading never creates a
+    // set: a campaign without a default set gets no shifts, and a read must not change that.
+
+    // The root's "shifts", created as its last child when missing.
+    tinyxml2::XMLElement* GetShiftsElement();
+    // Date 0: the default set or null; any other date: the first dated set of exactly that date, or null.
+    tinyxml2::XMLElement* GetShiftSet(TDateValue date, QStringList* problems = nullptr) const;
+    // The first child named so whose date equals the date; a child whose date names no day is passed over.
+    static tinyxml2::XMLElement* FindShiftSetByDate(tinyxml2::XMLElement* parent, const QString& childName,
+                                                    TDateValue date, QStringList* problems = nullptr);
+    // Adds the default set (key 0) when there is one and every dated set keyed by its date, then sorts the
+    // whole list ascending; equal dates stand as the keyed list's exchange sort leaves them. A dated set
+    // whose date names no day is passed over and described in the problems list.
+    void CollectShiftSetsByDate(TDoubleKeyList& list, QStringList* problems = nullptr) const;
+    // The latest dated set on or before the date (of equal dates the last in list order), else the default
+    // set; null when neither applies.
+    tinyxml2::XMLElement* GetShiftSetInForce(TDateValue date, QStringList* problems = nullptr) const;
+    // A party's shifts in a set: the first entry of the id; 0 without one (or without a set) and for text
+    // that is no number. Reading writes nothing.
+    static double GetShiftPercentagePoint(tinyxml2::XMLElement* set, const QString& partyId);
+    static double GetShiftRelativePercentage(tinyxml2::XMLElement* set, const QString& partyId);
+    // Writes the first entry of the id, appending one ("id" then the value) when there is none.
+    static void SetShiftPercentagePoint(tinyxml2::XMLElement* set, const QString& partyId, double value);
+    static void SetShiftRelativePercentage(tinyxml2::XMLElement* set, const QString& partyId, double value);
+    double GetShiftPercentagePointAt(const QString& partyId, TDateValue date) const;
+    double GetShiftRelativePercentageAt(const QString& partyId, TDateValue date) const;
+    // A copy of the source with everything in it, as the last dated set.
+    tinyxml2::XMLElement* NewShiftSet(const tinyxml2::XMLElement* source);
+    static void DeleteShiftSet(tinyxml2::XMLElement* set);
+    // exempt_shifts: only "true" counts; a missing or empty flag is written "false".
+    static bool GetPoliticalUnitExemptShifts(tinyxml2::XMLElement* unit);
+
+    // ---- Polls and polling organisations (percentages.xml) -----------------------------------------------
+    // percentages > polls > poll, each naming its unit (political_unit_id), its election (general_election
+    // "yes", else the primaries of party_id), its organisation (organization_id, the id of an organisation
+    // of polls > organizations) and its date (a "date" child with year, month and day). Its figures are
+    // the party, leader and undecided children of its "percentages". Ids are compared as exact text
+    // everywhere, so every look-up finds what a rename renamed.
+
+    // A date kept as year, month and day attributes; a missing or empty part is written as "1900", "1" or
+    // "1" first. None when the parts name no calendar day (described in the problems list).
+    static std::optional<TDateValue> GetElementYearMonthDay(tinyxml2::XMLElement* element,
+                                                            QStringList* problems = nullptr);
+    static void SetElementYearMonthDay(tinyxml2::XMLElement* element, TDateValue date);
+    // The date of the poll's "date" child; none without one.
+    static std::optional<TDateValue> GetPollDate(tinyxml2::XMLElement* poll, QStringList* problems = nullptr);
+    // Write the text as given into the poll's existing "date" child.
+    static void SetPollDateYear(tinyxml2::XMLElement* poll, const QString& year);
+    static void SetPollDateMonth(tinyxml2::XMLElement* poll, const QString& month);
+    static void SetPollDateDay(tinyxml2::XMLElement* poll, const QString& day);
+    static QString GetPollPoliticalUnitId(const tinyxml2::XMLElement* poll);
+    static bool GetPollGeneralElection(const tinyxml2::XMLElement* poll);
+    static QString GetPollPartyId(const tinyxml2::XMLElement* poll);
+
+    // Poll lists: each poll keyed by its day, added after what the list held; then the whole list is sorted
+    // newest first and kept so (the keyed list's exchange sort decides among polls of one day). Without a
+    // "polls" element the list is left as it was, unsorted. A poll whose date names no day is passed over
+    // and described in the problems list.
+    void CollectPollsByDate(TIntKeyList& list, QStringList* problems = nullptr) const;
+    // The polls of the general election, or of one party's primaries.
+    void CollectElectionPollsByDate(TIntKeyList& list, bool general, const QString& partyId,
+                                    QStringList* problems = nullptr) const;
+    // Then drops every entry (earlier ones too) of another unit; an empty unit id keeps every unit.
+    void CollectUnitElectionPollsByDate(TIntKeyList& list, bool general, const QString& partyId,
+                                        const QString& unitId, QStringList* problems = nullptr) const;
+
+    // -- Poll entries. A total or margin that is missing or empty is written as its default when read (-1:
+    // the poll does not include that leader or party; a margin and the undecided share 0); text that is no
+    // number reads as that default and stays as written.
+
+    // Appends each child named so with its attribute's text (empty when missing), in document order.
+    static void ListChildElementsByAttribute(tinyxml2::XMLElement* parent, const QString& childName,
+                                             const QString& attributeName, TElementItems& list);
+    // The poll's leader entry for the id (the first); with create set, one is appended when missing.
+    tinyxml2::XMLElement* FindPollLeader(tinyxml2::XMLElement* poll, const QString& leaderId, bool create);
+    // The poll's party entry for the id (the first), appended when missing; never null.
+    tinyxml2::XMLElement* FindPollParty(tinyxml2::XMLElement* poll, const QString& partyId);
+    // New entries at the end of the poll's "percentages" (made when missing): party_id, leader_id "",
+    // total ""; and leader_id, total "".
+    static tinyxml2::XMLElement* AddPollPartyEntry(tinyxml2::XMLElement* poll, const QString& partyId);
+    static tinyxml2::XMLElement* AddPollLeaderEntry(tinyxml2::XMLElement* poll, const QString& leaderId);
+    // Append the entries with key 0 in document order; keep what the list held.
+    static void CollectPollLeaders(tinyxml2::XMLElement* poll, TIntKeyList& list);
+    static void CollectPollPartyEntries(tinyxml2::XMLElement* poll, TIntKeyList& list);
+    static QString GetPollEntryPartyId(const tinyxml2::XMLElement* entry);
+    static QString GetPollEntryLeaderId(const tinyxml2::XMLElement* entry);
+    // The total of a party or leader entry.
+    static double GetPollEntryTotal(tinyxml2::XMLElement* entry);
+    static void SetPollEntryTotal(tinyxml2::XMLElement* entry, double total);
+    // The first entry's total for the id; -1, with nothing written, without one.
+    static double GetPollPartyTotal(tinyxml2::XMLElement* poll, const QString& partyId);
+    static double GetPollLeaderTotal(tinyxml2::XMLElement* poll, const QString& leaderId);
+    static double GetPollUndecidedTotal(tinyxml2::XMLElement* poll);
+    static void SetPollUndecidedTotal(tinyxml2::XMLElement* poll, double total);
+    static double GetPollMargin(tinyxml2::XMLElement* poll);
+    static void SetPollMargin(tinyxml2::XMLElement* poll, double margin);
+    // Every entry of the old leader id (exact text) in every poll gets the new id; party entries without a
+    // leader id are left alone.
+    void RenameLeaderInPolls(const QString& oldId, const QString& newId);
+    // "<name> <total>%" per leader entry, then per party entry, each kind highest first (ties as the keyed
+    // list's exchange sort leaves them); entries of -1 are left out. Totals show the player's separator.
+    void ListPollPercentages(QStringList& lines, tinyxml2::XMLElement* poll) const;
+
+    // -- Polling organisations: polls > organizations > organization with "id" and "name".
+
+    static QString GetPollOrganizationId(const tinyxml2::XMLElement* poll);
+    static void SetPollOrganizationId(tinyxml2::XMLElement* poll, const QString& organizationId);
+    static void SetPollPoliticalUnitId(tinyxml2::XMLElement* poll, const QString& unitId);
+    static QString GetOrganizationId(const tinyxml2::XMLElement* organization);
+    static QString GetOrganizationName(const tinyxml2::XMLElement* organization);
+    static void SetOrganizationName(tinyxml2::XMLElement* organization, const QString& name);
+    // Gives the organisation the new id and re-points the polls that carried its old one. An id another
+    // organisation bears is refused (false, nothing changed), so two organisations' polls never merge.
+    bool SetOrganizationId(tinyxml2::XMLElement* organization, const QString& newId);
+    tinyxml2::XMLElement* FindOrganization(const QString& organizationId) const;
+    tinyxml2::XMLElement* FindOrganizationOfPoll(const tinyxml2::XMLElement* poll) const;
+    // The empty text when no organisation has the id.
+    QString GetOrganizationNameById(const QString& organizationId) const;
+    QString GetPollOrganizationName(const tinyxml2::XMLElement* poll) const;
+    // "<unit shown> > <organisation name>".
+    QString GetPollDisplayName(const tinyxml2::XMLElement* poll) const;
+    // Appends every organisation with key 0, in document order or by name (letter case ignored, in the
+    // user's collation).
+    void CollectOrganizations(TIntKeyList& list, bool byName) const;
+    // A new organisation named "Name" with the first free id of "org_id", "org_id_2", ... at the end of the
+    // list (containers made when missing). Polls without an organisation id are given it.
+    tinyxml2::XMLElement* AddOrganization();
+    // Removes the organisation and every poll carrying its id.
+    void DeleteOrganization(tinyxml2::XMLElement* organization);
+    // A copy of the source poll, or a fresh poll of the first organisation by name (one is added when there
+    // is none), the universal unit, margin "0", dated 1/1/1, with an empty "undecided" entry. Appended at
+    // the end of the polls.
+    tinyxml2::XMLElement* NewPoll(const tinyxml2::XMLElement* source, bool general, const QString& partyId);
+    // Appends a deep copy of the source (name, attributes, everything under it) to the new parent, made by
+    // the parent's document.
+    static tinyxml2::XMLElement* CopyElement(const tinyxml2::XMLElement* source,
+                                             tinyxml2::XMLElement* newParent);
+
+    // -- The poll estimate: a leader's or a party's share (0 to 100) in a unit on a date, from the polls of
+    // one election; -1 when no poll can be used.
+
+    // The leader's share in the general election or in the primaries of the leader's party. Polls after the
+    // date are dropped, the nearest window of 7, 14, ... 700 days before it is kept, then the polls that
+    // include the leader; in the general election also those in which a leader outside the game (not in
+    // gameLeaderIds) has 15 or more. With none left, every poll of the unit that includes the leader counts;
+    // with none at all the universal unit is asked once.
+    double GetPollEstimate(const QString& leaderId, const QString& unitId, TDateValue date, bool general,
+                           const QStringList& gameLeaderIds) const;
+    // The party's general-election share, falling back through the enclosing units, moved at each level by
+    // the leader's appeal in that unit (none for an empty leader id) and kept to 0 to 100.
+    double GetPartyPollEstimate(const QString& partyId, const QString& unitId, TDateValue date,
+                                const QString& leaderId) const;
+    static void RemovePollsAfterDate(TIntKeyList& polls, TDateValue date);
+    // Drops the polls more than the window's whole days away from the date, on either side.
+    static void RemovePollsOutsideWindow(TIntKeyList& polls, TDateValue date, int windowDays);
+    static void KeepPollsOfNearestWindow(TIntKeyList& polls, TDateValue date);
+    static void RemovePollsWithoutLeader(TIntKeyList& polls, const QString& leaderId);
+    static void RemovePollsWithoutParty(TIntKeyList& polls, const QString& partyId);
+    static void RemovePollsWithAbsentLeaders(TIntKeyList& polls, const QStringList& gameLeaderIds);
+    // The mean of the polls' totals (those of -1 left out); 0 when they add up to 0 or less.
+    static double GetAveragePollTotal(TIntKeyList& polls, const QString& id, bool party);
+    // The mean brought into the range every poll's total plus or minus its margin allows; when no such range
+    // exists, the poll farthest from the mean is dropped from the list and the rest combined again (with two
+    // polls or fewer, or none farther than the others, the mean). Always within 0 to 100.
+    static double CombinePollTotals(TIntKeyList& polls, const QString& id, bool party);
+    // Percentage points the leader adds to the party's share in the unit: the five attributes against the
+    // middle of the scale, weighted by the importance the unit (its secondary unit, for a fundamental unit)
+    // gives them, and the leader's distance from the unit's centre against the party's on each position
+    // issue. 0 for an empty or unknown leader id; an unknown importance or position contributes nothing.
+    double GetLeaderAppealAdjustment(const QString& leaderId, const QString& unitId) const;
+
     // ---- Save-as and copies ------------------------------------------------------------------------------
 
     // Asks the user for a folder name in the user campaigns folder, offering the source folder's own name
