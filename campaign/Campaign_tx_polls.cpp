@@ -162,6 +162,8 @@ void TCampaignTx::CollectElectionPollsByDate(TIntKeyList& list, bool general, co
 
 void TCampaignTx::CollectUnitElectionPollsByDate(TIntKeyList& list, bool general, const QString& partyId,
                                                  const QString& unitId, QStringList* problems) const {
+    if (!PollsElement(PercentagesXml::Root(Document(TCampaignFile::Percentages))))
+        return;
     CollectElectionPollsByDate(list, general, partyId, problems);
     if (unitId.isEmpty())
         return;

@@ -41,21 +41,22 @@ TEST_F(Support, FiguresAreFoundAcrossSectionsOfOneUnitAndMissingOnesAreTold) {
         const char* expected;
     };
     const Case cases[] = {
-        {"total", "U", "P", "L1", "11"},      // the second unit section answers, first entry of the id
-        {"committed", "U", "P", "L1", ""},    // an entry with the attribute empty
-        {"leaning", "U", "P", "L1", ""},      // an entry without the attribute
-        {"total", "U", "P", "L9", "0"},       // no entry
-        {"total", "U", "p", "L1", "0"},       // ids are case-sensitive
-        {"total", "U", "Q", "L1", "3"},       // the first section holds Q
-        {"total", "U", "P", nullptr, "20"},   // general election, second section
-        {"leaning", "U", "P", nullptr, ""},   // figure missing
-        {"total", "V", "P", nullptr, "0"},    // no party section
-        {"total", "W", "P", nullptr, "0"},    // no unit section
+        {"total", "U", "P", "L1", "11"},    // the second unit section answers, first entry of the id
+        {"committed", "U", "P", "L1", ""},  // an entry with the attribute empty
+        {"leaning", "U", "P", "L1", ""},    // an entry without the attribute
+        {"total", "U", "P", "L9", "0"},     // no entry
+        {"total", "U", "p", "L1", "0"},     // ids are case-sensitive
+        {"total", "U", "Q", "L1", "3"},     // the first section holds Q
+        {"total", "U", "P", nullptr, "20"}, // general election, second section
+        {"leaning", "U", "P", nullptr, ""}, // figure missing
+        {"total", "V", "P", nullptr, "0"},  // no party section
+        {"total", "W", "P", nullptr, "0"},  // no unit section
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.attribute, c.unit, c.party).toStdString());
-        const QString figure = c.leader ? store.GetPrimariesLeaderPercentage(c.attribute, c.unit, c.party, c.leader)
-                                        : store.GetGeneralElectionPartyPercentage(c.attribute, c.unit, c.party);
+        const QString figure =
+            c.leader ? store.GetPrimariesLeaderPercentage(c.attribute, c.unit, c.party, c.leader)
+                     : store.GetGeneralElectionPartyPercentage(c.attribute, c.unit, c.party);
         EXPECT_EQ(figure, c.expected);
     }
 }
@@ -73,9 +74,11 @@ TEST_F(Support, LeaderFiguresAreWrittenOnlyIntoTheEntryThatIsRead) {
 TEST_F(Support, PartyFiguresUseTheFirstUnitSectionAndAddAMissingParty) {
     store.SetGeneralElectionPartyPercentage("committed", "U", "P", "7");
     // The first section of U gets a new party section; the existing one in the second is left alone.
-    const XMLElement* first = Root()->FirstChildElement("political_units")->FirstChildElement("political_unit");
-    EXPECT_EQ(CompactXml(first->FirstChildElement("parties")->LastChildElement("party")),
-              R"(<party id="P"><general_election total="0" committed="7" leaning="0" undecided="0" alienated="-1"/></party>)");
+    const XMLElement* first =
+        Root()->FirstChildElement("political_units")->FirstChildElement("political_unit");
+    EXPECT_EQ(
+        CompactXml(first->FirstChildElement("parties")->LastChildElement("party")),
+        R"(<party id="P"><general_election total="0" committed="7" leaning="0" undecided="0" alienated="-1"/></party>)");
     EXPECT_EQ(store.GetGeneralElectionPartyPercentage("committed", "U", "P"), "7");
 
     const QString before = Printed();
@@ -101,8 +104,11 @@ TEST_F(Support, OnlyThePresidentialEditionCarriesTheTotalIntoThePrimaries) {
         store.Edition = c.edition;
         store.SetGeneralElectionPartyPercentage(c.attribute, "U", "Q", "55");
         EXPECT_EQ(store.GetGeneralElectionPartyPercentage(c.attribute, "U", "Q"), "55");
-        const XMLElement* party = Root()->FirstChildElement("political_units")->FirstChildElement("political_unit")
-                                      ->FirstChildElement("parties")->FirstChildElement("party");
+        const XMLElement* party = Root()
+                                      ->FirstChildElement("political_units")
+                                      ->FirstChildElement("political_unit")
+                                      ->FirstChildElement("parties")
+                                      ->FirstChildElement("party");
         EXPECT_STREQ(party->FirstChildElement("primaries")->Attribute("total"), c.primariesTotal);
     }
 }
@@ -115,9 +121,10 @@ TEST_F(Support, DefaultShiftOfTheLeadersPrimaries) {
     store.SetDefaultShiftPrimariesRelativePercentage("L1", "0"); // an entry stays, holding "0"
     store.SetDefaultShiftPrimariesRelativePercentage("L3", "0"); // no entry made for exactly "0"
     store.SetDefaultShiftPrimariesRelativePercentage("L4", "0.0");
-    EXPECT_EQ(CompactXml(Root()->FirstChildElement("shift")),
-              R"(<shift><primaries><relative_percentage id="L1">0</relative_percentage><other id="L2">9</other>)"
-              R"(<relative_percentage id="L2">7</relative_percentage><relative_percentage id="L4">0.0</relative_percentage></primaries></shift>)");
+    EXPECT_EQ(
+        CompactXml(Root()->FirstChildElement("shift")),
+        R"(<shift><primaries><relative_percentage id="L1">0</relative_percentage><other id="L2">9</other>)"
+        R"(<relative_percentage id="L2">7</relative_percentage><relative_percentage id="L4">0.0</relative_percentage></primaries></shift>)");
 
     UsePercentages(QStringLiteral("<political_units/>"));
     store.SetDefaultShiftPrimariesRelativePercentage("L3", "0");
@@ -167,8 +174,9 @@ TEST_F(Support, SettingThePrimariesSwitchDropsTheOlderOne) {
     store.SetUsePollsPrimaries(false);
     store.SetUsePollsPrimaries(false);
     store.SetUsePollsGeneralStartPrimaries(true);
-    EXPECT_EQ(Printed(),
-              R"(<percentages use_polls_general="yes" use_polls_primaries="no" use_polls_general_start_primaries="yes"/>)");
+    EXPECT_EQ(
+        Printed(),
+        R"(<percentages use_polls_general="yes" use_polls_primaries="no" use_polls_general_start_primaries="yes"/>)");
     EXPECT_FALSE(store.GetUsePollsPrimaries());
     EXPECT_TRUE(store.GetUsePollsGeneralStartPrimaries());
 }
@@ -223,7 +231,8 @@ TEST_F(Shifts, ACampaignWithoutADefaultSetGetsNoShiftAndReadingCreatesNone) {
     EXPECT_EQ(Printed(), "<percentages/>");
 
     // Dated sets without a default set apply from their own date only.
-    UsePercentages(R"(<shifts><shift year="2016" month="3" day="1"><percentage_point id="X" value="3"/></shift></shifts>)");
+    UsePercentages(
+        R"(<shifts><shift year="2016" month="3" day="1"><percentage_point id="X" value="3"/></shift></shifts>)");
     EXPECT_EQ(PointOn(2016, 2, 29), 0.0);
     EXPECT_EQ(PointOn(2016, 3, 1), 3.0);
 }
@@ -253,8 +262,9 @@ TEST_F(Shifts, TheLatestSetOnOrBeforeTheDateIsInForce) {
     EXPECT_EQ(sets.DataAt(0), Root()->FirstChildElement("shift"));
     EXPECT_EQ(sets.KeyAt(1), EncodeDateValue(2016, 3, 1));
     EXPECT_EQ(sets.KeyAt(4), EncodeDateValue(2016, 8, 1));
-    EXPECT_EQ(store.GetShiftSet(EncodeDateValue(2016, 8, 1)),
-              Root()->FirstChildElement("shifts")->LastChildElement("shift")->PreviousSiblingElement("shift"));
+    EXPECT_EQ(
+        store.GetShiftSet(EncodeDateValue(2016, 8, 1)),
+        Root()->FirstChildElement("shifts")->LastChildElement("shift")->PreviousSiblingElement("shift"));
     EXPECT_EQ(store.GetShiftSet(EncodeDateValue(2016, 8, 2)), nullptr);
 }
 
@@ -275,9 +285,10 @@ TEST_F(Shifts, SetDatesGetTheirMissingPartsAndUnreadableOnesArePassedOver) {
 }
 
 TEST_F(Shifts, EntriesAreReadWithoutWritingAndWrittenOnce) {
-    UsePercentages(QStringLiteral(R"(<shift><percentage_point id="X" value="2"/><percentage_point id="X" value="5"/>)"
-                                  R"(<relative_percentage id="X">2,5</relative_percentage>)"
-                                  R"(<percentage_point id="Z" value="abc"/></shift>)"));
+    UsePercentages(
+        QStringLiteral(R"(<shift><percentage_point id="X" value="2"/><percentage_point id="X" value="5"/>)"
+                       R"(<relative_percentage id="X">2,5</relative_percentage>)"
+                       R"(<percentage_point id="Z" value="abc"/></shift>)"));
     XMLElement* set = store.GetShiftSet(0);
     const QString before = Printed();
     EXPECT_EQ(TCampaignTx::GetShiftPercentagePoint(set, "X"), 2.0);
@@ -290,10 +301,11 @@ TEST_F(Shifts, EntriesAreReadWithoutWritingAndWrittenOnce) {
     TCampaignTx::SetShiftPercentagePoint(set, "Y", 0);
     TCampaignTx::SetShiftPercentagePoint(set, "Y", -3.5);
     TCampaignTx::SetShiftRelativePercentage(set, "Y", 10);
-    EXPECT_EQ(CompactXml(set), R"(<shift><percentage_point id="X" value="7"/><percentage_point id="X" value="5"/>)"
-                               R"(<relative_percentage id="X">2,5</relative_percentage>)"
-                               R"(<percentage_point id="Z" value="abc"/><percentage_point id="Y" value="-3.5"/>)"
-                               R"(<relative_percentage id="Y">10</relative_percentage></shift>)");
+    EXPECT_EQ(CompactXml(set),
+              R"(<shift><percentage_point id="X" value="7"/><percentage_point id="X" value="5"/>)"
+              R"(<relative_percentage id="X">2,5</relative_percentage>)"
+              R"(<percentage_point id="Z" value="abc"/><percentage_point id="Y" value="-3.5"/>)"
+              R"(<relative_percentage id="Y">10</relative_percentage></shift>)");
 }
 
 TEST_F(Shifts, CopyingAndDeletingSets) {
@@ -319,8 +331,11 @@ TEST_F(Shifts, ExemptFlagIsTrueOnlyForTrue) {
         bool expected;
         const char* after;
     };
-    const Case cases[] = {{"true", true, "true"}, {"True", false, "True"}, {"1", false, "1"},
-                          {"", false, "false"},    {nullptr, false, "false"}};
+    const Case cases[] = {{"true", true, "true"},
+                          {"True", false, "True"},
+                          {"1", false, "1"},
+                          {"", false, "false"},
+                          {nullptr, false, "false"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         XMLElement* unit = Unit("NORD_HAVN");

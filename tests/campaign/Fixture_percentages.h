@@ -13,7 +13,8 @@ protected:
     // Replaces percentages.xml by the text, which is wrapped in the percentages root.
     void UsePercentages(const QString& body) {
         tinyxml2::XMLDocument& document = store.NewDocument(TCampaignFile::Percentages);
-        const QByteArray text = (QStringLiteral("<percentages>") + body + QStringLiteral("</percentages>")).toUtf8();
+        const QByteArray text =
+            (QStringLiteral("<percentages>") + body + QStringLiteral("</percentages>")).toUtf8();
         ASSERT_EQ(document.Parse(text.constData()), tinyxml2::XML_SUCCESS) << text.constData();
     }
     tinyxml2::XMLElement* Root() const { return store.Root(TCampaignFile::Percentages); }
