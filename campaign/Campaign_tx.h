@@ -1487,9 +1487,6 @@ public:
     void SetUsePollsGeneral(bool on);
     bool GetUsePollsGeneralStartPrimaries() const;
     void SetUsePollsGeneralStartPrimaries(bool on);
-    // The percentage of the nation's electorate that is alienated ("." or ","). Missing, empty or no number:
-    // 0 (nobody alienated), described in the problems list when one is handed in.
-    double GetUniversalAlienated(QStringList* problems = nullptr) const;
 
     // -- Shift sets: the default set (the root's first "shift", undated) and the dated sets (the "shift"
     // children of the root's "shifts", dated by year, month and day attributes). Reading never creates a
@@ -1531,11 +1528,10 @@ public:
     // the party, leader and undecided children of its "percentages". Ids are compared as exact text
     // everywhere, so every look-up finds what a rename renamed.
 
-    // A date kept as year, month and day attributes; a missing or empty part is written as "1900", "1" or
-    // "1" first. None when the parts name no calendar day (described in the problems list).
-    static std::optional<TDateValue> GetElementYearMonthDay(tinyxml2::XMLElement* element,
-                                                            QStringList* problems = nullptr);
-    static void SetElementYearMonthDay(tinyxml2::XMLElement* element, TDateValue date);
+    // GetElementYearMonthDay for readers that go on past a bad date: none, described in the problems list,
+    // when the parts name no calendar day (the defaults written stay), and none for a null element.
+    static std::optional<TDateValue> ReadElementYearMonthDay(tinyxml2::XMLElement* element,
+                                                             QStringList* problems = nullptr);
     // The date of the poll's "date" child; none without one.
     static std::optional<TDateValue> GetPollDate(tinyxml2::XMLElement* poll, QStringList* problems = nullptr);
     // Write the text as given into the poll's existing "date" child.

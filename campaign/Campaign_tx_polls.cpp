@@ -25,16 +25,6 @@ XMLElement* Organizations(XMLElement* root) {
     return Child(PollsElement(root), "organizations");
 }
 
-// A date part as read: a missing or empty one is written as its default first.
-QString DatePart(XMLElement* element, const char* name, const char* defaultText) {
-    QString text = AttributeText(element, name);
-    if (text.isEmpty()) {
-        text = QString::fromLatin1(defaultText);
-        ::SetAttributeString(element, QString::fromLatin1(name), text);
-    }
-    return text;
-}
-
 void SetDatePart(XMLElement* poll, const char* name, const QString& text) {
     if (XMLElement* date = Child(poll, "date"))
         ::SetAttributeString(date, QString::fromLatin1(name), text);
@@ -75,37 +65,26 @@ void AppendEntryLines(QStringList& lines, XMLElement* percentages, const char* n
 
 // ---- Dates
 
-std::optional<TDateValue> TCampaignTx::GetElementYearMonthDay(XMLElement* element, QStringList* problems) {
+std::optional<TDateValue> TCampaignTx::ReadElementYearMonthDay(XMLElement* element, QStringList* problems) {
     if (!element)
         return std::nullopt;
-    const QString year = DatePart(element, "year", "1900");
-    const QString month = DatePart(element, "month", "1");
-    const QString day = DatePart(element, "day", "1");
     try {
-        return DateFromParts(year, month, day);
+        return GetElementYearMonthDay(element);
     } catch (const EConvertError&) {
         PercentagesXml::AddProblem(
             problems, element,
             QStringLiteral("%1 dated %2/%3/%4 names no calendar day and is passed over")
-                .arg(QString::fromUtf8(element->Name()), month, day, year));
+                .arg(QString::fromUtf8(element->Name()), AttributeText(element, "month"),
+                     AttributeText(element, "day"), AttributeText(element, "year")));
         return std::nullopt;
     }
-}
-
-void TCampaignTx::SetElementYearMonthDay(XMLElement* element, TDateValue date) {
-    int year = 0, month = 0, day = 0;
-    if (!element || !DecodeDateValue(date, year, month, day))
-        return;
-    ::SetAttributeString(element, QStringLiteral("year"), QString::number(year));
-    ::SetAttributeString(element, QStringLiteral("month"), QString::number(month));
-    ::SetAttributeString(element, QStringLiteral("day"), QString::number(day));
 }
 
 std::optional<TDateValue> TCampaignTx::GetPollDate(XMLElement* poll, QStringList* problems) {
     XMLElement* date = Child(poll, "date");
     if (!date && poll)
         PercentagesXml::AddProblem(problems, poll, QStringLiteral("a poll without a date is passed over"));
-    return GetElementYearMonthDay(date, problems);
+    return ReadElementYearMonthDay(date, problems);
 }
 
 void TCampaignTx::SetPollDateYear(XMLElement* poll, const QString& year) {

@@ -46,7 +46,7 @@ XMLElement* TCampaignTx::FindShiftSetByDate(XMLElement* parent, const QString& c
     const QByteArray name = childName.toUtf8();
     for (XMLElement* set = Child(parent, name.constData()); set;
          set = set->NextSiblingElement(name.constData())) {
-        const std::optional<TDateValue> setDate = GetElementYearMonthDay(set, problems);
+        const std::optional<TDateValue> setDate = ReadElementYearMonthDay(set, problems);
         if (setDate && *setDate == date)
             return set;
     }
@@ -58,7 +58,7 @@ void TCampaignTx::CollectShiftSetsByDate(TDoubleKeyList& list, QStringList* prob
     if (XMLElement* defaultSet = Child(root, "shift"))
         list.Add(0.0, defaultSet);
     for (XMLElement* set = Child(Child(root, "shifts"), "shift"); set; set = set->NextSiblingElement("shift"))
-        if (const std::optional<TDateValue> date = GetElementYearMonthDay(set, problems))
+        if (const std::optional<TDateValue> date = ReadElementYearMonthDay(set, problems))
             list.Add(*date, set);
     list.Sort(0);
 }

@@ -2,7 +2,6 @@
 // figures per unit, the default shift of the primaries, the poll switches and the alienated share.
 
 #include "Campaign_tx.h"
-#include "Campaign_tx_parties_helpers.h"
 #include "Percentages_xml.h"
 
 using tinyxml2::XMLElement;
@@ -193,16 +192,4 @@ bool TCampaignTx::GetUsePollsGeneralStartPrimaries() const {
 void TCampaignTx::SetUsePollsGeneralStartPrimaries(bool on) {
     SetSwitch(PercentagesXml::Root(Document(TCampaignFile::Percentages)), "use_polls_general_start_primaries",
               on);
-}
-
-double TCampaignTx::GetUniversalAlienated(QStringList* problems) const {
-    XMLElement* root = PercentagesXml::Root(Document(TCampaignFile::Percentages));
-    const XMLElement* element = Child(root, "universal_alienated");
-    const QString text = ::GetElementText(element);
-    if (const std::optional<double> value = PartiesXml::FiniteNumber(text))
-        return *value;
-    PercentagesXml::AddProblem(
-        problems, element ? element : root,
-        QStringLiteral("universal_alienated \"%1\" is no number; 0 is used").arg(text));
-    return 0.0;
 }

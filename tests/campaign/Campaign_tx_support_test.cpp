@@ -181,30 +181,6 @@ TEST_F(Support, SettingThePrimariesSwitchDropsTheOlderOne) {
     EXPECT_TRUE(store.GetUsePollsGeneralStartPrimaries());
 }
 
-TEST_F(Support, AlienatedShareReadsEitherSeparatorAndFallsBackToNobody) {
-    struct Case {
-        const char* body;
-        double expected;
-        bool reported;
-    };
-    const Case cases[] = {{"<universal_alienated>12.5</universal_alienated>", 12.5, false},
-                          {"<universal_alienated>12,5</universal_alienated>", 12.5, false},
-                          {"<universal_alienated>0</universal_alienated>", 0.0, false},
-                          {"<universal_alienated>lots</universal_alienated>", 0.0, true},
-                          {"<universal_alienated/>", 0.0, true},
-                          {"", 0.0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        UsePercentages(QString::fromUtf8(c.body));
-        QStringList problems;
-        EXPECT_DOUBLE_EQ(store.GetUniversalAlienated(&problems), c.expected);
-        EXPECT_EQ(problems.size(), c.reported ? 1 : 0);
-        if (c.reported) {
-            EXPECT_TRUE(problems.first().startsWith("percentages.xml")) << problems.first().toStdString();
-        }
-    }
-}
-
 // ---- Shift sets
 
 namespace {
