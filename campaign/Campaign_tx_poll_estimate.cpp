@@ -66,6 +66,36 @@ QString QualityIssueId(const TCampaignTx& store, const TElementItems& issues, co
     return QString::fromLatin1(word).toLower();
 }
 
+// The share from the polls of one election in one unit: those of the nearest window of days up to the date
+// that include the leader or party (in the general election, given the game's leaders, without a leader
+// outside the game at 15 or more); failing that, any poll that includes it, whatever its date.
+std::optional<double> EstimateInUnit(const TCampaignTx& store, bool general, const QString& partyId,
+                                     const QString& unit, TDateValue date, const QString& id, bool party,
+                                     const QStringList* gameLeaderIds) {
+    const auto keepIncluding = [&](TIntKeyList& polls) {
+        if (party)
+            TCampaignTx::RemovePollsWithoutParty(polls, id);
+        else
+            TCampaignTx::RemovePollsWithoutLeader(polls, id);
+    };
+    TIntKeyList polls;
+    store.CollectUnitElectionPollsByDate(polls, general, partyId, unit);
+    TCampaignTx::RemovePollsAfterDate(polls, date);
+    TCampaignTx::KeepPollsOfNearestWindow(polls, date);
+    keepIncluding(polls);
+    if (gameLeaderIds)
+        TCampaignTx::RemovePollsWithAbsentLeaders(polls, *gameLeaderIds);
+    if (polls.Count() == 0) {
+        TIntKeyList anyDate;
+        store.CollectUnitElectionPollsByDate(anyDate, general, partyId, unit);
+        keepIncluding(anyDate);
+        polls = anyDate;
+    }
+    if (polls.Count() == 0)
+        return std::nullopt;
+    return TCampaignTx::CombinePollTotals(polls, id, party);
+}
+
 } // namespace
 
 void TCampaignTx::RemovePollsAfterDate(TIntKeyList& polls, TDateValue date) {
@@ -168,24 +198,9 @@ double TCampaignTx::GetPollEstimate(const QString& leaderId, const QString& unit
         return NoFigure;
     const QString partyId = GetLeaderId(party);
 
-    const auto estimateIn = [&](const QString& unit) -> std::optional<double> {
-        TIntKeyList polls;
-        CollectUnitElectionPollsByDate(polls, general, partyId, unit);
-        RemovePollsAfterDate(polls, date);
-        KeepPollsOfNearestWindow(polls, date);
-        RemovePollsWithoutLeader(polls, leaderId);
-        if (general)
-            RemovePollsWithAbsentLeaders(polls, gameLeaderIds);
-        if (polls.Count() == 0) {
-            // Any poll of the leader, whatever its date, is better than none.
-            TIntKeyList anyDate;
-            CollectUnitElectionPollsByDate(anyDate, general, partyId, unit);
-            RemovePollsWithoutLeader(anyDate, leaderId);
-            polls = anyDate;
-        }
-        if (polls.Count() == 0)
-            return std::nullopt;
-        return CombinePollTotals(polls, leaderId, false);
+    const auto estimateIn = [&](const QString& unit) {
+        return EstimateInUnit(*this, general, partyId, unit, date, leaderId, false,
+                              general ? &gameLeaderIds : nullptr);
     };
 
     if (const std::optional<double> estimate = estimateIn(unitId))
@@ -201,22 +216,8 @@ double TCampaignTx::GetPartyPollEstimate(const QString& partyId, const QString& 
     if (!Child(PercentagesXml::Root(Document(TCampaignFile::Percentages)), "polls"))
         return NoFigure;
 
-    const auto estimateIn = [&](const QString& unit) -> std::optional<double> {
-        TIntKeyList polls;
-        CollectUnitElectionPollsByDate(polls, true, partyId, unit);
-        const bool anyPoll = polls.Count() > 0;
-        RemovePollsAfterDate(polls, date);
-        KeepPollsOfNearestWindow(polls, date);
-        RemovePollsWithoutParty(polls, partyId);
-        if (polls.Count() == 0 && anyPoll) {
-            TIntKeyList anyDate;
-            CollectUnitElectionPollsByDate(anyDate, true, partyId, unit);
-            RemovePollsWithoutParty(anyDate, partyId);
-            polls = anyDate;
-        }
-        if (polls.Count() == 0)
-            return std::nullopt;
-        return CombinePollTotals(polls, partyId, true);
+    const auto estimateIn = [&](const QString& unit) {
+        return EstimateInUnit(*this, true, partyId, unit, date, partyId, true, nullptr);
     };
 
     // The unit, then the units enclosing it, up to the universal unit: three levels at most.
