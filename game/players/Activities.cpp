@@ -99,7 +99,7 @@ QString TActivities::SummaryText(int kind, TDateValue date) const {
     for (const auto& [unit, count] : tally) {
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        text += unit->Description.DisplayAbbreviation;
+        text += unit->Description.Abbreviation;
         if (count > 1)
             text += QStringLiteral("x") + QString::number(count);
     }

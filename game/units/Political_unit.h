@@ -6,6 +6,7 @@
 #include "Election.h"
 #include "Issues.h"
 #include "Product.h"
+#include "Pu_description.h"
 #include "Save_lines.h"
 
 #include <cstdint>
@@ -19,12 +20,6 @@ class TLeader;
 class TParty;
 class TPlayer;
 class TSeats;
-
-// What a unit's figures say about it.
-struct TPUDescription {
-    QString DisplayAbbreviation;
-    double Population = 0;
-};
 
 class TPU {
 public:
@@ -70,7 +65,7 @@ public:
     TGameEngine* const Engine;
     TPU* const Parent;
     TKind Kind{0, this};
-    TPUDescription Description;
+    TPUDescription Description{this};
     // The unit's own copies of the game's issues, in campaign order.
     TIssues Issues{this};
     TSeatsP SeatsP{this};

@@ -78,7 +78,7 @@ private:
         unit->Name = QString::fromUtf8(name);
         unit->Kind.Value = kind;
         unit->Description.Population = population;
-        unit->Description.DisplayAbbreviation = QString::fromUtf8(abbreviation);
+        unit->Description.Abbreviation = QString::fromUtf8(abbreviation);
     }
 
     TPU* AddUnit(TPU* parent, const char* name, int kind, double population, const char* abbreviation) {

@@ -1,0 +1,60 @@
+#include "Pu_description.h"
+
+#include "Game_engine.h"
+#include "Number_text.h"
+#include "Political_unit.h"
+#include "Save_steps.h"
+
+void TPUDescription::Save(TSaveWriter& writer) const {
+    WriteCount(writer, Cities.size());
+    for (const QString& city : Cities)
+        WriteLine(writer, city);
+    WriteCount(writer, static_cast<qsizetype>(FillPositions.size()));
+    for (const auto& [x, y] : FillPositions) {
+        WriteLine(writer, x);
+        WriteLine(writer, y);
+    }
+    for (const QString* text : {&Layer, &Name, &Abbreviation})
+        WriteLine(writer, *text);
+    WriteLine(writer, Population);
+    WriteLine(writer, EligibleVoters);
+    for (const QString* text : {&Capital, &Motto, &Logo, &DelegationMajorityPartyId, &Nickname, &Blurb})
+        WriteLine(writer, *text);
+    for (const int* number : {&YearOfEntry, &PollCloseTime, &TimeFinalResults, &HowOftenResultsUpdated,
+                              &TimeFinalResultsFromPollClose, &AbbreviationX, &AbbreviationY})
+        WriteLine(writer, *number);
+}
+
+void TPUDescription::Load(TSaveReader& reader) {
+    const int cities = ReadCount(reader);
+    for (int i = 0; i < cities; ++i)
+        Cities.append(reader.ReadText());
+    const int positions = ReadCount(reader, 2);
+    for (int i = 0; i < positions; ++i) {
+        const int x = reader.ReadInt();
+        const int y = reader.ReadInt();
+        FillPositions.emplace_back(x, y);
+    }
+    for (QString* text : {&Layer, &Name, &Abbreviation})
+        *text = reader.ReadText();
+    Population = reader.ReadReal();
+    EligibleVoters = reader.ReadReal();
+    for (QString* text : {&Capital, &Motto, &Logo, &DelegationMajorityPartyId, &Nickname, &Blurb})
+        *text = reader.ReadText();
+    for (int* number : {&YearOfEntry, &PollCloseTime, &TimeFinalResults, &HowOftenResultsUpdated,
+                        &TimeFinalResultsFromPollClose, &AbbreviationX, &AbbreviationY})
+        *number = reader.ReadInt();
+}
+
+QString TPUDescription::Text(const TProduct& product) const {
+    QString text;
+    if (!Nickname.isEmpty())
+        text += Nickname + QStringLiteral(" / ");
+    if (product.IsPresidential)
+        text +=
+            QStringLiteral("Population: ") + FormatThousands(Population, 0, false) + QStringLiteral(" / ");
+    const bool root = Owner && Owner->Engine && Owner->Engine->RootUnit.get() == Owner;
+    text += root ? QStringLiteral("Date of founding: ") : QStringLiteral("Date of entry into the union: ");
+    text += QString::number(YearOfEntry) + QStringLiteral(" / Motto: ") + Motto + QLatin1Char('.');
+    return text;
+}
