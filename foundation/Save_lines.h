@@ -27,6 +27,8 @@ private:
     QByteArray bytes;
 };
 
+// The line of an absent object. Write it with WriteLine(writer, nullptr) and test for it with TakeNull: a
+// text equal to it is written escaped, so that it reads back as that text.
 inline const QString NullLineText = QStringLiteral("NULL");
 
 // Every overload writes one line. Only the listed types are accepted: anything else (a char, a float, a
