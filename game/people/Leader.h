@@ -8,6 +8,7 @@
 #include "Relations.h"
 #include "Sex.h"
 
+#include <memory>
 #include <QString>
 
 class TParty;
@@ -23,7 +24,8 @@ public:
     QString LastName;
     // Set once the candidate is his party's nominee.
     bool Nominee = false;
-    TRelations Relations;
+    // Only the leader of a player has relations; made when the game is created or loaded.
+    std::unique_ptr<TRelations> Relations;
     TSex Sex;
     // Campaign strengths, levels 0 to 10 (the primaries or the general-election value in force).
     double StrategicStrength = 0;

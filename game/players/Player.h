@@ -5,10 +5,18 @@
 #include "Ads.h"
 #include "Theme.h"
 
+#include <QString>
 #include <QStringList>
 
 class TGameEngine;
 class TLeader;
+
+// Who plays a campaign: 0 a human, 1 the computer.
+struct TPlayerType {
+    int Value = 0;
+    bool IsHuman() const { return Value == 0; }
+    bool IsComputer() const { return Value == 1; }
+};
 
 class TPlayer {
 public:
@@ -24,6 +32,17 @@ public:
     // The lines of the player's notes.
     QStringList Notes;
     TAds Ads;
+    TPlayerType PlayerType;
     // Set when the candidate has left the race.
     bool Eliminated = false;
+
+    // Texts shown to the player at the start of its turn. Only a human reads them, so a computer player's
+    // list never grows.
+    struct TMessages {
+        explicit TMessages(const TPlayer* player) : Player(player) {}
+        QStringList Lines;
+        void AddMessage(const QString& text);
+        const TPlayer* const Player;
+    };
+    TMessages Messages{this};
 };

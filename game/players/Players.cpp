@@ -14,3 +14,8 @@ TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderName(const QString& id) const 
     }
     return nullptr;
 }
+
+void TPlayer::TMessages::AddMessage(const QString& text) {
+    if (Player && Player->PlayerType.IsHuman())
+        Lines.append(text);
+}

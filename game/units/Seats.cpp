@@ -80,11 +80,11 @@ std::int64_t LargestBloc(std::vector<Item*>& list, const std::vector<Item*>& ite
 
 // The leader of a candidate's first coalition partner; inCoalition tells whether he has a coalition at all.
 TLeader* FirstPartnerLeader(const TLeader* candidate, bool& inCoalition) {
-    inCoalition = candidate && candidate->Relations.HasCoalition();
+    inCoalition = candidate && candidate->Relations && candidate->Relations->HasCoalition();
     if (!inCoalition)
         return nullptr;
     std::vector<TPlayer*> partners;
-    candidate->Relations.GetCoalitionPartners(partners);
+    candidate->Relations->GetCoalitionPartners(partners);
     return partners.empty() || !partners.front() ? nullptr : partners.front()->Leader;
 }
 

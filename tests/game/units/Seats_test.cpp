@@ -231,7 +231,8 @@ TEST_F(SeatTree, CoalitionBlocsMergeIntoTheFirstPartner) {
     record.SetCandidateSeats(40, a);
     record.SetCandidateSeats(30, b);
     record.SetCandidateSeats(20, c);
-    c->Relations.CoalitionPartners.push_back(b->Player);
+    c->Relations = std::make_unique<TRelations>(c, &world.players);
+    c->Relations->SetCoalition(b->Player, true);
     std::vector<TLeader*> bloc;
     EXPECT_EQ(record.LargestBlocSeats(bloc, false, true), 50);
     EXPECT_EQ(bloc, (std::vector<TLeader*>{b}));
