@@ -16,10 +16,13 @@
 #include "Tx_functions.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
 // The files of a campaign folder, in the order they are loaded and saved.
 enum class TCampaignFile {
@@ -43,6 +46,50 @@ inline constexpr std::array<TCampaignFile, CampaignFileCount> CampaignFiles = {
 };
 // "scenario.xml", "parties.xml", ... "ranked_choice.xml".
 QString CampaignFileName(TCampaignFile file);
+
+// The outcome of an edit that may change several files. A refused or failed edit has changed nothing.
+struct TEditResult {
+    bool ok = true;
+    // Why the edit was refused or failed, for the editor to show.
+    QString reason;
+    // What a completed edit left for the author to see to, one line each.
+    QStringList notes;
+    // The element a completed edit made, when it made one.
+    tinyxml2::XMLElement* made = nullptr;
+    explicit operator bool() const { return ok; }
+};
+
+// Raised by a step of an edit to refuse it: the edit stops and every document it changed is put back.
+class EEditRefused : public std::runtime_error {
+public:
+    explicit EEditRefused(const QString& reason) : std::runtime_error(reason.toStdString()), text(reason) {}
+    const QString& Reason() const { return text; }
+
+private:
+    QString text;
+};
+
+// One reference that leads nowhere, or one id defined twice, found by CheckCampaignIntegrity.
+struct TIntegrityProblem {
+    enum class TKind { Dangling, Duplicate };
+    TKind kind = TKind::Dangling;
+    TCampaignFile file = TCampaignFile::Scenario;
+    // From the root, parent first: "events > scripted_events > event[id=TAX_LEAK] > conditions >
+    // condition[1] > leader". An element with an id shows it; one of several siblings of its name shows its
+    // place among them, counted from 1.
+    QString path;
+    // The line in the file as loaded; 0 for an element made since.
+    int line = 0;
+    // What the id names: "party", "leader", "vice leader", "running mate", "issue", "political unit",
+    // "event", "surrogate", "endorser".
+    QString what;
+    QString id;
+    // For a duplicate, where the id was first defined ("parties.xml, line 12").
+    QString firstDefinedAt;
+    // One line for the author: file, line, path and the fault.
+    QString Text() const;
+    bool operator==(const TIntegrityProblem&) const = default;
+};
 
 class TCampaignTx {
 public:
@@ -1690,7 +1737,32 @@ public:
     void CopyLeaderPercentages(const tinyxml2::XMLElement* sourceLeader,
                                const tinyxml2::XMLElement* newLeader);
 
+    // ---- Edits across files and the campaign integrity check ---------------------------------------------
+    // An edit that changes more than one document runs through RunEdit, so that it is done whole or not at
+    // all: the documents it names are copied first, and when a step refuses (EEditRefused, or the result
+    // set to not ok), fails to convert a text (EConvertError) or throws anything else, every one of them is
+    // put back as it was and the result carries the reason. A document the edit did not change keeps its
+    // elements; in one it changed, every element pointer the caller held goes stale with the failure. An
+    // edit run inside another edit becomes part of it: its failure fails the outer edit too.
+
+    TEditResult RunEdit(std::initializer_list<TCampaignFile> files,
+                        const std::function<void(TEditResult&)>& edit);
+    // Lists every id that a file names but no file defines (leaders, vice leaders, running mates, parties,
+    // issues, political units, events), and every id defined twice in its id space, letter case ignored
+    // (parties; leaders with vice leaders; surrogates of leaders and endorsers; issues; political units;
+    // events; endorsers). References are exact text, as the game matches them. Optional references may be
+    // empty or "-1" (none): a home unit, a regional party's units, an incumbent party, a poll entry's
+    // leader, a chosen running mate, an endorser's or an outcome's issue. In file order, then by line.
+    // Reads only.
+    QList<TIntegrityProblem> CheckCampaignIntegrity() const;
+
 private:
+    struct TEditBackups;
+    void KeepForEdit(TEditBackups& backups, std::initializer_list<TCampaignFile> files) const;
+    void PutBack(TEditBackups& backups);
+
     std::array<std::unique_ptr<tinyxml2::XMLDocument>, CampaignFileCount> documents;
     std::array<bool, CampaignFileCount> failedToLoad{};
+    // The copies kept by the edit that is running; null between edits.
+    TEditBackups* openEdit = nullptr;
 };

@@ -569,8 +569,10 @@ TEST_F(StockCampaignTest, SavedCopyLoadsBackAsTheSameDocuments) {
     }
 }
 
-// The campaign integrity check (every id a file names is defined by the file that owns it) is not part of
-// the store yet. When it lands, the test below asserts that it reports nothing for the stock campaign.
+// Every id a file names is defined by the file that owns it, and no id is defined twice.
 TEST_F(StockCampaignTest, IntegrityCheckFindsNothing) {
-    GTEST_SKIP() << "waiting for the campaign integrity check";
+    QStringList texts;
+    for (const TIntegrityProblem& problem : store.CheckCampaignIntegrity())
+        texts.append(problem.Text());
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
 }
