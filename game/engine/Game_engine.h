@@ -30,6 +30,7 @@
 // -- players --
 #include "Ad_types.h"
 #include "Player.h"
+#include "Surrogate.h"
 
 // -- dealings --
 
@@ -127,6 +128,19 @@ public:
     TPlayers Players;
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
     TAdTypes AdTypes{this};
+    // Every surrogate of the game, one per campaign crusader, in creation order.
+    struct TSurrogates {
+        explicit TSurrogates(TGameEngine* engine) : Engine(engine) {}
+        std::vector<std::unique_ptr<TSurrogate>> List;
+        TGameEngine* const Engine;
+
+        // Null when no surrogate has the id.
+        TSurrogate* FindSurrogate(const QString& id) const;
+        // A count line, then each surrogate's block.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
+    };
+    TSurrogates Surrogates{this};
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
 

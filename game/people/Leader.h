@@ -4,6 +4,7 @@
 
 #include "Contest_wins.h"
 #include "Issue.h"
+#include "Person_name.h"
 #include "Platform.h"
 #include "Relations.h"
 #include "Sex.h"
@@ -17,6 +18,7 @@ class TPlayer;
 class TLeader {
 public:
     QString Id;
+    TName Name;
     TParty* Party = nullptr;
     // The player whose candidate this is; null until the game links them (a candidate without one counts as
     // in the race).
@@ -67,4 +69,9 @@ public:
 // The head start of a campaign strength in days: levels 0 to 10 give 0.5 to 5.5.
 inline double ScaleAttributeToFive(double level) {
     return (level + 1) / 2;
+}
+
+// A level 0 to 10 as a modifier: -2.5 at 0, 0 at 5, +2.5 at 10.
+inline double ScaleAttributeToModifier(double level) {
+    return (level + 1) / 2 - 3;
 }

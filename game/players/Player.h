@@ -3,8 +3,11 @@
 // the record grows with the rules that need more of it.
 
 #include "Ads.h"
+#include "Research.h"
+#include "Spy.h"
 #include "Theme.h"
 
+#include <memory>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +23,8 @@ struct TPlayerType {
 
 class TPlayer {
 public:
-    explicit TPlayer(TGameEngine* engine = nullptr) : Ads(engine) {}
+    explicit TPlayer(TGameEngine* engine = nullptr)
+        : Ads(engine), Research(std::make_unique<TResearch>(engine)), Spies(std::make_unique<TSpies>()) {}
     TPlayer(const TPlayer&) = delete;
     TPlayer& operator=(const TPlayer&) = delete;
 
@@ -45,4 +49,7 @@ public:
         const TPlayer* const Player;
     };
     TMessages Messages{this};
+    // Replaced whole when a saved game is read.
+    std::unique_ptr<TResearch> Research;
+    std::unique_ptr<TSpies> Spies;
 };
