@@ -13,7 +13,7 @@ namespace {
 
 class ResearchTest : public testing::Test {
 protected:
-    ResearchTest() { game.ashford->Description.DisplayName = QStringLiteral("Ashford County"); }
+    ResearchTest() { game.ashford->Description.Name = QStringLiteral("Ashford County"); }
 
     TResearch& Research() { return *game.owner->Research; }
 
