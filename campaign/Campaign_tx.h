@@ -128,9 +128,9 @@ public:
     // Replaces every document with the folder's files, after settling a save of the folder that a crash cut
     // off (finished when it was made, dropped otherwise). Each file that cannot be read is reported
     // ("Error reading " and its name) and passed over: a file that is not empty must parse whole and hold
-    // a root element named after the file (ads.xml: a root of any name). A missing ranked_choice.xml is no error and leaves that slot
-    // empty. Values that UTF-8 cannot hold are mended (U+FFFD). Ends with UpgradePoliticalUnits. True when
-    // every file present was read.
+    // a root element named after the file (ads.xml: a root of any name). A missing ranked_choice.xml is no
+    // error and leaves that slot empty. Values that UTF-8 cannot hold are mended (U+FFFD). Ends with
+    // UpgradePoliticalUnits. True when every file present was read.
     bool LoadFolder(const QString& folder);
     // Moves a general election's incumbent party from the older ballot mark (a ballot party with
     // incumbent_party="true") to the seat's incumbent_party attribute, in every fundamental unit; tells the
@@ -666,8 +666,7 @@ public:
     static void AddLeaderViceLeader(tinyxml2::XMLElement* leader, const QString& id);
     // Removes the first entry with the id.
     static void RemoveLeaderViceLeader(tinyxml2::XMLElement* leader, const QString& id);
-    // Removes the party's first vice-leader with the id, then the id from every leader's list of the party.
-    static void RemoveViceLeader(tinyxml2::XMLElement* party, const QString& id);
+    // RemoveViceLeader, which also reaches events.xml, stands with the leader-id edits below.
 
     // A surrogate's picture file names: "images" large (75 x 87) or small (32 x 32), inside the campaign's
     // party_images/surrogates folder; empty for the default picture. Both make a missing "images" element,
@@ -1756,10 +1755,62 @@ public:
     // Reads only.
     QList<TIntegrityProblem> CheckCampaignIntegrity() const;
 
+    // ---- Leader and vice-leader ids across files ----------------------------------------------------------
+    // Leaders and vice leaders of all parties share one id space, where ids differ only when they differ
+    // ignoring letter case. The edits below run through RunEdit: a refusal (an unusable or taken new id, an
+    // empty old id, a person who is not the party's) or a failure changes nothing and gives the reason.
+
+    // Not empty, valid text, and without the control characters an attribute value cannot keep (line
+    // breaks and tabs come back as blanks, the others cannot be written).
+    static bool IsUsableId(const QString& id);
+    // The proposal when no leader or vice leader of any party has it, letter case ignored; else the first
+    // free of proposal_2, proposal_3, ...
+    QString MakeUniqueLeaderId(const QString& proposedId) const;
+    // The same among the parties.
+    QString MakeUniquePartyId(const QString& proposedId) const;
+    // Gives the leader the new id and every reference to the old one the new: running-mate entries and chosen
+    // running mates in its party, primary ballots, the primaries shifts and figures, poll entries, relations,
+    // event conditions and effects, endorser stances (exact text; other texts stay).
+    TEditResult ChangeLeaderId(tinyxml2::XMLElement* leader, const QString& newId,
+                               tinyxml2::XMLElement* party);
+    // The same for a vice leader: its party's running-mate entries and the events' vice_leader references.
+    TEditResult ChangeViceLeaderId(tinyxml2::XMLElement* viceLeader, const QString& newId,
+                                   tinyxml2::XMLElement* party);
+    // Takes the leader out of the campaign with every entry that only describes it, duplicates included:
+    // running-mate entries in its party, ballot entries, primaries shifts and figures, poll entries (a poll
+    // left without leader figures goes), relations, event effects, endorser stances; a poll's party figure
+    // and a chosen running mate naming it are cleared. Event conditions on the leader stay, so that the
+    // event keeps applying to that leader only; each event left so is named in the notes (the integrity check
+    // shows them too). The leader element is freed. While another leader keeps the id, only the element goes.
+    TEditResult RemoveLeader(tinyxml2::XMLElement* leader, tinyxml2::XMLElement* party);
+    // Removes the party's first vice leader with the id and the id from every running-mate list of the party
+    // (a leader taken as running mate too), then, unless another vice leader keeps the id, its event effects;
+    // its event conditions stay and are named in the notes, as for a leader.
+    TEditResult RemoveViceLeader(tinyxml2::XMLElement* party, const QString& id);
+    // Makes the vice leader a leader of its party under the same id, modelled on the party's first leader:
+    // the vice leader's names, sex, home unit, pictures, ratings and percentage bonuses, the template's other
+    // fields. The new leader's surrogates get ids of their own; it takes none of the template's ballot
+    // entries, primaries figures, funds (they start at 0), set-up status or dated start actions. Events that
+    // named the vice leader now name the leader. Refused when a leader already has the id or the party has
+    // no leader. The result's element is the new leader. The vice leader stays until RemoveViceLeader.
+    TEditResult ConvertViceLeaderToLeader(tinyxml2::XMLElement* party, tinyxml2::XMLElement* viceLeader);
+    // Adds a copy of the source leader as the party's last leader, in parties.xml only (CopyLeader without
+    // its ballot entries and figures); null on the same terms as CopyLeader.
+    tinyxml2::XMLElement* CopyLeaderElement(tinyxml2::XMLElement* sourceLeader, const QString& newId,
+                                            tinyxml2::XMLElement* party);
+
 private:
     struct TEditBackups;
     void KeepForEdit(TEditBackups& backups, std::initializer_list<TCampaignFile> files) const;
     void PutBack(TEditBackups& backups);
+    void CheckNewLeaderId(const tinyxml2::XMLElement* person, const QString& newId) const;
+    void CheckPerson(const tinyxml2::XMLElement* person, const tinyxml2::XMLElement* party, const char* list,
+                     const char* name) const;
+    void RenamePersonReferences(int target, const tinyxml2::XMLElement* party, const QString& oldId,
+                                const QString& newId);
+    QStringList RemovePersonReferences(int target, tinyxml2::XMLElement* party, const QString& id);
+    static void RemoveRunningMateEntries(tinyxml2::XMLElement* party, const QString& id);
+    static void ForgetTemplateStanding(tinyxml2::XMLElement* leader);
 
     std::array<std::unique_ptr<tinyxml2::XMLDocument>, CampaignFileCount> documents;
     std::array<bool, CampaignFileCount> failedToLoad{};

@@ -193,6 +193,16 @@ std::vector<XMLElement*> ChildrenWithId(XMLElement* parent, const char* name, co
 } // namespace
 
 XMLElement* TCampaignTx::CopyLeader(XMLElement* sourceLeader, const QString& newId, XMLElement* party) {
+    XMLElement* copy = CopyLeaderElement(sourceLeader, newId, party);
+    if (copy) {
+        CopyLeaderPrimaryBallotEntries(sourceLeader, copy);
+        CopyLeaderPercentages(sourceLeader, copy);
+    }
+    return copy;
+}
+
+XMLElement* TCampaignTx::CopyLeaderElement(XMLElement* sourceLeader, const QString& newId,
+                                           XMLElement* party) {
     XMLDocument* parties = Document(TCampaignFile::Parties);
     XMLElement* leaders = ::ChildElement(party, QStringLiteral("leaders"), false);
     if (!Holds(parties, leaders) || !Holds(parties, sourceLeader) ||
@@ -207,8 +217,6 @@ XMLElement* TCampaignTx::CopyLeader(XMLElement* sourceLeader, const QString& new
          ChildrenNamed(::ChildElement(copy, QStringLiteral("crusaders"), false), "crusader"))
         ::SetAttributeString(crusader, QStringLiteral("id"),
                              MakeUniqueCrusaderId(AttributeText(crusader, "id")));
-    CopyLeaderPrimaryBallotEntries(sourceLeader, copy);
-    CopyLeaderPercentages(sourceLeader, copy);
     return copy;
 }
 

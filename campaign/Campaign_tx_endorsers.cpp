@@ -22,20 +22,6 @@ XMLElement* NamedRoot(XMLDocument* document, const char* name) {
     return document ? document->FirstChildElement(name) : nullptr;
 }
 
-bool HoldsIgnoringCase(const QStringList& ids, const QString& id) {
-    return ids.contains(id, Qt::CaseInsensitive);
-}
-
-QString UniqueId(const QString& proposed, const QStringList& taken) {
-    if (!HoldsIgnoringCase(taken, proposed))
-        return proposed;
-    for (qint64 n = 2;; ++n) {
-        const QString candidate = proposed + QLatin1Char('_') + QString::number(n);
-        if (!HoldsIgnoringCase(taken, candidate))
-            return candidate;
-    }
-}
-
 // An editor's chance field can hold anything typed; a text that is no whole number stands for no chance
 // rather than failing the edit.
 QString ChanceText(const QString& value, bool& positive) {

@@ -59,12 +59,3 @@ void TCampaignTx::RemoveLeaderViceLeader(XMLElement* leader, const QString& id) 
     if (XMLElement* entry = FindLeaderViceLeader(leader, id))
         DeleteElement(entry);
 }
-
-void TCampaignTx::RemoveViceLeader(XMLElement* party, const QString& id) {
-    if (XMLElement* viceLeader = FindViceLeader(party, id))
-        DeleteElement(viceLeader);
-    // Also when the roster had no such vice-leader: a leader taken as running mate is listed by id too.
-    for (XMLElement* leader = Child(Child(party, "leaders"), "leader"); leader;
-         leader = leader->NextSiblingElement("leader"))
-        RemoveLeaderViceLeader(leader, id);
-}

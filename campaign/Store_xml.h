@@ -83,4 +83,16 @@ inline void AppendIds(const tinyxml2::XMLElement* first, const char* name, QStri
         ids.append(AttributeText(element, "id"));
 }
 
+// The proposal when no id taken equals it with letter case ignored, else the first free of proposal_2,
+// proposal_3, ... (each made from the proposal, never from an earlier candidate).
+inline QString UniqueId(const QString& proposed, const QStringList& taken) {
+    if (!taken.contains(proposed, Qt::CaseInsensitive))
+        return proposed;
+    for (qint64 n = 2;; ++n) {
+        const QString candidate = proposed + QLatin1Char('_') + QString::number(n);
+        if (!taken.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+}
+
 } // namespace StoreXml

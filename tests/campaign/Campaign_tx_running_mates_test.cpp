@@ -124,17 +124,17 @@ TEST_F(RunningMates, AddingAppendsAndRemovingTakesTheFirstEntryOfTheId) {
 }
 
 TEST_F(RunningMates, RemovingAViceLeaderClearsItFromEveryLeaderOfItsPartyOnly) {
-    TCampaignTx::RemoveViceLeader(party, "V1");
+    store.RemoveViceLeader(party, "V1");
     EXPECT_EQ(TCampaignTx::GetViceLeaderCount(party), 3);
     EXPECT_EQ(TCampaignTx::GetViceLeaderFullNameById("V1", party), "Mr. Second Lee") << "the second stays";
     EXPECT_EQ(MatesOf("L1"), QStringList({"", "L2", "V1"})) << "one entry of each leader's list goes";
 
-    TCampaignTx::RemoveViceLeader(party, "L2");
+    store.RemoveViceLeader(party, "L2");
     EXPECT_EQ(MatesOf("L1"), QStringList({"", "V1"})) << "a leader taken as running mate leaves the lists";
     EXPECT_EQ(MatesOf("L2"), QStringList());
     EXPECT_NE(Leader("L2"), nullptr) << "the leader himself stays";
 
-    TCampaignTx::RemoveViceLeader(party, "O");
+    store.RemoveViceLeader(party, "O");
     EXPECT_EQ(TCampaignTx::GetViceLeaderCount(store.FindParty("Q")), 1);
     EXPECT_EQ(CountChildElements(
                   ChildElement(TCampaignTx::FindLeader(store.FindParty("Q"), "L1"), "viceleaders", false),
