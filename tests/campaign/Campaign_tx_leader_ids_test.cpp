@@ -183,8 +183,9 @@ TEST_F(LeaderIds, EditsReachEveryFileThatNamesThePersonAndLeaveNothingDangling) 
                       edit.changed.contains(file));
         }
         EXPECT_EQ(Mentions(edited, edit.oldId), edit.conditionsLeft) << "no entry of the old id is left";
-        if (!edit.newId.isEmpty())
+        if (!edit.newId.isEmpty()) {
             EXPECT_EQ(Mentions(edited, edit.newId), mentions);
+        }
         EXPECT_EQ(result.notes.size(), edit.conditionsLeft) << result.notes.join("\n").toStdString();
         const QSet<QString> problems = Problems(edited);
         EXPECT_EQ(problems.size(), edit.conditionsLeft)

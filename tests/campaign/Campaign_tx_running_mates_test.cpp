@@ -127,10 +127,10 @@ TEST_F(RunningMates, RemovingAViceLeaderClearsItFromEveryLeaderOfItsPartyOnly) {
     store.RemoveViceLeader(party, "V1");
     EXPECT_EQ(TCampaignTx::GetViceLeaderCount(party), 3);
     EXPECT_EQ(TCampaignTx::GetViceLeaderFullNameById("V1", party), "Mr. Second Lee") << "the second stays";
-    EXPECT_EQ(MatesOf("L1"), QStringList({"", "L2", "V1"})) << "one entry of each leader's list goes";
+    EXPECT_EQ(MatesOf("L1"), QStringList({"", "L2"})) << "every entry of the vice leader goes, duplicates too";
 
     store.RemoveViceLeader(party, "L2");
-    EXPECT_EQ(MatesOf("L1"), QStringList({"", "V1"})) << "a leader taken as running mate leaves the lists";
+    EXPECT_EQ(MatesOf("L1"), QStringList({""})) << "a leader taken as running mate leaves the lists";
     EXPECT_EQ(MatesOf("L2"), QStringList());
     EXPECT_NE(Leader("L2"), nullptr) << "the leader himself stays";
 
