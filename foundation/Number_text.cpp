@@ -165,6 +165,14 @@ double AnsiTextToDouble(const QString& text) {
     return SeparatorTolerantToDouble(text);
 }
 
+QString ExactRealText(double value) {
+    if (!std::isfinite(value))
+        return RealToText(value);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
 QString RealToText(double value, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("NAN");

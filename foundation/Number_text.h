@@ -1,6 +1,7 @@
 #pragma once
 // Reals to and from text, rounding and clamping, and the number texts shown to the player.
-// Files always hold reals in the general real text form with "."; readers accept "." or ",".
+// Campaign files hold reals in the general real text form with "."; saved games hold them exactly; readers
+// accept "." or ",".
 
 #include "Key_list.h"
 #include <cstdint>
@@ -25,6 +26,9 @@ bool ParseWholeNumber(QStringView text, int& value);
 // The general real text form: at most 15 significant digits, no grouping, fixed notation for moderate
 // magnitudes and "1.5E-7" style otherwise; "INF", "-INF" and "NAN" for the values that are not finite.
 QString RealToText(double value, QChar separator = QChar('.'));
+// The shortest text with "." that reads back to the very same double (saved games keep every real exactly, so
+// a game saved and loaded goes on as if it had not been saved); "INF", "-INF" and "NAN" as above.
+QString ExactRealText(double value);
 
 // Rounds to a number of decimals (a negative count means 0), halves away from zero. Works on the binary
 // value, so 0.285 to 2 decimals gives 0.28. Out-of-range results saturate; NaN gives 0.

@@ -129,7 +129,7 @@ void WriteLine(TSaveWriter& writer, bool value) {
     writer.AddLine(value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 void WriteLine(TSaveWriter& writer, double value) {
-    writer.AddLine(RealToText(value));
+    writer.AddLine(ExactRealText(value));
 }
 void WriteLine(TSaveWriter& writer, std::nullptr_t) {
     writer.AddNullMark();

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -122,6 +123,30 @@ TEST(SaveReader, ReadsBackEveryValueAsWritten) {
     EXPECT_EQ(reader.ReadReal(), 0.1);
     EXPECT_EQ(reader.ReadReal(), -1.5e-300);
     EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(SaveReader, EveryRealReadsBackToTheSameDouble) {
+    // Fifteen digits would lose the last bits of these: a loaded game must go on exactly as the saved one.
+    const double values[] = {1.0 / 3,
+                             0.1 + 0.2,
+                             -2.0 / 7,
+                             1e-300 / 3,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::min(),
+                             -0.0,
+                             123456789012345678.0};
+    const QByteArray bytes = Written([&](TSaveWriter& w) {
+        for (const double value : values)
+            WriteLine(w, value);
+    });
+    TSaveReader reader(bytes);
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        const double read = reader.ReadReal();
+        EXPECT_EQ(std::memcmp(&read, &value, sizeof value), 0) << read;
+    }
+    EXPECT_EQ(QString::fromUtf8(bytes).split('\n').first(), "0.3333333333333333");
 }
 
 TEST(SaveReader, RealsThatAreNotFiniteReadBackAsThemselves) {

@@ -95,8 +95,8 @@ TEST(RelationsBlock, RoundTripsOddValuesKeysAndEveryFlag) {
     const auto loaded = LoadInto(game, written, 1);
     EXPECT_EQ(loaded->GetRelation(game.Player(0)), 100.0) << "the stored 105 comes back, read clamped";
     EXPECT_EQ(loaded->RelationValues.KeyAt(0), 105.0);
-    EXPECT_TRUE(written.contains(QStringLiteral("\n0.333333333333333\n")));
-    EXPECT_EQ(loaded->RelationValues.KeyAt(2), 0.333333333333333);
+    EXPECT_TRUE(written.contains(QStringLiteral("\n0.3333333333333333\n")));
+    EXPECT_EQ(loaded->RelationValues.KeyAt(2), 1.0 / 3) << "a real comes back to the very same double";
     EXPECT_EQ(loaded->CabinetDeals.KeyAt(2), 7) << "a key is kept as read";
 }
 
