@@ -2,6 +2,7 @@
 // A candidate of a party. Holds what the ballot lines, debates and party lists use so far; the record
 // grows with the rules that need more of it.
 
+#include "Activities.h"
 #include "Contest_wins.h"
 #include "Issue.h"
 #include "Person_name.h"
@@ -64,6 +65,9 @@ public:
         int GetBonus(const QString& issueId) const { return ValueFor(issueId); }
     };
     TIssueBonuses IssueBonuses;
+
+    // The activities planned for the candidate, made by game creation or by the load, named by the id.
+    std::unique_ptr<TActivities> Activities;
 };
 
 // The head start of a campaign strength in days: levels 0 to 10 give 0.5 to 5.5.
