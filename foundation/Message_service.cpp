@@ -1,5 +1,7 @@
 #include "Message_service.h"
 
+#include <QDebug>
+
 namespace {
 TMessageService*& Installed() {
     static TMessageService* installed = nullptr;
@@ -29,6 +31,22 @@ TMessageService* InstallMessageService(TMessageService* service) {
     TMessageService* previous = Installed();
     Installed() = service;
     return previous;
+}
+
+void TMessageService::Log(const QString& text) {
+    qInfo().noquote() << text;
+}
+
+bool TMessageService::LogOnce(const QString& text) {
+    if (loggedOnce.contains(text))
+        return false;
+    loggedOnce.insert(text);
+    Log(text);
+    return true;
+}
+
+void THeadlessMessageService::Log(const QString& text) {
+    logged.append(text);
 }
 
 TMessageAnswer THeadlessMessageService::Show(const TMessageRequest& request) {

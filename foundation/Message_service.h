@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     virtual TMessageAnswer Show(const TMessageRequest& request) = 0;
     // A one-line text prompt; true with the text typed when confirmed, false when cancelled.
     virtual bool PromptText(const TTextPromptRequest& request, QString& answer) = 0;
+    // A report that needs no answer and must not stop play: kept in the log, never shown as a box. The
+    // default writes it to the program's diagnostic output.
+    virtual void Log(const QString& text);
+    // Logs the text unless this service has logged the very same text before; true when it was logged.
+    // Keeps a fault met on every look-up of a running game from filling the log.
+    bool LogOnce(const QString& text);
+
+private:
+    QSet<QString> loggedOnce;
 };
 
 // The service in use. Never null: a headless service answers when nothing else is installed.
@@ -52,9 +62,11 @@ public:
     std::vector<TRecord> shown;
     bool answerYes = false;
     bool acceptPrompts = false;
+    QStringList logged;
 
     TMessageAnswer Show(const TMessageRequest& request) override;
     bool PromptText(const TTextPromptRequest& request, QString& answer) override;
+    void Log(const QString& text) override;
     // The text of every message shown, paragraphs joined by new lines.
     QStringList Texts() const;
 };

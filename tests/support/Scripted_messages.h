@@ -19,9 +19,11 @@ public:
     std::vector<TShown> shown;
     std::deque<bool> answers;          // queued answers to yes/no questions
     std::deque<QString> promptAnswers; // queued texts for prompts; a null QString cancels
+    QStringList logged;                // every text logged, in order
 
     TMessageAnswer Show(const TMessageRequest& request) override;
     bool PromptText(const TTextPromptRequest& request, QString& answer) override;
+    void Log(const QString& text) override { logged.append(text); }
 
     QStringList Texts() const;
     // True when some message shown so far contains the fragment.
