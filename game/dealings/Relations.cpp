@@ -173,7 +173,7 @@ void TRelations::ExpirePacts() {
         RemovePactAt(static_cast<int>(i));
         if (Owner && Owner->Player)
             Owner->Player->Messages.AddMessage(QStringLiteral("Non-Aggression Pact with ") +
-                                               (other ? other->LastName : QString()) +
+                                               (other ? other->Name.LastName : QString()) +
                                                QStringLiteral(" has expired."));
     }
 }

@@ -153,6 +153,8 @@ public:
     // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
     // in a game built without one.
     TCampaignTx* Campaign = nullptr;
+    // The folder of the campaign being played, without a trailing separator; pictures are read from it.
+    QString CampaignFolder;
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {

@@ -1,38 +1,39 @@
 #include "Leader.h"
 
-#include "Message_service.h"
+#include "Issues.h"
+#include "Political_unit.h"
 
-#include <array>
+namespace {
 
-int TLeader::TAttributes::KindFromText(const QString& text) {
-    struct TName {
-        const char* word;
-        int kind;
-    };
-    constexpr std::array<TName, 5> Names{{{"LEADERSHIP", 0},
-                                          {"INTEGRITY", 1},
-                                          {"EXPERIENCE", 2},
-                                          {"ISSUE FAMILIARITY", 3},
-                                          {"ISSUE_FAMILIARITY", 3}}};
-    const QString upper = text.toUpper();
-    for (const TName& name : Names)
-        if (upper == QLatin1String(name.word))
-            return name.kind;
-    return -1;
+// Depth first, so the units come in the tree's own order.
+void AddFundamentalCounts(const TPU& unit, TIntKeyList& counts) {
+    for (int i = 0; i < unit.GetChildCount(); ++i) {
+        TPU* child = unit.GetChild(i);
+        if (child->Kind.IsFundamental())
+            counts.Add(0, child);
+        else
+            AddFundamentalCounts(*child, counts);
+    }
 }
 
-double TLeader::TAttributes::GetStrength(int kind) const {
-    switch (kind) {
-    case 0:
-        return leadership;
-    case 1:
-        return integrity;
-    case 2:
-        return experience;
-    case 3:
-        return issue_familiarity;
-    default:
-        ShowMessageBox(QStringLiteral("Error in TLeader::TAttributes::GetStrength"));
-        return 5;
-    }
+constexpr int FirstProgress = 10;
+constexpr double FullEnergy = 100.0;
+
+} // namespace
+
+TLeader::TLeader() {
+    Platform.Leader = this;
+    InitialStatus = Status;
+}
+
+TLeader::TLeader(const TPU& root, const TIssues& issues) {
+    Platform.Leader = this;
+    PrimaryResults.UniversalUnitId = root.Name;
+    AddFundamentalCounts(root, BarnstormCounts.Counts);
+    for (const auto& issue : issues.Items)
+        IssueBonuses.Items.push_back({issue->Id, 0});
+    Attributes.issue_familiarity_progress = FirstProgress;
+    Attributes.debating_progress = FirstProgress;
+    Energy = FullEnergy;
+    InitialStatus = Status;
 }

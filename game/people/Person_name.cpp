@@ -1,31 +1,17 @@
 #include "Person_name.h"
 
-#include "Product.h"
-
-void TName::Save(TSaveWriter& writer) const {
-    WriteLine(writer, First);
-    WriteLine(writer, Last);
+void TName::Save(TSaveWriter& writer, bool withCommittee) const {
+    WriteLine(writer, FirstName);
+    WriteLine(writer, LastName);
     WriteLine(writer, Title);
-    if (ProductInfo.IsCongressional)
-        WriteLine(writer, Fourth);
+    if (withCommittee)
+        WriteLine(writer, CommitteeAbbrev);
 }
 
-void TName::Load(TSaveReader& reader) {
-    First = reader.ReadText();
-    Last = reader.ReadText();
+void TName::Load(TSaveReader& reader, bool withCommittee) {
+    FirstName = reader.ReadText();
+    LastName = reader.ReadText();
     Title = reader.ReadText();
-    if (ProductInfo.IsCongressional)
-        Fourth = reader.ReadText();
-}
-
-void TPortrait::Save(TSaveWriter& writer) const {
-    WriteLine(writer, Kind);
-    WriteLine(writer, Large);
-    WriteLine(writer, Small);
-}
-
-void TPortrait::Load(TSaveReader& reader) {
-    Kind = reader.ReadInt();
-    Large = reader.ReadText();
-    Small = reader.ReadText();
+    if (withCommittee)
+        CommitteeAbbrev = reader.ReadText();
 }

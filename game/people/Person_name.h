@@ -1,28 +1,24 @@
 #pragma once
-// A person's name and picture as a campaigner's record keeps them and the saved game carries them.
+// A person's name as the campaign gives it. Candidates, running mates and surrogates each hold one; the
+// committee abbreviation belongs to the congressional edition's candidates only.
 
+#include "Product.h"
 #include "Save_lines.h"
 
 #include <QString>
 
 struct TName {
-    QString First;
-    QString Last;
+    QString FirstName;
+    QString LastName;
     QString Title;
-    // Kept by every edition; only the congressional edition saves it.
-    QString Fourth;
+    QString CommitteeAbbrev;
 
-    // First, last, title, and the fourth line in the congressional edition only.
-    void Save(TSaveWriter& writer) const;
-    void Load(TSaveReader& reader);
-};
+    // Plain joins: an empty part still leaves its blank, and the abbreviation takes no part.
+    QString FullName() const { return FirstName + QLatin1Char(' ') + LastName; }
+    QString FullNameWithTitle() const { return Title + QLatin1Char(' ') + FullName(); }
 
-struct TPortrait {
-    // 2 marks a surrogate's picture, kept in the surrogates' picture folder.
-    int Kind = 0;
-    QString Large;
-    QString Small;
-
-    void Save(TSaveWriter& writer) const;
-    void Load(TSaveReader& reader);
+    // First name, last name, title; the abbreviation as a fourth line only with the committee.
+    void Save(TSaveWriter& writer, bool withCommittee = TProduct().IsCongressional) const;
+    // Reads the lines Save writes; without the committee the abbreviation is left as it is.
+    void Load(TSaveReader& reader, bool withCommittee = TProduct().IsCongressional);
 };

@@ -79,7 +79,7 @@ QString TSpies::AttemptInfiltration(int index) {
         return QString();
     const TLeader* leader = spy.target ? spy.target->Leader : nullptr;
     return QStringLiteral("Our spy has infiltrated %1's headquarters!")
-        .arg(leader ? leader->Name.Last : QString());
+        .arg(leader ? leader->Name.LastName : QString());
 }
 
 void TSpies::Save(TSaveWriter& writer) const {

@@ -5,6 +5,7 @@
 
 #include "Activities.h"
 #include "Person_name.h"
+#include "Portrait.h"
 #include "Save_lines.h"
 
 #include <memory>

@@ -554,8 +554,8 @@ void TPerc::GetHowMuchAheadVotes(int digits) {
     if (!first)
         return;
     const TLeader* second = Placed(2);
-    const TRaceStatus status = RaceStatusOf(*this, CandidateMargin(1, digits), first->LastName,
-                                            second ? second->LastName : QString());
+    const TRaceStatus status = RaceStatusOf(*this, CandidateMargin(1, digits), first->Name.LastName,
+                                            second ? second->Name.LastName : QString());
     RaceLevel = status.Level;
     RaceText = status.Text;
 }

@@ -248,14 +248,14 @@ QString TPU::GetCandidateLabel(const TPlayer* player, bool shortForm, const TPro
     if (!leader)
         return QString();
     if (!product.IsCongressional && !product.IsPrimeMinister)
-        return leader->LastName;
+        return leader->Name.LastName;
     const TParty* party = leader->Party;
     if (!Kind.IsFundamental())
         return party ? party->NounName : QString();
     const TCampaignRegional* line = GetLeaderCampaign(leader);
     // A unit without the candidate's line names him by his last name.
     if (!line)
-        return leader->LastName;
+        return leader->Name.LastName;
     QString label = line->CandidateName;
     if (shortForm) {
         const qsizetype blank = label.indexOf(QLatin1Char(' '));

@@ -22,7 +22,7 @@ public:
         for (const char* id : leaderIds) {
             auto leader = std::make_unique<TLeader>();
             leader->Id = QString::fromLatin1(id);
-            leader->LastName = leader->Id + QStringLiteral("son");
+            leader->Name.LastName = leader->Id + QStringLiteral("son");
             TLeader* added = party->AddCandidate(std::move(leader));
             auto player = std::make_unique<TPlayer>();
             player->Index = static_cast<int>(engine.Players.List.size());

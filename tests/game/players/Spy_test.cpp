@@ -13,7 +13,7 @@ namespace {
 
 class SpyTest : public testing::Test {
 protected:
-    SpyTest() { game.rival->Leader->Name.Last = QStringLiteral("Varga"); }
+    SpyTest() { game.rival->Leader->Name.LastName = QStringLiteral("Varga"); }
 
     TPlayersGame game;
     TSpies spies{250};

@@ -134,8 +134,8 @@ TEST_F(SurrogateTest, TheBlockRoundTripsEveryField) {
     surrogate.BarnstormingPower = 4;
     surrogate.FundraisingPower = 2;
     surrogate.SpinPower = 1;
-    surrogate.Portrait.Large = QStringLiteral("okafor.jpg");
-    surrogate.Portrait.Small = QStringLiteral("okafor_s.jpg");
+    surrogate.Portrait.ImageLarge = QStringLiteral("okafor.jpg");
+    surrogate.Portrait.ImageSmall = QStringLiteral("okafor_s.jpg");
     surrogate.PipCost = 12;
     surrogate.BarnstormTally[1] = QStringLiteral("Bay=7");
     surrogate.WorksFor = QStringLiteral("MARA");
@@ -151,7 +151,7 @@ TEST_F(SurrogateTest, TheBlockRoundTripsEveryField) {
         TSurrogate loaded;
         loaded.Load(r, &game.engine);
         EXPECT_EQ(loaded.Location, game.cove);
-        EXPECT_EQ(loaded.PersonName.Last, QStringLiteral("Okafor"));
+        EXPECT_EQ(loaded.PersonName.LastName, QStringLiteral("Okafor"));
         EXPECT_EQ(loaded.BarnstormTally, surrogate.BarnstormTally);
         EXPECT_EQ(loaded.RegionalBonuses, surrogate.RegionalBonuses);
         EXPECT_TRUE(loaded.InCreation);

@@ -75,7 +75,7 @@ TEST_F(BallotQueries, CandidateLabelsByEdition) {
     const TProduct presidential(0);
     ASSERT_TRUE(parliamentary.IsPrimeMinister);
     ASSERT_TRUE(presidential.IsPresidential);
-    a->LastName = "Aasen";
+    a->Name.LastName = "Aasen";
     a->Nominee = true;
     struct TCase {
         const char* name;

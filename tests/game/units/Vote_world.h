@@ -29,7 +29,7 @@ public:
     TLeader* AddCandidate(TParty* party, const QString& id) {
         auto leader = std::make_unique<TLeader>();
         leader->Id = id;
-        leader->LastName = id + QStringLiteral("son");
+        leader->Name.LastName = id + QStringLiteral("son");
         TLeader* added = party->AddCandidate(std::move(leader));
         players.push_back(std::make_unique<TPlayer>());
         players.back()->Leader = added;
