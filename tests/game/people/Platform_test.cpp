@@ -89,10 +89,13 @@ TEST_F(PlatformTest, AttributeIssuesAnswerFromTheCandidatesQualities) {
     leader.Platform.SetPosition(Issue("leadership"), 6);
     EXPECT_EQ(leader.Platform.GetPlank(0)->Position, 2);
     EXPECT_TRUE(messages.shown.empty());
-    // A quality no attribute issue names: reported, and the middle of the scale.
-    EXPECT_EQ(leader.Platform.GetPosition(Issue("charisma")), 5);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Error in TLeader::TAttributes::GetStrength");
+    // A quality no attribute issue names: logged once however often it is asked, never a box, and the
+    // bottom of the scale.
+    EXPECT_EQ(leader.Platform.GetPosition(Issue("charisma")), 0);
+    EXPECT_EQ(leader.Platform.GetPosition(Issue("charisma")), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.logged.size(), 1);
+    EXPECT_TRUE(messages.logged[0].contains(QStringLiteral("\"charisma\"")));
 }
 
 TEST_F(PlatformTest, APartyStandsAtTheTopOfEveryAttributeScale) {
@@ -152,11 +155,11 @@ TEST_F(PlatformTest, RegisteredPlatformsGetIdentifiersOfTheirOwn) {
 TEST_F(PlatformTest, AttributeIssuesNameTheirQualityInAnyCaseUntrimmed) {
     struct TCase {
         const char* id;
-        int position; // 5 with the error shown: the name is no quality's
+        int position; // 0 with the name logged: the name is no quality's
     };
     const TCase cases[] = {
         {"LEADERSHIP", 1},        {"Integrity", 2},   {"experience", 3},        {"Issue Familiarity", 4},
-        {"ISSUE_FAMILIARITY", 4}, {" leadership", 5}, {"issue-familiarity", 5}, {"", 5}};
+        {"ISSUE_FAMILIARITY", 4}, {" leadership", 0}, {"issue-familiarity", 0}, {"", 0}};
     leader.Attributes.leadership = 1;
     leader.Attributes.integrity = 2;
     leader.Attributes.experience = 3;
@@ -166,6 +169,7 @@ TEST_F(PlatformTest, AttributeIssuesNameTheirQualityInAnyCaseUntrimmed) {
         TScriptedMessages messages;
         const auto issue = MakeIssue(c.id, 2, 10, IssueKindAttribute);
         EXPECT_EQ(leader.Platform.GetPosition(issue.get()), c.position);
-        EXPECT_EQ(messages.shown.size(), c.position == 5 ? 1u : 0u);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(messages.logged.size(), c.position == 0 ? 1 : 0);
     }
 }
