@@ -51,8 +51,8 @@ const TBackground Backgrounds[] = {
 const char* const Quotations[] = {
     "A campaign is a conversation with a country that keeps changing the subject. - Helga Moravec",
     "Never promise a bridge where there is no river. - an old Castrellan saying",
-    "Polls tell you where the voters were last week; doorsteps tell you where they are going. - Ines "
-    "Tallowmere",
+    ("Polls tell you where the voters were last week; doorsteps tell you where they are going. - Ines "
+     "Tallowmere"),
     "The first duty of a candidate is to remember the name of the riding. - Edmund Carrowby",
     "You can win a debate and lose an election in the same evening. - Odile Fairweather",
     "Every riding is a small country with a long memory. - Amelie Roussard",
