@@ -37,3 +37,11 @@ TLeader::TLeader(const TPU& root, const TIssues& issues) {
     Energy = FullEnergy;
     InitialStatus = Status;
 }
+
+int TLeader::StatusFromText(const QString& text) {
+    if (text == QLatin1String("undecided"))
+        return TStatus::Undecided;
+    if (text == QLatin1String("not_seeking"))
+        return TStatus::NotSeeking;
+    return TStatus::Official;
+}

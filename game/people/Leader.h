@@ -198,6 +198,9 @@ public:
         int Value = Official;
         bool IsOfficial() const { return Value == Official; }
     };
+    // The campaign's status word: "official" 0, "undecided" 1, "not_seeking" 2, compared exactly; any other
+    // text, the empty one included, is official.
+    static int StatusFromText(const QString& text);
 
     // An empty candidate, for a saved game to fill.
     TLeader();

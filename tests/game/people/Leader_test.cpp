@@ -235,3 +235,15 @@ TEST(SkillProgress, SeededTrainingGainsArePinned) {
 }
 
 } // namespace
+
+TEST(LeaderStatus, CampaignWordsGiveTheirStatusAndAnythingElseIsOfficial) {
+    const struct {
+        const char* text;
+        int status;
+    } cases[] = {{"official", 0},  {"undecided", 1},  {"not_seeking", 2}, {"", 0},
+                 {"Undecided", 0}, {" undecided", 0}, {"not seeking", 0}, {"2", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TLeader::StatusFromText(QString::fromLatin1(c.text)), c.status);
+    }
+}
