@@ -1798,6 +1798,22 @@ public:
     // its ballot entries and figures); null on the same terms as CopyLeader.
     tinyxml2::XMLElement* CopyLeaderElement(tinyxml2::XMLElement* sourceLeader, const QString& newId,
                                             tinyxml2::XMLElement* party);
+    // New entries under an id the caller took from MakeUniqueLeaderId or MakeUniqueCrusaderId. The id is
+    // checked again: one that is not usable, or that another entry of its id space has (letter case
+    // ignored), is refused and nothing changes. The result's element is the new entry.
+    //
+    // A copy of the source vice leader as the party's last vice leader: every child of the source, newId as
+    // its only attribute. A party without a vice-leader list gets one.
+    TEditResult CopyViceLeader(tinyxml2::XMLElement* source, const QString& newId,
+                               tinyxml2::XMLElement* party);
+    // A copy of the source surrogate as the leader's last surrogate, the same way.
+    TEditResult CopyCrusader(tinyxml2::XMLElement* source, const QString& newId,
+                             tinyxml2::XMLElement* leader);
+    // A new surrogate after all the endorser's children, filled with placeholders for the author: title,
+    // first and last name ("title_here", ...), the home unit given, costs and powers of 1, lasting 5 days,
+    // and an empty list of unit bonuses.
+    TEditResult AddEndorserCrusader(const QString& crusaderId, tinyxml2::XMLElement* endorser,
+                                    const QString& homePoliticalUnitId);
 
 private:
     struct TEditBackups;

@@ -1,5 +1,6 @@
-// Copies: a whole campaign folder under a new name in the user campaigns folder, and a leader copied within
-// the campaign, with its places on the primary ballots and in the primaries figures.
+// Copies: a whole campaign folder under a new name in the user campaigns folder, and a leader, a vice leader
+// or a surrogate copied within the campaign (a leader with its places on the primary ballots and in the
+// primaries figures).
 
 #include "Campaign_tx.h"
 #include "Store_xml.h"
@@ -218,6 +219,93 @@ XMLElement* TCampaignTx::CopyLeaderElement(XMLElement* sourceLeader, const QStri
         ::SetAttributeString(crusader, QStringLiteral("id"),
                              MakeUniqueCrusaderId(AttributeText(crusader, "id")));
     return copy;
+}
+
+// ---- New vice leaders and surrogates
+
+namespace {
+
+void RefuseUnlessFree(const QString& id, bool taken, const QString& space) {
+    if (!TCampaignTx::IsUsableId(id))
+        throw EEditRefused(
+            QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
+                           "tabs or other control characters.")
+                .arg(id));
+    if (taken)
+        throw EEditRefused(
+            QStringLiteral("The id \"%1\" is taken by another %2 (letter case is ignored).").arg(id, space));
+}
+
+bool Named(const XMLElement* element, const char* name) {
+    return element && element->Name() == std::string_view(name);
+}
+
+// The new entry: a copy of every child of the source under the new id, at the end of the list.
+XMLElement* AppendCopy(XMLElement* list, const char* name, const XMLElement* source, const QString& newId) {
+    XMLDocument* document = list->GetDocument();
+    XMLElement* copy = ::NewChildElement(document, QString::fromLatin1(name), list, false);
+    TCampaignTx::CopyChildNodes(copy, source, document);
+    ::SetAttributeString(copy, QStringLiteral("id"), newId);
+    return copy;
+}
+
+} // namespace
+
+TEditResult TCampaignTx::CopyViceLeader(XMLElement* source, const QString& newId, XMLElement* party) {
+    return RunEdit({TCampaignFile::Parties}, [&](TEditResult& result) {
+        XMLDocument* parties = Document(TCampaignFile::Parties);
+        if (!Holds(parties, source) || !Named(source, "viceleader") || !Holds(parties, party) ||
+            ParentElement(party) != Root(TCampaignFile::Parties))
+            throw EEditRefused(QStringLiteral("The vice leader or the party is not one of this campaign's."));
+        RefuseUnlessFree(newId, MakeUniqueLeaderId(newId) != newId, QStringLiteral("leader or vice leader"));
+        result.made = AppendCopy(::ChildElement(party, QStringLiteral("viceleaders"), true), "viceleader",
+                                 source, newId);
+    });
+}
+
+TEditResult TCampaignTx::CopyCrusader(XMLElement* source, const QString& newId, XMLElement* leader) {
+    return RunEdit({TCampaignFile::Parties}, [&](TEditResult& result) {
+        XMLDocument* parties = Document(TCampaignFile::Parties);
+        const bool sourceKnown = Holds(parties, source) || Holds(Document(TCampaignFile::Endorsers), source);
+        if (!sourceKnown || !Named(source, "crusader") || !Holds(parties, leader) || !Named(leader, "leader"))
+            throw EEditRefused(QStringLiteral("The surrogate or the leader is not one of this campaign's."));
+        RefuseUnlessFree(newId, MakeUniqueCrusaderId(newId) != newId, QStringLiteral("surrogate"));
+        result.made =
+            AppendCopy(::ChildElement(leader, QStringLiteral("crusaders"), true), "crusader", source, newId);
+    });
+}
+
+TEditResult TCampaignTx::AddEndorserCrusader(const QString& crusaderId, XMLElement* endorser,
+                                             const QString& homePoliticalUnitId) {
+    return RunEdit({TCampaignFile::Endorsers}, [&](TEditResult& result) {
+        XMLDocument* endorsers = Document(TCampaignFile::Endorsers);
+        if (!Holds(endorsers, endorser) || !Named(endorser, "endorser"))
+            throw EEditRefused(QStringLiteral("The endorser is not one of this campaign's."));
+        RefuseUnlessFree(crusaderId, MakeUniqueCrusaderId(crusaderId) != crusaderId,
+                         QStringLiteral("surrogate"));
+
+        static const struct {
+            const char* name;
+            const char* text;
+        } Template[] = {
+            {"title", "title_here"},         {"first_name", "first_name_here"},
+            {"last_name", "last_name_here"}, {"home_political_unit", nullptr},
+            {"political_points_cost", "1"},  {"barnstorming_power", "1"},
+            {"fundraising_power", "1"},      {"spin_power", "1"},
+            {"last_for_days", "5"},          {"political_unit_bonuses", nullptr},
+        };
+        XMLElement* crusader = ::NewChildElement(endorsers, QStringLiteral("crusader"), endorser, false);
+        for (const auto& field : Template) {
+            XMLElement* child =
+                ::NewChildElement(endorsers, QString::fromLatin1(field.name), crusader, false);
+            if (field.text)
+                child->InsertEndChild(endorsers->NewText(field.text));
+        }
+        ::SetAttributeString(Child(crusader, "home_political_unit"), QStringLiteral("id"),
+                             homePoliticalUnitId);
+        ::SetAttributeString(crusader, QStringLiteral("id"), crusaderId);
+        result.made = crusader;
+    });
 }
 
 void TCampaignTx::CopyLeaderPrimaryBallotEntries(const XMLElement* sourceLeader,

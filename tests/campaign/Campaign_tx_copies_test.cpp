@@ -5,6 +5,7 @@
 #include "Product.h"
 #include "Scripted_messages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
@@ -457,5 +458,124 @@ TEST_F(CampaignCopyLeader, NothingChangesWithoutALeaderAndAPartyOfThisStore) {
         EXPECT_EQ(PrintedFile(TCampaignFile::Parties), parties);
         EXPECT_EQ(PrintedFile(TCampaignFile::PoliticalUnits), Printed(PoliticalUnits));
         EXPECT_EQ(PrintedFile(TCampaignFile::Percentages), Printed(Percentages));
+    }
+}
+
+// ---- New vice leaders and surrogates
+
+namespace {
+
+const char* const RosterParties = R"(<parties>
+  <party id="SOC">
+    <leaders>
+      <leader id="SOC_A"><crusaders><crusader id="SUR" kickstarter="true"><first_name>Sam</first_name><!-- note --><home_political_unit id="F1"/></crusader></crusaders></leader>
+      <leader id="SOC_B"/>
+    </leaders>
+    <viceleaders><viceleader id="VL" rank="2"><firstname>Vi</firstname><attributes><leadership_10 value="7"/></attributes></viceleader><viceleader id="VL_EMPTY"/></viceleaders>
+  </party>
+  <party id="CON"><leaders><leader id="CON_A"/></leaders></party>
+</parties>)";
+
+const char* const RosterEndorsers = R"(<endorsers>
+  <endorser id="E"><name>Fishers</name><crusader id="sur_3"/><issues/></endorser>
+</endorsers>)";
+
+class CampaignNewEntries : public ::testing::Test {
+protected:
+    TCampaignTx store;
+
+    void SetUp() override {
+        Put(store, TCampaignFile::Parties, RosterParties);
+        Put(store, TCampaignFile::Endorsers, RosterEndorsers);
+    }
+
+    tinyxml2::XMLElement* Party(const char* id) const { return store.FindParty(id); }
+    tinyxml2::XMLElement* Leader(const char* partyId, const char* id) const {
+        return TCampaignTx::FindLeader(Party(partyId), id);
+    }
+    tinyxml2::XMLElement* ViceLeader(const char* id) const {
+        return TCampaignTx::FindViceLeader(Party("SOC"), id);
+    }
+    tinyxml2::XMLElement* Surrogate() const {
+        return Leader("SOC", "SOC_A")->FirstChildElement("crusaders")->FirstChildElement("crusader");
+    }
+    tinyxml2::XMLElement* Endorser() const {
+        return store.Root(TCampaignFile::Endorsers)->FirstChildElement("endorser");
+    }
+    QString PrintedFile(TCampaignFile file) const { return PrintedXml(store.Document(file)); }
+};
+
+} // namespace
+
+TEST_F(CampaignNewEntries, CopiesAndTheTemplateComeLastUnderTheNewIdAsTheirOnlyAttribute) {
+    const TEditResult vice = store.CopyViceLeader(ViceLeader("VL"), "VL_2", Party("SOC"));
+    const TEditResult empty = store.CopyViceLeader(ViceLeader("VL_EMPTY"), "VL_3", Party("CON"));
+    // A surrogate id may equal a leader's: the two id spaces are apart.
+    const TEditResult surrogate = store.CopyCrusader(Surrogate(), "SOC_B", Leader("SOC", "SOC_B"));
+    const TEditResult endorser = store.AddEndorserCrusader("E_surrogate", Endorser(), "F2");
+
+    for (const TEditResult* result : {&vice, &empty, &surrogate, &endorser})
+        ASSERT_TRUE(*result) << result->reason.toStdString();
+    EXPECT_EQ(vice.made, ViceLeader("VL_2"));
+    EXPECT_EQ(surrogate.made, Leader("SOC", "SOC_B")->FirstChildElement("crusaders")->FirstChildElement());
+    EXPECT_EQ(endorser.made, Endorser()->LastChildElement());
+    // Lists the party or the leader lacked are made; the sources stay as they were.
+    EXPECT_EQ(PrintedFile(TCampaignFile::Parties), Printed(R"(<parties>
+  <party id="SOC">
+    <leaders>
+      <leader id="SOC_A"><crusaders><crusader id="SUR" kickstarter="true"><first_name>Sam</first_name><!-- note --><home_political_unit id="F1"/></crusader></crusaders></leader>
+      <leader id="SOC_B"><crusaders><crusader id="SOC_B"><first_name>Sam</first_name><!-- note --><home_political_unit id="F1"/></crusader></crusaders></leader>
+    </leaders>
+    <viceleaders><viceleader id="VL" rank="2"><firstname>Vi</firstname><attributes><leadership_10 value="7"/></attributes></viceleader><viceleader id="VL_EMPTY"/><viceleader id="VL_2"><firstname>Vi</firstname><attributes><leadership_10 value="7"/></attributes></viceleader></viceleaders>
+  </party>
+  <party id="CON"><leaders><leader id="CON_A"/></leaders><viceleaders><viceleader id="VL_3"/></viceleaders></party>
+</parties>)"));
+    EXPECT_EQ(PrintedFile(TCampaignFile::Endorsers), Printed(R"(<endorsers>
+  <endorser id="E"><name>Fishers</name><crusader id="sur_3"/><issues/>
+    <crusader id="E_surrogate"><title>title_here</title><first_name>first_name_here</first_name><last_name>last_name_here</last_name><home_political_unit id="F2"/><political_points_cost>1</political_points_cost><barnstorming_power>1</barnstorming_power><fundraising_power>1</fundraising_power><spin_power>1</spin_power><last_for_days>5</last_for_days><political_unit_bonuses/></crusader>
+  </endorser>
+</endorsers>)"));
+}
+
+TEST_F(CampaignNewEntries, AnIdTakenInItsSpaceOrUnusableAndAForeignPlaceAreRefusedWithNothingChanged) {
+    TCampaignTx other;
+    Put(other, TCampaignFile::Parties, RosterParties);
+    tinyxml2::XMLElement* foreignViceLeader = TCampaignTx::FindViceLeader(other.FindParty("SOC"), "VL");
+    struct TCase {
+        const char* label;
+        std::function<TEditResult()> run;
+    };
+    const TCase cases[] = {
+        {"a vice leader under a leader's id, letter case ignored",
+         [&] { return store.CopyViceLeader(ViceLeader("VL"), "con_a", Party("SOC")); }},
+        {"a vice leader under another vice leader's id",
+         [&] { return store.CopyViceLeader(ViceLeader("VL"), "Vl_Empty", Party("CON")); }},
+        {"a vice leader without id",
+         [&] { return store.CopyViceLeader(ViceLeader("VL"), "", Party("SOC")); }},
+        {"a vice leader of another store",
+         [&] { return store.CopyViceLeader(foreignViceLeader, "VL_2", Party("SOC")); }},
+        {"a leader given as the vice leader",
+         [&] { return store.CopyViceLeader(Leader("SOC", "SOC_A"), "VL_2", Party("SOC")); }},
+        {"a surrogate under an endorser's surrogate id",
+         [&] { return store.CopyCrusader(Surrogate(), "SUR_3", Leader("CON", "CON_A")); }},
+        {"a surrogate with a line break in its id",
+         [&] { return store.CopyCrusader(Surrogate(), "SUR\n2", Leader("CON", "CON_A")); }},
+        {"a surrogate for a party instead of a leader",
+         [&] { return store.CopyCrusader(Surrogate(), "SUR_2", Party("CON")); }},
+        {"an endorser's surrogate under a leader's surrogate id",
+         [&] { return store.AddEndorserCrusader("sur", Endorser(), "F1"); }},
+        {"an endorser's surrogate for no endorser",
+         [&] { return store.AddEndorserCrusader("E_surrogate", nullptr, "F1"); }},
+    };
+    const QString parties = PrintedFile(TCampaignFile::Parties);
+    const QString endorsers = PrintedFile(TCampaignFile::Endorsers);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TEditResult result = c.run();
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_EQ(result.made, nullptr);
+        EXPECT_EQ(PrintedFile(TCampaignFile::Parties), parties);
+        EXPECT_EQ(PrintedFile(TCampaignFile::Endorsers), endorsers);
     }
 }
