@@ -1815,8 +1815,60 @@ public:
     TEditResult AddEndorserCrusader(const QString& crusaderId, tinyxml2::XMLElement* endorser,
                                     const QString& homePoliticalUnitId);
 
+    // ---- Parties across files --------------------------------------------------------------------------
+    // Party ids have their own id space, where ids differ only when they differ ignoring letter case. The
+    // edits below run through RunEdit: a refusal (an unusable or taken new id, a party that is not this
+    // campaign's or has no id) or a failure changes nothing and gives the reason. Every place a party id
+    // stands (Id_references.h) follows a rename or loses the party on a deletion.
+
+    // Appends a copy of the party under newPartyId (the caller takes it from MakeUniquePartyId) as the last
+    // party: its first leader with that leader's first surrogate, its first vice leader as the leader's one
+    // running mate, each under a new unique id; every other child as the source has it. The copy gets a row
+    // in each unit's figures where the source has one (figures at 0, so no unit adds up to more than the
+    // whole), the default primaries shift its leader's source has, a place on every general ballot the
+    // source is on, a copy of the source's first primary or caucus in each unit (its ballot down to the new
+    // leader), copies of the source's primary debates, and voter flows: 0 from every other party, and its
+    // own shared evenly among the others, adding up to 100. The result's element is the new party.
+    TEditResult CopyParty(tinyxml2::XMLElement* sourceParty, const QString& newPartyId);
+    // Gives the party the new id and every reference to the old one the new (exact text; other texts stay).
+    TEditResult ChangePartyId(tinyxml2::XMLElement* party, const QString& newId);
+    // Takes the party out of the campaign: its leaders and vice leaders as RemoveLeader and RemoveViceLeader
+    // take them, then every entry that only describes the party (figure rows and shifts, ballot entries, its
+    // primaries and caucuses, debate groups and invitations, polls of its contest and poll entries,
+    // relations, endorser stances, event effects, voter flows); a seat or the congressional majority it held
+    // is left to no party. Each remaining source's voter flows are brought back to 100, the deleted party's
+    // share going to the others in proportion (evenly when they have none). Event conditions on the party
+    // stay and are named in the notes, as for a leader. While another party keeps the id, only the element
+    // and its people go. In an edition with committees, leaders of the first party left that lack a
+    // committee abbreviation get one.
+    TEditResult DeleteParty(tinyxml2::XMLElement* party);
+
+    // The steps of CopyParty, each on one file, for the copy of the party oldId as newId whose one leader
+    // is newLeaderId (empty when it has none).
+    void CopyPartyPercentages(const QString& oldId, const QString& newId, const QString& newLeaderId);
+    void CopyPartyBallots(const QString& oldId, const QString& newId, const QString& newLeaderId);
+    // Invitations in the copied debates that named the source name the copy.
+    void CopyPartyDebates(const QString& oldId, const QString& newId);
+    // Needs the new party in parties.xml already. Without a ranked-choice document nothing changes.
+    void AddPartyVoterFlows(const QString& newId);
+
+    static void SetPartyId(tinyxml2::XMLElement* party, const QString& id);
+    // The universal unit's party_with_congressional_delegation_majority; empty for none. Setting a party
+    // makes the element when missing.
+    QString GetCongressionalMajorityParty() const;
+    void SetCongressionalMajorityParty(const QString& partyId);
+    // The first entry of the party on the event's ballot; null without one.
+    static tinyxml2::XMLElement* FindBallotParty(tinyxml2::XMLElement* event, const QString& partyId);
+    // Keeps the parent's first child of that name and removes the later ones; other children stay.
+    static void KeepFirstChildElement(tinyxml2::XMLElement* parent, const QString& name);
+
 private:
     struct TEditBackups;
+    void CheckParty(const tinyxml2::XMLElement* party) const;
+    void CheckNewPartyId(const tinyxml2::XMLElement* party, const QString& newId) const;
+    QStringList RemovePartyReferences(const QString& id);
+    void RebalanceVoterFlow(tinyxml2::XMLElement* flow);
+    void CopyLeaderDefaultShift(const QString& sourceId, const QString& newId);
     void KeepForEdit(TEditBackups& backups, std::initializer_list<TCampaignFile> files) const;
     void PutBack(TEditBackups& backups);
     void CheckNewLeaderId(const tinyxml2::XMLElement* person, const QString& newId) const;

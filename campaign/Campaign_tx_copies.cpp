@@ -329,14 +329,11 @@ void TCampaignTx::CopyLeaderPrimaryBallotEntries(const XMLElement* sourceLeader,
     });
 }
 
-void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XMLElement* newLeader) {
+void TCampaignTx::CopyLeaderDefaultShift(const QString& sourceId, const QString& newId) {
     XMLDocument* percentages = Document(TCampaignFile::Percentages);
     XMLElement* root = percentages ? percentages->RootElement() : nullptr;
-    if (!root || root->Name() != std::string_view("percentages") || !sourceLeader || !newLeader)
+    if (!root || root->Name() != std::string_view("percentages"))
         return;
-    const QString sourceId = AttributeText(sourceLeader, "id");
-    const QString newId = AttributeText(newLeader, "id");
-
     XMLElement* shift = ::ChildElement(::ChildElement(root, QStringLiteral("shift"), false),
                                        QStringLiteral("primaries"), false);
     for (XMLElement* row : ChildrenWithId(shift, "relative_percentage", sourceId)) {
@@ -346,6 +343,16 @@ void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XM
         if (const XMLNode* value = row->FirstChild())
             added->InsertEndChild(value->ShallowClone(percentages));
     }
+}
+
+void TCampaignTx::CopyLeaderPercentages(const XMLElement* sourceLeader, const XMLElement* newLeader) {
+    XMLDocument* percentages = Document(TCampaignFile::Percentages);
+    XMLElement* root = percentages ? percentages->RootElement() : nullptr;
+    if (!root || root->Name() != std::string_view("percentages") || !sourceLeader || !newLeader)
+        return;
+    const QString sourceId = AttributeText(sourceLeader, "id");
+    const QString newId = AttributeText(newLeader, "id");
+    CopyLeaderDefaultShift(sourceId, newId);
 
     static const char* const Figures[] = {"total", "undecided", "alienated", "leaning", "committed"};
     for (XMLElement* unit :

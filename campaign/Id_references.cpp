@@ -42,6 +42,9 @@ const TReference FixedReferences[] = {
     {TCampaignFile::Parties, "party>viceleaders>viceleader>percentage_bonuses>political_unit", "id",
      TTarget::Unit},
 
+    {TCampaignFile::PoliticalUnits, "political_unit>party_with_congressional_delegation_majority", "id",
+     TTarget::Party, true},
+
     {TCampaignFile::Percentages, "shift>percentage_point", "id", TTarget::Party},
     {TCampaignFile::Percentages, "shift>relative_percentage", "id", TTarget::Party},
     {TCampaignFile::Percentages, "shift>primaries>relative_percentage", "id", TTarget::Leader},
@@ -53,6 +56,8 @@ const TReference FixedReferences[] = {
     {TCampaignFile::Percentages, "political_units>political_unit>parties>party>primaries>leader", "id",
      TTarget::Leader},
     {TCampaignFile::Percentages, "polls>poll", "political_unit_id", TTarget::Unit},
+    // A poll of one party's contest.
+    {TCampaignFile::Percentages, "polls>poll", "party_id", TTarget::Party, true},
     {TCampaignFile::Percentages, "polls>poll>percentages>party", "party_id", TTarget::Party},
     {TCampaignFile::Percentages, "polls>poll>percentages>party", "leader_id", TTarget::Leader, true},
     {TCampaignFile::Percentages, "polls>poll>percentages>leader", "leader_id", TTarget::Leader},

@@ -1,0 +1,392 @@
+// Parties across the campaign: a copy, a new id and a deletion reach every file that names the party and
+// leave no reference dangling that was not dangling before; refusals change nothing.
+
+#include "Campaign_fixture.h"
+#include "Campaign_tx.h"
+#include "Product.h"
+#include "Scripted_messages.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QSet>
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+XMLElement* Append(XMLElement* parent, const char* xml) {
+    tinyxml2::XMLDocument fragment;
+    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
+    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
+}
+
+XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        element = element ? element->FirstChildElement(name) : nullptr;
+    return element;
+}
+
+XMLElement* Unit(const TCampaignTx& store, const char* id) {
+    XMLElement* found = nullptr;
+    for (XMLElement* secondary =
+             Path(store.GetUniversalPoliticalUnit(), {"political_units", "political_unit"});
+         secondary && !found; secondary = secondary->NextSiblingElement("political_unit"))
+        for (XMLElement* unit = Path(secondary, {"political_units", "political_unit"}); unit && !found;
+             unit = unit->NextSiblingElement("political_unit"))
+            if (TCampaignTx::GetLeaderId(unit) == id)
+                found = unit;
+    return found;
+}
+
+XMLElement* FigureRow(const TCampaignTx& store, const char* unitId, const char* partyId) {
+    for (XMLElement* unit =
+             Path(store.Root(TCampaignFile::Percentages), {"political_units", "political_unit"});
+         unit; unit = unit->NextSiblingElement("political_unit"))
+        if (TCampaignTx::GetLeaderId(unit) == unitId)
+            for (XMLElement* row = Path(unit, {"parties", "party"}); row;
+                 row = row->NextSiblingElement("party"))
+                if (TCampaignTx::GetLeaderId(row) == partyId)
+                    return row;
+    return nullptr;
+}
+
+// Each target of the source's flow as "id=percentage", in file order.
+QStringList Flows(const TCampaignTx& store, const char* sourceId) {
+    QStringList flows;
+    for (XMLElement* source = Path(store.Root(TCampaignFile::RankedChoice), {"parties", "source_party"});
+         source; source = source->NextSiblingElement("source_party"))
+        if (TCampaignTx::GetLeaderId(source) == sourceId)
+            for (XMLElement* target = Path(source, {"voter_flow", "target_party"}); target;
+                 target = target->NextSiblingElement("target_party"))
+                flows.append(TCampaignTx::GetLeaderId(target) + "=" + target->Attribute("percentage"));
+    return flows;
+}
+
+QStringList Printed(const TCampaignTx& store) {
+    QStringList printed;
+    for (const TCampaignFile file : CampaignFiles)
+        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
+    return printed;
+}
+
+// How often the id stands as a whole attribute value anywhere in the campaign.
+int Mentions(const TCampaignTx& store, const QString& id) {
+    return Printed(store).join(QString()).count(QLatin1Char('"') + id + QLatin1Char('"'));
+}
+
+QSet<QString> Problems(const TCampaignTx& store) {
+    QSet<QString> texts;
+    for (TIntegrityProblem problem : store.CheckCampaignIntegrity()) {
+        problem.line = 0; // lines shift when an edit takes elements out
+        texts.insert(problem.Text());
+    }
+    return texts;
+}
+
+// The test campaign with what it lacks: every place that can name a party names SOC, some of them twice.
+void AddPartyPlaces(TCampaignTx& store) {
+    XMLElement* debates = Path(store.Root(TCampaignFile::Scenario), {"debates"});
+    Append(
+        Path(debates, {"primaries"}),
+        "<party id='SOC'><debate><type>Leader</type><date>01/20/2021</date><invites><invite party_id='SOC'/>"
+        "</invites></debate></party>");
+    Append(Path(debates, {"general_election", "debate"}),
+           "<invites><invite party_id='SOC'/><invite party_id='CON'/><invite party_id='SOC'/></invites>");
+    Append(store.GetUniversalPoliticalUnit(), "<party_with_congressional_delegation_majority id='SOC'/>");
+
+    XMLElement* percentages = store.Root(TCampaignFile::Percentages);
+    Append(Path(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='2'/>");
+    Append(Path(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='3'/>");
+    Append(FigureRow(store, "NORD_HAVN", "SOC"),
+           "<primaries><leader id='SOC_HALVORSEN' total='55' undecided='5' alienated='0' leaning='20' "
+           "committed='30'/><leader id='SOC_DUMONT' total='40' undecided='5' alienated='0' leaning='15' "
+           "committed='20'/></primaries>");
+    Append(Path(percentages, {"polls"}),
+           "<poll organization_id='NORSTAT' political_unit_id='NORD' general_election='no' party_id='SOC'>"
+           "<date year='2021' month='1' day='21'/><percentages><leader leader_id='SOC_HALVORSEN' total='60'/>"
+           "<leader leader_id='SOC_DUMONT' total='40'/></percentages></poll>");
+
+    Append(Path(store.Root(TCampaignFile::Endorsers), {"endorser", "party_stance"}),
+           "<party id='SOC'><initial_stance>25</initial_stance></party>");
+    XMLElement* spill =
+        Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"})->NextSiblingElement();
+    Append(Path(spill, {"outcomes", "outcome"})->NextSiblingElement()->FirstChildElement("effects"),
+           "<party id='SOC'><momentum>1</momentum></party>");
+}
+
+class PartyEdits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store.LoadFolder(copy.Folder()));
+        AddPartyPlaces(store);
+        ASSERT_TRUE(store.CheckCampaignIntegrity().isEmpty());
+    }
+
+    TCampaignCopy copy;
+    TCampaignTx store;
+    TScriptedMessages messages;
+};
+
+struct TEdit {
+    const char* name;
+    std::function<TEditResult(TCampaignTx&)> run;
+    QString oldId;
+    // The id that takes the old one's places; empty for a deletion, and the copy's for a copy.
+    QString newId;
+    bool keepsOld;
+    QList<TCampaignFile> changed;
+    // Conditions left naming a deleted party: the notes and the only new dangling references.
+    int conditionsLeft;
+    std::function<void(const TCampaignTx&)> check;
+};
+
+const QList<TCampaignFile> AllButIssuesAndAds = {TCampaignFile::Scenario,       TCampaignFile::Parties,
+                                                 TCampaignFile::PoliticalUnits, TCampaignFile::Percentages,
+                                                 TCampaignFile::Relations,      TCampaignFile::Events,
+                                                 TCampaignFile::Endorsers,      TCampaignFile::RankedChoice};
+
+const TEdit Edits[] = {
+    {"copy a party with two leaders, a surrogate and a vice leader",
+     [](TCampaignTx& s) { return s.CopyParty(s.FindParty("SOC"), s.MakeUniquePartyId("SOC")); },
+     "SOC",
+     "SOC_2",
+     true,
+     {TCampaignFile::Scenario, TCampaignFile::Parties, TCampaignFile::PoliticalUnits,
+      TCampaignFile::Percentages, TCampaignFile::RankedChoice},
+     0,
+     [](const TCampaignTx& s) {
+         XMLElement* party = s.GetPartyByIndex(3);
+         ASSERT_EQ(TCampaignTx::GetPartyId(party), "SOC_2");
+         EXPECT_EQ(TCampaignTx::GetPartyName(party), "Social Democrats");
+         ASSERT_EQ(TCampaignTx::GetLeaderCount(party), 1);
+         XMLElement* leader = TCampaignTx::GetLeaderByIndex(party, 0);
+         EXPECT_EQ(TCampaignTx::GetLeaderId(leader), "SOC_HALVORSEN_2");
+         EXPECT_EQ(CompactXml(Path(leader, {"viceleaders"})),
+                   "<viceleaders><viceleader id=\"SOC_BERG_2\"/></viceleaders>");
+         EXPECT_EQ(TCampaignTx::GetLeaderId(Path(leader, {"crusaders", "crusader"})), "SOC_C1_2");
+         EXPECT_NE(TCampaignTx::FindViceLeader(party, "SOC_BERG_2"), nullptr);
+         // The copy starts with no support, so that no unit adds up to more than the whole.
+         for (const char* unit : {"NORD_HAVN", "NORD_FJELL", "SUD_ELV", "SUD_LUND"}) {
+             SCOPED_TRACE(unit);
+             EXPECT_STREQ(Path(FigureRow(s, unit, "SOC_2"), {"general_election"})->Attribute("total"), "0");
+         }
+         EXPECT_EQ(CompactXml(Path(FigureRow(s, "NORD_HAVN", "SOC_2"), {"primaries"})),
+                   "<primaries><leader id=\"SOC_HALVORSEN_2\" total=\"0\" undecided=\"0\" alienated=\"0\" "
+                   "leaning=\"0\" committed=\"0\"/></primaries>");
+         EXPECT_EQ(CompactXml(Path(s.Root(TCampaignFile::Percentages), {"shift", "primaries"})),
+                   "<primaries><relative_percentage id=\"SOC_HALVORSEN\">0</relative_percentage>"
+                   "<relative_percentage id=\"SOC_HALVORSEN_2\">0</relative_percentage></primaries>");
+         // A fresh place on the general ballot, and the caucus with the new leader alone.
+         EXPECT_EQ(
+             CompactXml(
+                 Path(Unit(s, "NORD_FJELL"), {"election_events", "event", "ballot"})->LastChildElement()),
+             "<party id=\"SOC_2\" candidate=\"Unknown\" strength=\"1\" fundraising=\"1\" "
+             "initial_funds=\"0\"/>");
+         XMLElement* caucus = Path(Unit(s, "NORD_FJELL"), {"election_events"})->LastChildElement();
+         EXPECT_EQ(CompactXml(Path(caucus, {"party"})), "<party id=\"SOC_2\"/>");
+         EXPECT_EQ(CompactXml(Path(caucus, {"ballot"})), "<ballot><leader id=\"SOC_HALVORSEN_2\"/></ballot>");
+         EXPECT_EQ(Flows(s, "SOC_2"), QStringList({"SOC=34", "CON=33", "GRN=33"}));
+         EXPECT_EQ(Flows(s, "CON"), QStringList({"SOC=60", "GRN=40", "SOC_2=0"}));
+     }},
+    {"copy a party without vice leaders",
+     [](TCampaignTx& s) { return s.CopyParty(s.FindParty("CON"), "CON_NEW"); },
+     "CON",
+     "CON_NEW",
+     true,
+     {TCampaignFile::Parties, TCampaignFile::PoliticalUnits, TCampaignFile::Percentages,
+      TCampaignFile::RankedChoice},
+     0,
+     [](const TCampaignTx& s) {
+         EXPECT_EQ(Flows(s, "CON_NEW"), QStringList({"SOC=34", "CON=33", "GRN=33"}));
+     }},
+    {"rename a party named in every file",
+     [](TCampaignTx& s) { return s.ChangePartyId(s.FindParty("SOC"), "SD"); }, "SOC", "SD", false,
+     AllButIssuesAndAds, 0, [](const TCampaignTx& s) { EXPECT_EQ(s.GetCongressionalMajorityParty(), "SD"); }},
+    {"rename a party in letter case only",
+     [](TCampaignTx& s) { return s.ChangePartyId(s.FindParty("GRN"), "grn"); },
+     "GRN",
+     "grn",
+     false,
+     {TCampaignFile::Parties, TCampaignFile::PoliticalUnits, TCampaignFile::Percentages,
+      TCampaignFile::Relations, TCampaignFile::Endorsers, TCampaignFile::RankedChoice},
+     0,
+     nullptr},
+    {"delete a party named in every file", [](TCampaignTx& s) { return s.DeleteParty(s.FindParty("SOC")); },
+     "SOC", "", false, AllButIssuesAndAds, 1,
+     [](const TCampaignTx& s) {
+         for (const char* person : {"SOC_HALVORSEN", "SOC_DUMONT", "SOC_BERG", "SOC_C1"})
+             EXPECT_EQ(Mentions(s, person), 0) << person;
+         EXPECT_EQ(s.GetCongressionalMajorityParty(), "");
+         EXPECT_EQ(
+             CompactXml(Path(Unit(s, "NORD_HAVN"), {"election_events"})),
+             "<election_events><event off_year=\"false\"><type>GENERAL</type><seat incumbent_party=\"\">"
+             "<number>1</number><type>FPP</type></seat><ballot><party id=\"CON\" candidate=\"Olav Lie\" "
+             "strength=\"2\" fundraising=\"1\" initial_funds=\"0\"/><party id=\"GRN\" candidate=\"Kari Nes\" "
+             "strength=\"2\" fundraising=\"1\" initial_funds=\"0\"/></ballot></event></election_events>");
+         EXPECT_EQ(
+             TCampaignTx::CountChildElements(Path(s.Root(TCampaignFile::Percentages), {"polls"}), "poll"), 1);
+         EXPECT_EQ(CompactXml(Path(s.Root(TCampaignFile::Scenario),
+                                   {"debates", "general_election", "debate", "invites"})),
+                   "<invites><invite party_id=\"CON\"/></invites>");
+         // What went to SOC goes to the others, in proportion.
+         EXPECT_EQ(Flows(s, "CON"), QStringList({"GRN=100"}));
+         EXPECT_EQ(Flows(s, "GRN"), QStringList({"CON=100"}));
+     }},
+    {"delete a party whose leader events name",
+     [](TCampaignTx& s) { return s.DeleteParty(s.FindParty("GRN")); },
+     "GRN",
+     "",
+     false,
+     {TCampaignFile::Parties, TCampaignFile::PoliticalUnits, TCampaignFile::Percentages,
+      TCampaignFile::Relations, TCampaignFile::Events, TCampaignFile::Endorsers, TCampaignFile::RankedChoice},
+     0,
+     [](const TCampaignTx& s) { EXPECT_EQ(Mentions(s, "GRN_OKAFOR"), 0); }},
+};
+
+} // namespace
+
+TEST_F(PartyEdits, EditsReachEveryFileThatNamesThePartyAndLeaveNothingDangling) {
+    for (const TEdit& edit : Edits) {
+        SCOPED_TRACE(edit.name);
+        TCampaignTx edited;
+        ASSERT_TRUE(edited.LoadFolder(copy.Folder()));
+        AddPartyPlaces(edited);
+        const QStringList before = Printed(edited);
+        const int mentions = Mentions(edited, edit.oldId);
+        ASSERT_GT(mentions, 1);
+
+        const TEditResult result = edit.run(edited);
+        ASSERT_TRUE(result) << result.reason.toStdString();
+
+        const QStringList after = Printed(edited);
+        for (const TCampaignFile file : CampaignFiles) {
+            SCOPED_TRACE(CampaignFileName(file).toStdString());
+            EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
+                      edit.changed.contains(file));
+        }
+        // A copy adds one: its own voter flow to its source.
+        EXPECT_EQ(Mentions(edited, edit.oldId), edit.keepsOld ? mentions + 1 : edit.conditionsLeft);
+        if (!edit.keepsOld && !edit.newId.isEmpty()) {
+            EXPECT_EQ(Mentions(edited, edit.newId), mentions);
+        }
+        EXPECT_EQ(result.notes.size(), edit.conditionsLeft) << result.notes.join("\n").toStdString();
+        const QSet<QString> problems = Problems(edited);
+        EXPECT_EQ(problems.size(), edit.conditionsLeft)
+            << QStringList(problems.values()).join("\n").toStdString();
+        for (const QString& problem : problems)
+            EXPECT_TRUE(problem.contains("> condition")) << problem.toStdString();
+        if (edit.check)
+            edit.check(edited);
+    }
+}
+
+TEST_F(PartyEdits, RefusalsChangeNothing) {
+    TCampaignTx other;
+    ASSERT_TRUE(other.LoadFolder(copy.Folder()));
+    XMLElement* noId = Append(store.Root(TCampaignFile::Parties), "<party><leaders/></party>");
+    struct TCase {
+        const char* label;
+        std::function<TEditResult()> run;
+    };
+    const TCase cases[] = {
+        {"a new id another party has, letter case ignored",
+         [&] { return store.ChangePartyId(store.FindParty("SOC"), "con"); }},
+        {"an empty new id", [&] { return store.ChangePartyId(store.FindParty("SOC"), ""); }},
+        {"a tab in the new id", [&] { return store.ChangePartyId(store.FindParty("SOC"), "S\tD"); }},
+        {"a party without id", [&] { return store.ChangePartyId(noId, "NEW"); }},
+        {"a party of another campaign", [&] { return store.ChangePartyId(other.FindParty("SOC"), "NEW"); }},
+        {"a copy under a taken id", [&] { return store.CopyParty(store.FindParty("SOC"), "Grn"); }},
+        {"a copy of a leader",
+         [&] {
+             return store.CopyParty(TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_DUMONT"), "NEW");
+         }},
+        {"a deletion of a party without id", [&] { return store.DeleteParty(noId); }},
+        {"a deletion of no party", [&] { return store.DeleteParty(nullptr); }},
+    };
+    const QStringList before = Printed(store);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TEditResult result = c.run();
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_EQ(Printed(store), before);
+    }
+}
+
+TEST(PartyVoterFlows, ADeletedPartysShareGoesToTheOthersAndEverySourceItNamedPassesOnExactly100) {
+    struct TCase {
+        const char* label;
+        const char* flows; // the voter_flow of source X
+        QStringList after;
+    };
+    const TCase cases[] = {
+        {"one other target",
+         "<target_party id='Y' percentage='50'/><target_party id='Z' percentage='50'/>",
+         {"Z=100"}},
+        {"in proportion",
+         "<target_party id='Z' percentage='30'/><target_party id='Y' percentage='20'/>"
+         "<target_party id='W' percentage='10'/>",
+         {"Z=75", "W=25"}},
+        {"largest remainders first",
+         "<target_party id='Z' percentage='10'/><target_party id='W' percentage='10'/>"
+         "<target_party id='V' percentage='10'/><target_party id='Y' percentage='70'/>",
+         {"Z=34", "W=33", "V=33"}},
+        {"evenly when the others had nothing",
+         "<target_party id='Z' percentage='0'/><target_party id='Y' percentage='100'/>"
+         "<target_party id='W' percentage='0'/>",
+         {"Z=50", "W=50"}},
+        {"to every party left when none was a target",
+         "<target_party id='Y' percentage='100'/><target_party id='Y' percentage='0'/>",
+         {"Z=34", "W=33", "V=33"}},
+        {"untouched when the deleted party was no target",
+         "<target_party id='Z' percentage='30'/><target_party id='W' percentage='30'/>",
+         {"Z=30", "W=30"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TCampaignTx store;
+        ASSERT_EQ(store.NewDocument(TCampaignFile::Parties)
+                      .Parse("<parties><party id='X'/><party id='Y'/><party id='Z'/><party id='W'/>"
+                             "<party id='V'/></parties>"),
+                  tinyxml2::XML_SUCCESS);
+        const QString rankedChoice =
+            QStringLiteral("<ranked_choice><parties><source_party id='X'><voter_flow>%1"
+                           "</voter_flow></source_party><source_party id='Y'>"
+                           "<voter_flow><target_party id='X' percentage='100'/>"
+                           "</voter_flow></source_party></parties></ranked_choice>")
+                .arg(QString::fromUtf8(c.flows));
+        ASSERT_EQ(store.NewDocument(TCampaignFile::RankedChoice).Parse(rankedChoice.toUtf8().constData()),
+                  tinyxml2::XML_SUCCESS);
+
+        const TEditResult result = store.DeleteParty(store.FindParty("Y"));
+
+        ASSERT_TRUE(result) << result.reason.toStdString();
+        EXPECT_EQ(Flows(store, "X"), c.after);
+        EXPECT_TRUE(Flows(store, "Y").isEmpty());
+    }
+}
+
+TEST_F(PartyEdits, OnlyACommitteeEditionGivesTheFirstPartyLeftCommitteeAbbreviations) {
+    for (const int edition : {1, 3}) {
+        SCOPED_TRACE(edition);
+        const TProduct product(edition);
+        TCampaignTx edited;
+        ASSERT_TRUE(edited.LoadFolder(copy.Folder()));
+        edited.Edition = &product;
+        for (const char* id : {"CON", "GRN"}) {
+            XMLElement* leader = TCampaignTx::GetLeaderByIndex(edited.FindParty(id), 0);
+            TCampaignTx::DeleteElement(leader->FirstChildElement("committee_abbrev"));
+        }
+
+        ASSERT_TRUE(edited.DeleteParty(edited.FindParty("SOC")));
+
+        XMLElement* first = TCampaignTx::GetLeaderByIndex(edited.FindParty("CON"), 0);
+        EXPECT_EQ(TCampaignTx::GetLeaderCommitteeAbbrev(first), edition == 1 ? "Abernathy" : "");
+        EXPECT_EQ(first->FirstChildElement("default_on")->NextSiblingElement() ==
+                      first->FirstChildElement("committee_abbrev"),
+                  edition == 1);
+        EXPECT_EQ(
+            TCampaignTx::GetLeaderByIndex(edited.FindParty("GRN"), 0)->FirstChildElement("committee_abbrev"),
+            nullptr);
+    }
+}
