@@ -39,13 +39,6 @@ void ForEachPersonReference(const TCampaignTx& store, TTarget target, const XMLE
     }
 }
 
-QString EventOf(const XMLElement* element) {
-    for (const XMLElement* at = element; at; at = ParentElement(at))
-        if (Named(at, "event"))
-            return AttributeText(at, "id");
-    return {};
-}
-
 QStringList WithoutRepeats(QStringList list) {
     list.removeDuplicates();
     return list;
@@ -199,7 +192,7 @@ QStringList TCampaignTx::RemovePersonReferences(int target, XMLElement* party, c
                                if (AttributeText(element, reference.attribute) != id)
                                    return;
                                if (Named(ParentElement(element), "condition")) {
-                                   eventsLeft.append(EventOf(element));
+                                   eventsLeft.append(IdReferences::HoldingEventId(element));
                                    return;
                                }
                                if (reference.optional) {

@@ -42,13 +42,6 @@ template <typename F> void ForEachPartyReference(F&& visit) {
             visit(reference);
 }
 
-QString EventOf(const XMLElement* element) {
-    for (const XMLElement* at = element; at; at = ParentElement(at))
-        if (Named(at, "event"))
-            return AttributeText(at, "id");
-    return {};
-}
-
 void AddOnce(std::vector<XMLElement*>& list, XMLElement* element) {
     if (std::find(list.begin(), list.end(), element) == list.end())
         list.push_back(element);
@@ -97,6 +90,17 @@ void AddEvenFlows(XMLElement* flow, const QString& sourceId, const QStringList& 
         SetId(target, targets[i]);
         ::SetAttributeInt(target, QStringLiteral("percentage"), shares[static_cast<size_t>(i)]);
     }
+}
+
+// Keeps the list's first entry for the copy's one person, under that person's id; without such a person the
+// entry would name someone of the source, so it goes too.
+void KeepOneEntryFor(XMLElement* list, const char* name, const QString& id) {
+    TCampaignTx::KeepFirstChildElement(list, QString::fromLatin1(name));
+    XMLElement* entry = Child(list, name);
+    if (entry && id.isEmpty())
+        TCampaignTx::DeleteElement(entry);
+    else if (entry)
+        SetId(entry, id);
 }
 
 // The support figures of a copied row start at nothing: the source's figures on top of its own would make
@@ -206,14 +210,7 @@ TEditResult TCampaignTx::CopyParty(XMLElement* sourceParty, const QString& newPa
         }
         // A running mate is one of the party's own: the copied entry and choice named the source's people.
         if (leader) {
-            XMLElement* mates = Child(leader, "viceleaders");
-            KeepFirstChildElement(mates, QStringLiteral("viceleader"));
-            if (XMLElement* mate = Child(mates, "viceleader")) {
-                if (newViceLeaderId.isEmpty())
-                    DeleteElement(mate);
-                else
-                    SetId(mate, newViceLeaderId);
-            }
+            KeepOneEntryFor(Child(leader, "viceleaders"), "viceleader", newViceLeaderId);
             if (XMLElement* status = Child(leader, "status");
                 !IdReferences::IsNone(AttributeText(status, "vice_leader_id")))
                 status->SetAttribute("vice_leader_id", newViceLeaderId.toUtf8().constData());
@@ -242,14 +239,7 @@ void TCampaignTx::CopyPartyPercentages(const QString& oldId, const QString& newI
         XMLElement* row = NewChildElement(percentages, QStringLiteral("party"), rows, false);
         CopyChildNodes(row, source, percentages);
         SetId(row, newId);
-        XMLElement* primaries = Child(row, "primaries");
-        KeepFirstChildElement(primaries, QStringLiteral("leader"));
-        if (XMLElement* leader = Child(primaries, "leader")) {
-            if (newLeaderId.isEmpty())
-                DeleteElement(leader);
-            else
-                SetId(leader, newLeaderId);
-        }
+        KeepOneEntryFor(Child(row, "primaries"), "leader", newLeaderId);
         ClearFigures(row);
     }
 }
@@ -270,14 +260,7 @@ void TCampaignTx::CopyPartyBallots(const QString& oldId, const QString& newId, c
             NewChildElement(units, QStringLiteral("event"), Child(unit, "election_events"), false);
         CopyChildNodes(copy, primary, units);
         SetId(Child(copy, "party"), newId);
-        XMLElement* ballot = Child(copy, "ballot");
-        KeepFirstChildElement(ballot, QStringLiteral("leader"));
-        if (XMLElement* leader = Child(ballot, "leader")) {
-            if (newLeaderId.isEmpty())
-                DeleteElement(leader);
-            else
-                SetId(leader, newLeaderId);
-        }
+        KeepOneEntryFor(Child(copy, "ballot"), "leader", newLeaderId);
     });
 }
 
@@ -385,7 +368,7 @@ QStringList TCampaignTx::RemovePartyReferences(const QString& id) {
                 continue;
             XMLElement* parent = ParentElement(element);
             if (Named(parent, "condition")) {
-                eventsLeft.append(EventOf(element));
+                eventsLeft.append(IdReferences::HoldingEventId(element));
             } else if (Named(element, "poll")) {
                 AddOnce(doomed, element);
             } else if (reference.optional) {

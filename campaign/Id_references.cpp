@@ -160,6 +160,13 @@ const XMLElement* HoldingParty(const XMLElement* element) {
     return nullptr;
 }
 
+QString HoldingEventId(const XMLElement* element) {
+    for (const XMLElement* at = element; at; at = StoreXml::ParentElement(at))
+        if (std::strcmp(at->Name(), "event") == 0)
+            return StoreXml::AttributeText(at, "id");
+    return {};
+}
+
 bool IsNone(const QString& id) {
     return id.isEmpty() || id == QLatin1String("-1");
 }

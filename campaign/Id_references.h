@@ -33,6 +33,9 @@ std::vector<tinyxml2::XMLElement*> ElementsAt(tinyxml2::XMLElement* root, const 
 // The party of parties.xml that holds the element; null for any other element.
 const tinyxml2::XMLElement* HoldingParty(const tinyxml2::XMLElement* element);
 
+// The id of the event that holds the element (a condition or an effect of events.xml); empty for none.
+QString HoldingEventId(const tinyxml2::XMLElement* element);
+
 // Whether an optional reference's value means none.
 bool IsNone(const QString& id);
 

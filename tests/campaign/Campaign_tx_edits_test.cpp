@@ -1,6 +1,7 @@
 // Edits across files run whole or not at all, and the integrity check finds every reference that leads
 // nowhere and every id defined twice.
 
+#include "Campaign_edit_checks.h"
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Convert_error.h"
@@ -12,27 +13,6 @@
 using tinyxml2::XMLElement;
 
 namespace {
-
-// Every document of the store as it would be saved; an empty slot prints as the empty text.
-QStringList PrintedDocuments(const TCampaignTx& store) {
-    QStringList printed;
-    for (const TCampaignFile file : CampaignFiles)
-        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
-    return printed;
-}
-
-// Adds the fragment as the last child of the parent, made in the parent's document.
-XMLElement* Append(XMLElement* parent, const char* xml) {
-    tinyxml2::XMLDocument fragment;
-    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
-    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
-}
-
-XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        element = element ? element->FirstChildElement(name) : nullptr;
-    return element;
-}
 
 QStringList Texts(const QList<TIntegrityProblem>& problems) {
     QStringList texts;
@@ -49,7 +29,7 @@ protected:
     void ChangeFiveDocuments() {
         XMLElement* soc = store.FindParty("SOC");
         TCampaignTx::DeleteElement(TCampaignTx::FindLeader(soc, "SOC_DUMONT"));
-        TCampaignTx::DeleteElement(Path(store.Root(TCampaignFile::Relations), {"leaders", "relation"}));
+        TCampaignTx::DeleteElement(ChildPath(store.Root(TCampaignFile::Relations), {"leaders", "relation"}));
         store.SetLeaderOnPrimaryBallot("NORD_FJELL", "SOC", "SOC_HALVORSEN", false);
         store.SetEndorserLeaderInitialStance(store.FindEndorser("FISHERS"), "CON_ABERNATHY", "NONE");
         TCampaignTx::SetEventId(store.Root(TCampaignFile::Events)->FirstChildElement()->FirstChildElement(),
@@ -186,8 +166,8 @@ XMLElement* Unit(TCampaignTx& store, const char* id) {
 }
 
 XMLElement* EventNamed(TCampaignTx& store, const char* id) {
-    for (XMLElement* event = Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"}); event;
-         event = event->NextSiblingElement("event"))
+    for (XMLElement* event = ChildPath(store.Root(TCampaignFile::Events), {"scripted_events", "event"});
+         event; event = event->NextSiblingElement("event"))
         if (TCampaignTx::GetEventId(event) == id)
             return event;
     return nullptr;
@@ -196,40 +176,40 @@ XMLElement* EventNamed(TCampaignTx& store, const char* id) {
 const TBreak Breaks[] = {
     {"a running mate from another party",
      [](TCampaignTx& s) {
-         Append(Path(TCampaignTx::FindLeader(s.FindParty("SOC"), "SOC_HALVORSEN"), {"viceleaders"}),
-                "<viceleader id='CON_ABERNATHY'/>");
+         AppendXml(ChildPath(TCampaignTx::FindLeader(s.FindParty("SOC"), "SOC_HALVORSEN"), {"viceleaders"}),
+                   "<viceleader id='CON_ABERNATHY'/>");
      },
      Dangling, TCampaignFile::Parties, "running mate", "CON_ABERNATHY"},
     {"a leader of the party taken as running mate is no fault",
      [](TCampaignTx& s) {
-         Append(Path(TCampaignTx::FindLeader(s.FindParty("SOC"), "SOC_HALVORSEN"), {"viceleaders"}),
-                "<viceleader id='SOC_DUMONT'/>");
+         AppendXml(ChildPath(TCampaignTx::FindLeader(s.FindParty("SOC"), "SOC_HALVORSEN"), {"viceleaders"}),
+                   "<viceleader id='SOC_DUMONT'/>");
      },
      Dangling, TCampaignFile::Parties, "", ""},
     {"a ballot entry of nobody",
      [](TCampaignTx& s) {
-         Append(Path(Unit(s, "NORD_FJELL"), {"election_events"})
-                    ->LastChildElement()
-                    ->FirstChildElement("ballot"),
-                "<leader id='GHOST'/>");
+         AppendXml(ChildPath(Unit(s, "NORD_FJELL"), {"election_events"})
+                       ->LastChildElement()
+                       ->FirstChildElement("ballot"),
+                   "<leader id='GHOST'/>");
      },
      Dangling, TCampaignFile::PoliticalUnits, "leader", "GHOST"},
     {"a condition on an event that was never written",
      [](TCampaignTx& s) {
-         Append(Path(EventNamed(s, "TAX_LEAK"), {"conditions"}),
-                "<condition type='event'><event_occurred id='NOPE'/></condition>");
+         AppendXml(ChildPath(EventNamed(s, "TAX_LEAK"), {"conditions"}),
+                   "<condition type='event'><event_occurred id='NOPE'/></condition>");
      },
      Dangling, TCampaignFile::Events, "event", "NOPE"},
     {"a vice leader's effect naming a leader",
      [](TCampaignTx& s) {
-         Append(Path(EventNamed(s, "TAX_LEAK"), {"outcomes", "outcome", "effects"}),
-                "<vice_leader id='SOC_DUMONT'><momentum>1</momentum></vice_leader>");
+         AppendXml(ChildPath(EventNamed(s, "TAX_LEAK"), {"outcomes", "outcome", "effects"}),
+                   "<vice_leader id='SOC_DUMONT'><momentum>1</momentum></vice_leader>");
      },
      Dangling, TCampaignFile::Events, "vice leader", "SOC_DUMONT"},
     {"an effect whose party id is empty",
      [](TCampaignTx& s) {
-         Append(Path(EventNamed(s, "TAX_LEAK"), {"outcomes", "outcome", "effects"}),
-                "<party id=''><momentum>1</momentum></party>");
+         AppendXml(ChildPath(EventNamed(s, "TAX_LEAK"), {"outcomes", "outcome", "effects"}),
+                   "<party id=''><momentum>1</momentum></party>");
      },
      Dangling, TCampaignFile::Events, "party", ""},
     {"an empty home unit is no fault",
@@ -246,25 +226,25 @@ const TBreak Breaks[] = {
      Dangling, TCampaignFile::Parties, "political unit", "Fjellheim"},
     {"a relation to a leader that left",
      [](TCampaignTx& s) {
-         Append(Path(s.Root(TCampaignFile::Relations), {"leaders"}),
-                "<relation from='SOC_DUMONT' to='OLD'>Good</relation>");
+         AppendXml(ChildPath(s.Root(TCampaignFile::Relations), {"leaders"}),
+                   "<relation from='SOC_DUMONT' to='OLD'>Good</relation>");
      },
      Dangling, TCampaignFile::Relations, "leader", "OLD"},
     {"a poll figure of nobody",
      [](TCampaignTx& s) {
-         Append(Path(s.Root(TCampaignFile::Percentages), {"polls", "poll", "percentages"}),
-                "<leader leader_id='NOBODY' total='3'/>");
+         AppendXml(ChildPath(s.Root(TCampaignFile::Percentages), {"polls", "poll", "percentages"}),
+                   "<leader leader_id='NOBODY' total='3'/>");
      },
      Dangling, TCampaignFile::Percentages, "leader", "NOBODY"},
     {"a voter flow to a party that is gone",
      [](TCampaignTx& s) {
-         Append(Path(s.Root(TCampaignFile::RankedChoice), {"parties", "source_party", "voter_flow"}),
-                "<target_party id='LIB' percentage='0'/>");
+         AppendXml(ChildPath(s.Root(TCampaignFile::RankedChoice), {"parties", "source_party", "voter_flow"}),
+                   "<target_party id='LIB' percentage='0'/>");
      },
      Dangling, TCampaignFile::RankedChoice, "party", "LIB"},
     {"a primaries debate of a party that is gone",
      [](TCampaignTx& s) {
-         Append(Path(s.Root(TCampaignFile::Scenario), {"debates", "primaries"}), "<party id='LIB'/>");
+         AppendXml(ChildPath(s.Root(TCampaignFile::Scenario), {"debates", "primaries"}), "<party id='LIB'/>");
      },
      Dangling, TCampaignFile::Scenario, "party", "LIB"},
     {"an endorser's issue that is gone",
@@ -272,17 +252,17 @@ const TBreak Breaks[] = {
      TCampaignFile::Endorsers, "issue", "HEALTH"},
     {"a vice leader under a leader's id in other letter case",
      [](TCampaignTx& s) {
-         Append(Path(s.FindParty("CON"), {"viceleaders"}), "<viceleader id='soc_dumont'/>");
+         AppendXml(ChildPath(s.FindParty("CON"), {"viceleaders"}), "<viceleader id='soc_dumont'/>");
      },
      Duplicate, TCampaignFile::Parties, "vice leader", "soc_dumont"},
     {"a region under a riding's id",
      [](TCampaignTx& s) {
-         Append(Path(s.GetUniversalPoliticalUnit(), {"political_units"}),
-                "<political_unit id='SUD_ELV'><name>Elvdal</name></political_unit>");
+         AppendXml(ChildPath(s.GetUniversalPoliticalUnit(), {"political_units"}),
+                   "<political_unit id='SUD_ELV'><name>Elvdal</name></political_unit>");
      },
      Duplicate, TCampaignFile::PoliticalUnits, "political unit", "SUD_ELV"},
     {"an endorser's surrogate under a leader's surrogate id",
-     [](TCampaignTx& s) { Append(s.FindEndorser("FISHERS"), "<crusader id='SOC_C1'/>"); }, Duplicate,
+     [](TCampaignTx& s) { AppendXml(s.FindEndorser("FISHERS"), "<crusader id='SOC_C1'/>"); }, Duplicate,
      TCampaignFile::Endorsers, "surrogate", "SOC_C1"},
 };
 
@@ -306,10 +286,11 @@ TEST_F(CampaignEdits, TheCheckFindsEachKindOfFault) {
 }
 
 TEST_F(CampaignEdits, AProblemNamesItsFileLineAndPath) {
-    XMLElement* ballot =
-        Path(Unit(store, "NORD_FJELL"), {"election_events"})->LastChildElement()->FirstChildElement("ballot");
+    XMLElement* ballot = ChildPath(Unit(store, "NORD_FJELL"), {"election_events"})
+                             ->LastChildElement()
+                             ->FirstChildElement("ballot");
     TCampaignTx::SetAttributeString(ballot->FirstChildElement("leader"), "id", "GHOST");
-    Append(Path(store.FindParty("CON"), {"viceleaders"}), "<viceleader id='Soc_Dumont'/>");
+    AppendXml(ChildPath(store.FindParty("CON"), {"viceleaders"}), "<viceleader id='Soc_Dumont'/>");
 
     const QList<TIntegrityProblem> problems = store.CheckCampaignIntegrity();
     ASSERT_EQ(problems.size(), 2) << Texts(problems).join("\n").toStdString();

@@ -1,6 +1,7 @@
 // Leader and vice-leader ids across the campaign: renames and removals reach every file that names the
 // person and leave no reference dangling that was not dangling before; refusals change nothing.
 
+#include "Campaign_edit_checks.h"
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Scripted_messages.h"
@@ -13,45 +14,12 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-XMLElement* Append(XMLElement* parent, const char* xml) {
-    tinyxml2::XMLDocument fragment;
-    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
-    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
-}
-
-XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        element = element ? element->FirstChildElement(name) : nullptr;
-    return element;
-}
-
 XMLElement* EventNamed(const TCampaignTx& store, const QString& id) {
-    for (XMLElement* event = Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"}); event;
-         event = event->NextSiblingElement("event"))
+    for (XMLElement* event = ChildPath(store.Root(TCampaignFile::Events), {"scripted_events", "event"});
+         event; event = event->NextSiblingElement("event"))
         if (TCampaignTx::GetEventId(event) == id)
             return event;
     return nullptr;
-}
-
-QStringList Printed(const TCampaignTx& store) {
-    QStringList printed;
-    for (const TCampaignFile file : CampaignFiles)
-        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
-    return printed;
-}
-
-// How often the id stands as a whole attribute value anywhere in the campaign.
-int Mentions(const TCampaignTx& store, const QString& id) {
-    return Printed(store).join(QString()).count(QLatin1Char('"') + id + QLatin1Char('"'));
-}
-
-QSet<QString> Problems(const TCampaignTx& store) {
-    QSet<QString> texts;
-    for (TIntegrityProblem problem : store.CheckCampaignIntegrity()) {
-        problem.line = 0; // lines shift when an edit takes elements out
-        texts.insert(problem.Text());
-    }
-    return texts;
 }
 
 class LeaderIds : public ::testing::Test {
@@ -60,28 +28,31 @@ protected:
         ASSERT_TRUE(store.LoadFolder(copy.Folder()));
         // What the test campaign lacks: every file that can name a person names one here.
         XMLElement* percentages = store.Root(TCampaignFile::Percentages);
-        XMLElement* polls = Path(percentages, {"polls"});
-        Append(polls, "<poll organization_id='NORSTAT' political_unit_id='RIV' general_election='no'>"
-                      "<date year='2021' month='1' day='20'/><percentages><undecided total='5'/>"
-                      "<leader leader_id='CON_ABERNATHY' total='95'/></percentages></poll>");
-        Append(polls, "<poll organization_id='NORSTAT' political_unit_id='NORD' general_election='no'>"
-                      "<date year='2021' month='1' day='21'/><percentages><leader leader_id='SOC_HALVORSEN' "
-                      "total='60'/><leader leader_id='SOC_DUMONT' total='40'/></percentages></poll>");
-        Path(polls, {"poll", "percentages", "party"})
+        XMLElement* polls = ChildPath(percentages, {"polls"});
+        AppendXml(polls, "<poll organization_id='NORSTAT' political_unit_id='RIV' general_election='no'>"
+                         "<date year='2021' month='1' day='20'/><percentages><undecided total='5'/>"
+                         "<leader leader_id='CON_ABERNATHY' total='95'/></percentages></poll>");
+        AppendXml(polls,
+                  "<poll organization_id='NORSTAT' political_unit_id='NORD' general_election='no'>"
+                  "<date year='2021' month='1' day='21'/><percentages><leader leader_id='SOC_HALVORSEN' "
+                  "total='60'/><leader leader_id='SOC_DUMONT' total='40'/></percentages></poll>");
+        ChildPath(polls, {"poll", "percentages", "party"})
             ->NextSiblingElement()
             ->SetAttribute("leader_id", "CON_ABERNATHY");
-        Append(Path(percentages, {"political_units", "political_unit", "parties", "party"}),
-               "<primaries><leader id='SOC_HALVORSEN' total='55' undecided='5' alienated='0' leaning='20' "
-               "committed='30'/><leader id='SOC_DUMONT' total='40' undecided='5' alienated='0' leaning='15' "
-               "committed='20'/></primaries>");
-        Append(TCampaignTx::FindLeader(soc(), "SOC_DUMONT"),
-               "<viceleaders><viceleader id='SOC_HALVORSEN'/><viceleader id='SOC_BERG'/></viceleaders>");
+        AppendXml(
+            ChildPath(percentages, {"political_units", "political_unit", "parties", "party"}),
+            "<primaries><leader id='SOC_HALVORSEN' total='55' undecided='5' alienated='0' leaning='20' "
+            "committed='30'/><leader id='SOC_DUMONT' total='40' undecided='5' alienated='0' leaning='15' "
+            "committed='20'/></primaries>");
+        AppendXml(TCampaignTx::FindLeader(soc(), "SOC_DUMONT"),
+                  "<viceleaders><viceleader id='SOC_HALVORSEN'/><viceleader id='SOC_BERG'/></viceleaders>");
         XMLElement* ferry = EventNamed(store, "FERRY_STRIKE");
-        Append(Path(ferry, {"conditions"}), "<condition type='who'><vice_leader id='SOC_BERG'/></condition>");
-        Append(Path(ferry, {"outcomes", "outcome", "effects"}),
-               "<vice_leader id='SOC_BERG'><momentum>1</momentum></vice_leader>");
-        Append(Path(ferry, {"outcomes", "outcome", "effects"}),
-               "<vice_leader id='SOC_BERG'><momentum>2</momentum></vice_leader>");
+        AppendXml(ChildPath(ferry, {"conditions"}),
+                  "<condition type='who'><vice_leader id='SOC_BERG'/></condition>");
+        AppendXml(ChildPath(ferry, {"outcomes", "outcome", "effects"}),
+                  "<vice_leader id='SOC_BERG'><momentum>1</momentum></vice_leader>");
+        AppendXml(ChildPath(ferry, {"outcomes", "outcome", "effects"}),
+                  "<vice_leader id='SOC_BERG'><momentum>2</momentum></vice_leader>");
         ASSERT_TRUE(store.CheckCampaignIntegrity().isEmpty());
     }
 
@@ -169,25 +140,25 @@ TEST_F(LeaderIds, EditsReachEveryFileThatNamesThePersonAndLeaveNothingDangling) 
         for (const TCampaignFile file : CampaignFiles)
             if (store.Document(file))
                 store.Document(file)->DeepCopy(edited.Document(file));
-        const QStringList before = Printed(edited);
-        const int mentions = Mentions(edited, edit.oldId);
+        const QStringList before = PrintedDocuments(edited);
+        const int mentions = IdMentions(edited, edit.oldId);
         ASSERT_GT(mentions, 1);
 
         const TEditResult result = edit.run(edited);
         ASSERT_TRUE(result) << result.reason.toStdString();
 
-        const QStringList after = Printed(edited);
+        const QStringList after = PrintedDocuments(edited);
         for (const TCampaignFile file : CampaignFiles) {
             SCOPED_TRACE(CampaignFileName(file).toStdString());
             EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
                       edit.changed.contains(file));
         }
-        EXPECT_EQ(Mentions(edited, edit.oldId), edit.conditionsLeft) << "no entry of the old id is left";
+        EXPECT_EQ(IdMentions(edited, edit.oldId), edit.conditionsLeft) << "no entry of the old id is left";
         if (!edit.newId.isEmpty()) {
-            EXPECT_EQ(Mentions(edited, edit.newId), mentions);
+            EXPECT_EQ(IdMentions(edited, edit.newId), mentions);
         }
         EXPECT_EQ(result.notes.size(), edit.conditionsLeft) << result.notes.join("\n").toStdString();
-        const QSet<QString> problems = Problems(edited);
+        const QSet<QString> problems = ProblemTexts(edited);
         EXPECT_EQ(problems.size(), edit.conditionsLeft)
             << QStringList(problems.values()).join("\n").toStdString();
         for (const QString& problem : problems)
@@ -203,16 +174,17 @@ TEST_F(LeaderIds, RemovingALeaderKeepsItsConditionsAndTakesItsPollsAndDuplicates
               QStringList({"The event \"TAX_LEAK\" keeps its condition on \"CON_ABERNATHY\", who is "
                            "no longer in the campaign; the event cannot happen until the "
                            "condition is changed."}));
-    XMLElement* polls = Path(store.Root(TCampaignFile::Percentages), {"polls"});
+    XMLElement* polls = ChildPath(store.Root(TCampaignFile::Percentages), {"polls"});
     int pollCount = 0;
-    for (XMLElement* poll = Path(polls, {"poll"}); poll; poll = poll->NextSiblingElement("poll"))
+    for (XMLElement* poll = ChildPath(polls, {"poll"}); poll; poll = poll->NextSiblingElement("poll"))
         ++pollCount;
     EXPECT_EQ(pollCount, 2) << "the poll of the removed leader alone went; the general poll stays";
-    EXPECT_EQ(CompactXml(Path(polls, {"poll"})->NextSiblingElement("poll")->FirstChildElement("percentages")),
-              "<percentages><leader leader_id=\"SOC_HALVORSEN\" total=\"60\"/></percentages>")
+    EXPECT_EQ(
+        CompactXml(ChildPath(polls, {"poll"})->NextSiblingElement("poll")->FirstChildElement("percentages")),
+        "<percentages><leader leader_id=\"SOC_HALVORSEN\" total=\"60\"/></percentages>")
         << "the other leader keeps its figure";
-    EXPECT_STREQ(Path(polls, {"poll", "percentages", "party"})->NextSiblingElement()->Attribute("leader_id"),
-                 "");
+    EXPECT_STREQ(
+        ChildPath(polls, {"poll", "percentages", "party"})->NextSiblingElement()->Attribute("leader_id"), "");
     EXPECT_FALSE(store.IsLeaderOnPrimaryBallot("NORD_FJELL", "SOC", "SOC_DUMONT")) << "both entries went";
     EXPECT_EQ(TCampaignTx::GetLeaderViceLeaderCount(TCampaignTx::FindLeader(soc(), "SOC_HALVORSEN")), 1);
 }
@@ -220,8 +192,8 @@ TEST_F(LeaderIds, RemovingALeaderKeepsItsConditionsAndTakesItsPollsAndDuplicates
 TEST_F(LeaderIds, RefusedEditsChangeNothing) {
     XMLElement* halvorsen = TCampaignTx::FindLeader(soc(), "SOC_HALVORSEN");
     XMLElement* berg = TCampaignTx::FindViceLeader(soc(), "SOC_BERG");
-    XMLElement* noId = Append(Path(con(), {"leaders"}), "<leader><title>_</title></leader>");
-    const QStringList before = Printed(store);
+    XMLElement* noId = AppendXml(ChildPath(con(), {"leaders"}), "<leader><title>_</title></leader>");
+    const QStringList before = PrintedDocuments(store);
     struct TRefusal {
         const char* name;
         std::function<TEditResult()> run;
@@ -248,7 +220,7 @@ TEST_F(LeaderIds, RefusedEditsChangeNothing) {
         const TEditResult result = refusal.run();
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_EQ(Printed(store), before);
+        EXPECT_EQ(PrintedDocuments(store), before);
     }
     EXPECT_TRUE(store.ChangeLeaderId(halvorsen, "soc_halvorsen", soc())) << "its own id in other letter case";
     EXPECT_TRUE(store.ChangeLeaderId(halvorsen, "soc_halvorsen", soc())) << "the same id again";
@@ -257,16 +229,16 @@ TEST_F(LeaderIds, RefusedEditsChangeNothing) {
 TEST_F(LeaderIds, AViceLeaderBecomesALeaderOfItsOwnAndLeavesNoDuplicate) {
     XMLElement* berg = TCampaignTx::FindViceLeader(soc(), "SOC_BERG");
     TCampaignTx::SetLeaderTitle(berg, "");
-    Append(berg, "<percentage_bonuses><political_unit id='NORD_HAVN' bonus='2'/></percentage_bonuses>");
+    AppendXml(berg, "<percentage_bonuses><political_unit id='NORD_HAVN' bonus='2'/></percentage_bonuses>");
     XMLElement* halvorsen = TCampaignTx::FindLeader(soc(), "SOC_HALVORSEN");
-    Append(halvorsen, "<status on='human' campaign_type='official' vice_leader_id='SOC_BERG'/>");
+    AppendXml(halvorsen, "<status on='human' campaign_type='official' vice_leader_id='SOC_BERG'/>");
     TCampaignTx::SetLeaderPercentageBonus(halvorsen, "SUD_ELV", "4");
 
     const TEditResult made = store.ConvertViceLeaderToLeader(soc(), berg);
     ASSERT_TRUE(made) << made.reason.toStdString();
     XMLElement* leader = made.made;
     ASSERT_NE(leader, nullptr);
-    EXPECT_EQ(leader, Path(soc(), {"leaders"})->LastChildElement("leader"));
+    EXPECT_EQ(leader, ChildPath(soc(), {"leaders"})->LastChildElement("leader"));
     EXPECT_EQ(TCampaignTx::GetLeaderId(leader), "SOC_BERG");
     EXPECT_EQ(TCampaignTx::GetLeaderFullName(leader), "_ Astrid Berg");
     EXPECT_EQ(TCampaignTx::GetLeaderImageLarge(leader), "berg_large.png");
@@ -274,11 +246,11 @@ TEST_F(LeaderIds, AViceLeaderBecomesALeaderOfItsOwnAndLeavesNoDuplicate) {
     EXPECT_EQ(TCampaignTx::GetLeaderIntegrity(TCampaignTx::GetLeaderAttributes(leader)), 7);
     EXPECT_EQ(TCampaignTx::GetLeaderCharisma(TCampaignTx::GetLeaderAttributes(leader)), 5)
         << "a rating the vice leader lacks reads its default, not the template's 6";
-    EXPECT_EQ(CompactXml(Path(leader, {"percentage_bonuses"})),
+    EXPECT_EQ(CompactXml(ChildPath(leader, {"percentage_bonuses"})),
               "<percentage_bonuses><political_unit id=\"NORD_HAVN\" bonus=\"2\"/></percentage_bonuses>");
     EXPECT_EQ(TCampaignTx::GetLeaderPlatformPosition(leader, "TAX"), "Left") << "the template's platform";
-    EXPECT_EQ(CompactXml(Path(leader, {"funds"})), "<funds primaries=\"0\" general=\"0\"/>");
-    EXPECT_EQ(Path(leader, {"status"}), nullptr);
+    EXPECT_EQ(CompactXml(ChildPath(leader, {"funds"})), "<funds primaries=\"0\" general=\"0\"/>");
+    EXPECT_EQ(ChildPath(leader, {"status"}), nullptr);
     QStringList crusaders;
     TCampaignTx::ListCrusaderIds(leader, crusaders);
     EXPECT_EQ(crusaders, QStringList({"SOC_C1_2"}));
@@ -289,24 +261,24 @@ TEST_F(LeaderIds, AViceLeaderBecomesALeaderOfItsOwnAndLeavesNoDuplicate) {
     const TEditResult removed = store.RemoveViceLeader(soc(), "SOC_BERG");
     ASSERT_TRUE(removed);
     EXPECT_TRUE(removed.notes.isEmpty()) << "the events now name the leader";
-    EXPECT_EQ(CompactXml(Path(EventNamed(store, "FERRY_STRIKE"), {"conditions"})->LastChildElement()),
+    EXPECT_EQ(CompactXml(ChildPath(EventNamed(store, "FERRY_STRIKE"), {"conditions"})->LastChildElement()),
               "<condition type=\"who\"><leader id=\"SOC_BERG\"/></condition>");
-    EXPECT_EQ(Problems(store), QSet<QString>());
+    EXPECT_EQ(ProblemTexts(store), QSet<QString>());
 }
 
 TEST_F(LeaderIds, AViceLeaderIsNotMadeALeaderUnderATakenIdOrWithoutTemplate) {
     XMLElement* berg = TCampaignTx::FindViceLeader(soc(), "SOC_BERG");
     TCampaignTx::SetAttributeString(TCampaignTx::FindLeader(store.FindParty("GRN"), "GRN_OKAFOR"), "id",
                                     "SOC_BERG");
-    const QStringList before = Printed(store);
+    const QStringList before = PrintedDocuments(store);
     EXPECT_FALSE(store.ConvertViceLeaderToLeader(soc(), berg));
-    EXPECT_EQ(Printed(store), before);
+    EXPECT_EQ(PrintedDocuments(store), before);
 
-    Append(Path(con(), {"viceleaders"}), "<viceleader id='CON_V'><title>Mr.</title></viceleader>");
+    AppendXml(ChildPath(con(), {"viceleaders"}), "<viceleader id='CON_V'><title>Mr.</title></viceleader>");
     TCampaignTx::DeleteElement(TCampaignTx::FindLeader(con(), "CON_ABERNATHY"));
-    const QStringList without = Printed(store);
+    const QStringList without = PrintedDocuments(store);
     EXPECT_FALSE(store.ConvertViceLeaderToLeader(con(), TCampaignTx::FindViceLeader(con(), "CON_V")));
-    EXPECT_EQ(Printed(store), without);
+    EXPECT_EQ(PrintedDocuments(store), without);
 }
 
 TEST_F(LeaderIds, NewIdsAreFreeIgnoringLetterCase) {

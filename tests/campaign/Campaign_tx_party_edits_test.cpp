@@ -1,6 +1,7 @@
 // Parties across the campaign: a copy, a new id and a deletion reach every file that names the party and
 // leave no reference dangling that was not dangling before; refusals change nothing.
 
+#include "Campaign_edit_checks.h"
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Product.h"
@@ -14,24 +15,12 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-XMLElement* Append(XMLElement* parent, const char* xml) {
-    tinyxml2::XMLDocument fragment;
-    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
-    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
-}
-
-XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        element = element ? element->FirstChildElement(name) : nullptr;
-    return element;
-}
-
 XMLElement* Unit(const TCampaignTx& store, const char* id) {
     XMLElement* found = nullptr;
     for (XMLElement* secondary =
-             Path(store.GetUniversalPoliticalUnit(), {"political_units", "political_unit"});
+             ChildPath(store.GetUniversalPoliticalUnit(), {"political_units", "political_unit"});
          secondary && !found; secondary = secondary->NextSiblingElement("political_unit"))
-        for (XMLElement* unit = Path(secondary, {"political_units", "political_unit"}); unit && !found;
+        for (XMLElement* unit = ChildPath(secondary, {"political_units", "political_unit"}); unit && !found;
              unit = unit->NextSiblingElement("political_unit"))
             if (TCampaignTx::GetLeaderId(unit) == id)
                 found = unit;
@@ -40,10 +29,10 @@ XMLElement* Unit(const TCampaignTx& store, const char* id) {
 
 XMLElement* FigureRow(const TCampaignTx& store, const char* unitId, const char* partyId) {
     for (XMLElement* unit =
-             Path(store.Root(TCampaignFile::Percentages), {"political_units", "political_unit"});
+             ChildPath(store.Root(TCampaignFile::Percentages), {"political_units", "political_unit"});
          unit; unit = unit->NextSiblingElement("political_unit"))
         if (TCampaignTx::GetLeaderId(unit) == unitId)
-            for (XMLElement* row = Path(unit, {"parties", "party"}); row;
+            for (XMLElement* row = ChildPath(unit, {"parties", "party"}); row;
                  row = row->NextSiblingElement("party"))
                 if (TCampaignTx::GetLeaderId(row) == partyId)
                     return row;
@@ -53,65 +42,45 @@ XMLElement* FigureRow(const TCampaignTx& store, const char* unitId, const char* 
 // Each target of the source's flow as "id=percentage", in file order.
 QStringList Flows(const TCampaignTx& store, const char* sourceId) {
     QStringList flows;
-    for (XMLElement* source = Path(store.Root(TCampaignFile::RankedChoice), {"parties", "source_party"});
+    for (XMLElement* source = ChildPath(store.Root(TCampaignFile::RankedChoice), {"parties", "source_party"});
          source; source = source->NextSiblingElement("source_party"))
         if (TCampaignTx::GetLeaderId(source) == sourceId)
-            for (XMLElement* target = Path(source, {"voter_flow", "target_party"}); target;
+            for (XMLElement* target = ChildPath(source, {"voter_flow", "target_party"}); target;
                  target = target->NextSiblingElement("target_party"))
                 flows.append(TCampaignTx::GetLeaderId(target) + "=" + target->Attribute("percentage"));
     return flows;
 }
 
-QStringList Printed(const TCampaignTx& store) {
-    QStringList printed;
-    for (const TCampaignFile file : CampaignFiles)
-        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
-    return printed;
-}
-
-// How often the id stands as a whole attribute value anywhere in the campaign.
-int Mentions(const TCampaignTx& store, const QString& id) {
-    return Printed(store).join(QString()).count(QLatin1Char('"') + id + QLatin1Char('"'));
-}
-
-QSet<QString> Problems(const TCampaignTx& store) {
-    QSet<QString> texts;
-    for (TIntegrityProblem problem : store.CheckCampaignIntegrity()) {
-        problem.line = 0; // lines shift when an edit takes elements out
-        texts.insert(problem.Text());
-    }
-    return texts;
-}
-
 // The test campaign with what it lacks: every place that can name a party names SOC, some of them twice.
 void AddPartyPlaces(TCampaignTx& store) {
-    XMLElement* debates = Path(store.Root(TCampaignFile::Scenario), {"debates"});
-    Append(
-        Path(debates, {"primaries"}),
+    XMLElement* debates = ChildPath(store.Root(TCampaignFile::Scenario), {"debates"});
+    AppendXml(
+        ChildPath(debates, {"primaries"}),
         "<party id='SOC'><debate><type>Leader</type><date>01/20/2021</date><invites><invite party_id='SOC'/>"
         "</invites></debate></party>");
-    Append(Path(debates, {"general_election", "debate"}),
-           "<invites><invite party_id='SOC'/><invite party_id='CON'/><invite party_id='SOC'/></invites>");
-    Append(store.GetUniversalPoliticalUnit(), "<party_with_congressional_delegation_majority id='SOC'/>");
+    AppendXml(ChildPath(debates, {"general_election", "debate"}),
+              "<invites><invite party_id='SOC'/><invite party_id='CON'/><invite party_id='SOC'/></invites>");
+    AppendXml(store.GetUniversalPoliticalUnit(), "<party_with_congressional_delegation_majority id='SOC'/>");
 
     XMLElement* percentages = store.Root(TCampaignFile::Percentages);
-    Append(Path(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='2'/>");
-    Append(Path(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='3'/>");
-    Append(FigureRow(store, "NORD_HAVN", "SOC"),
-           "<primaries><leader id='SOC_HALVORSEN' total='55' undecided='5' alienated='0' leaning='20' "
-           "committed='30'/><leader id='SOC_DUMONT' total='40' undecided='5' alienated='0' leaning='15' "
-           "committed='20'/></primaries>");
-    Append(Path(percentages, {"polls"}),
-           "<poll organization_id='NORSTAT' political_unit_id='NORD' general_election='no' party_id='SOC'>"
-           "<date year='2021' month='1' day='21'/><percentages><leader leader_id='SOC_HALVORSEN' total='60'/>"
-           "<leader leader_id='SOC_DUMONT' total='40'/></percentages></poll>");
+    AppendXml(ChildPath(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='2'/>");
+    AppendXml(ChildPath(percentages, {"shifts", "shift"}), "<percentage_point id='SOC' value='3'/>");
+    AppendXml(FigureRow(store, "NORD_HAVN", "SOC"),
+              "<primaries><leader id='SOC_HALVORSEN' total='55' undecided='5' alienated='0' leaning='20' "
+              "committed='30'/><leader id='SOC_DUMONT' total='40' undecided='5' alienated='0' leaning='15' "
+              "committed='20'/></primaries>");
+    AppendXml(
+        ChildPath(percentages, {"polls"}),
+        "<poll organization_id='NORSTAT' political_unit_id='NORD' general_election='no' party_id='SOC'>"
+        "<date year='2021' month='1' day='21'/><percentages><leader leader_id='SOC_HALVORSEN' total='60'/>"
+        "<leader leader_id='SOC_DUMONT' total='40'/></percentages></poll>");
 
-    Append(Path(store.Root(TCampaignFile::Endorsers), {"endorser", "party_stance"}),
-           "<party id='SOC'><initial_stance>25</initial_stance></party>");
+    AppendXml(ChildPath(store.Root(TCampaignFile::Endorsers), {"endorser", "party_stance"}),
+              "<party id='SOC'><initial_stance>25</initial_stance></party>");
     XMLElement* spill =
-        Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"})->NextSiblingElement();
-    Append(Path(spill, {"outcomes", "outcome"})->NextSiblingElement()->FirstChildElement("effects"),
-           "<party id='SOC'><momentum>1</momentum></party>");
+        ChildPath(store.Root(TCampaignFile::Events), {"scripted_events", "event"})->NextSiblingElement();
+    AppendXml(ChildPath(spill, {"outcomes", "outcome"})->NextSiblingElement()->FirstChildElement("effects"),
+              "<party id='SOC'><momentum>1</momentum></party>");
 }
 
 class PartyEdits : public ::testing::Test {
@@ -161,30 +130,31 @@ const TEdit Edits[] = {
          ASSERT_EQ(TCampaignTx::GetLeaderCount(party), 1);
          XMLElement* leader = TCampaignTx::GetLeaderByIndex(party, 0);
          EXPECT_EQ(TCampaignTx::GetLeaderId(leader), "SOC_HALVORSEN_2");
-         EXPECT_EQ(CompactXml(Path(leader, {"viceleaders"})),
+         EXPECT_EQ(CompactXml(ChildPath(leader, {"viceleaders"})),
                    "<viceleaders><viceleader id=\"SOC_BERG_2\"/></viceleaders>");
-         EXPECT_EQ(TCampaignTx::GetLeaderId(Path(leader, {"crusaders", "crusader"})), "SOC_C1_2");
+         EXPECT_EQ(TCampaignTx::GetLeaderId(ChildPath(leader, {"crusaders", "crusader"})), "SOC_C1_2");
          EXPECT_NE(TCampaignTx::FindViceLeader(party, "SOC_BERG_2"), nullptr);
          // The copy starts with no support, so that no unit adds up to more than the whole.
          for (const char* unit : {"NORD_HAVN", "NORD_FJELL", "SUD_ELV", "SUD_LUND"}) {
              SCOPED_TRACE(unit);
-             EXPECT_STREQ(Path(FigureRow(s, unit, "SOC_2"), {"general_election"})->Attribute("total"), "0");
+             EXPECT_STREQ(ChildPath(FigureRow(s, unit, "SOC_2"), {"general_election"})->Attribute("total"),
+                          "0");
          }
-         EXPECT_EQ(CompactXml(Path(FigureRow(s, "NORD_HAVN", "SOC_2"), {"primaries"})),
+         EXPECT_EQ(CompactXml(ChildPath(FigureRow(s, "NORD_HAVN", "SOC_2"), {"primaries"})),
                    "<primaries><leader id=\"SOC_HALVORSEN_2\" total=\"0\" undecided=\"0\" alienated=\"0\" "
                    "leaning=\"0\" committed=\"0\"/></primaries>");
-         EXPECT_EQ(CompactXml(Path(s.Root(TCampaignFile::Percentages), {"shift", "primaries"})),
+         EXPECT_EQ(CompactXml(ChildPath(s.Root(TCampaignFile::Percentages), {"shift", "primaries"})),
                    "<primaries><relative_percentage id=\"SOC_HALVORSEN\">0</relative_percentage>"
                    "<relative_percentage id=\"SOC_HALVORSEN_2\">0</relative_percentage></primaries>");
          // A fresh place on the general ballot, and the caucus with the new leader alone.
-         EXPECT_EQ(
-             CompactXml(
-                 Path(Unit(s, "NORD_FJELL"), {"election_events", "event", "ballot"})->LastChildElement()),
-             "<party id=\"SOC_2\" candidate=\"Unknown\" strength=\"1\" fundraising=\"1\" "
-             "initial_funds=\"0\"/>");
-         XMLElement* caucus = Path(Unit(s, "NORD_FJELL"), {"election_events"})->LastChildElement();
-         EXPECT_EQ(CompactXml(Path(caucus, {"party"})), "<party id=\"SOC_2\"/>");
-         EXPECT_EQ(CompactXml(Path(caucus, {"ballot"})), "<ballot><leader id=\"SOC_HALVORSEN_2\"/></ballot>");
+         EXPECT_EQ(CompactXml(ChildPath(Unit(s, "NORD_FJELL"), {"election_events", "event", "ballot"})
+                                  ->LastChildElement()),
+                   "<party id=\"SOC_2\" candidate=\"Unknown\" strength=\"1\" fundraising=\"1\" "
+                   "initial_funds=\"0\"/>");
+         XMLElement* caucus = ChildPath(Unit(s, "NORD_FJELL"), {"election_events"})->LastChildElement();
+         EXPECT_EQ(CompactXml(ChildPath(caucus, {"party"})), "<party id=\"SOC_2\"/>");
+         EXPECT_EQ(CompactXml(ChildPath(caucus, {"ballot"})),
+                   "<ballot><leader id=\"SOC_HALVORSEN_2\"/></ballot>");
          EXPECT_EQ(Flows(s, "SOC_2"), QStringList({"SOC=34", "CON=33", "GRN=33"}));
          EXPECT_EQ(Flows(s, "CON"), QStringList({"SOC=60", "GRN=40", "SOC_2=0"}));
      }},
@@ -215,18 +185,19 @@ const TEdit Edits[] = {
      "SOC", "", false, AllButIssuesAndAds, 1,
      [](const TCampaignTx& s) {
          for (const char* person : {"SOC_HALVORSEN", "SOC_DUMONT", "SOC_BERG", "SOC_C1"})
-             EXPECT_EQ(Mentions(s, person), 0) << person;
+             EXPECT_EQ(IdMentions(s, person), 0) << person;
          EXPECT_EQ(s.GetCongressionalMajorityParty(), "");
          EXPECT_EQ(
-             CompactXml(Path(Unit(s, "NORD_HAVN"), {"election_events"})),
+             CompactXml(ChildPath(Unit(s, "NORD_HAVN"), {"election_events"})),
              "<election_events><event off_year=\"false\"><type>GENERAL</type><seat incumbent_party=\"\">"
              "<number>1</number><type>FPP</type></seat><ballot><party id=\"CON\" candidate=\"Olav Lie\" "
              "strength=\"2\" fundraising=\"1\" initial_funds=\"0\"/><party id=\"GRN\" candidate=\"Kari Nes\" "
              "strength=\"2\" fundraising=\"1\" initial_funds=\"0\"/></ballot></event></election_events>");
-         EXPECT_EQ(
-             TCampaignTx::CountChildElements(Path(s.Root(TCampaignFile::Percentages), {"polls"}), "poll"), 1);
-         EXPECT_EQ(CompactXml(Path(s.Root(TCampaignFile::Scenario),
-                                   {"debates", "general_election", "debate", "invites"})),
+         EXPECT_EQ(TCampaignTx::CountChildElements(ChildPath(s.Root(TCampaignFile::Percentages), {"polls"}),
+                                                   "poll"),
+                   1);
+         EXPECT_EQ(CompactXml(ChildPath(s.Root(TCampaignFile::Scenario),
+                                        {"debates", "general_election", "debate", "invites"})),
                    "<invites><invite party_id=\"CON\"/></invites>");
          // What went to SOC goes to the others, in proportion.
          EXPECT_EQ(Flows(s, "CON"), QStringList({"GRN=100"}));
@@ -240,7 +211,7 @@ const TEdit Edits[] = {
      {TCampaignFile::Parties, TCampaignFile::PoliticalUnits, TCampaignFile::Percentages,
       TCampaignFile::Relations, TCampaignFile::Events, TCampaignFile::Endorsers, TCampaignFile::RankedChoice},
      0,
-     [](const TCampaignTx& s) { EXPECT_EQ(Mentions(s, "GRN_OKAFOR"), 0); }},
+     [](const TCampaignTx& s) { EXPECT_EQ(IdMentions(s, "GRN_OKAFOR"), 0); }},
 };
 
 } // namespace
@@ -251,26 +222,26 @@ TEST_F(PartyEdits, EditsReachEveryFileThatNamesThePartyAndLeaveNothingDangling) 
         TCampaignTx edited;
         ASSERT_TRUE(edited.LoadFolder(copy.Folder()));
         AddPartyPlaces(edited);
-        const QStringList before = Printed(edited);
-        const int mentions = Mentions(edited, edit.oldId);
+        const QStringList before = PrintedDocuments(edited);
+        const int mentions = IdMentions(edited, edit.oldId);
         ASSERT_GT(mentions, 1);
 
         const TEditResult result = edit.run(edited);
         ASSERT_TRUE(result) << result.reason.toStdString();
 
-        const QStringList after = Printed(edited);
+        const QStringList after = PrintedDocuments(edited);
         for (const TCampaignFile file : CampaignFiles) {
             SCOPED_TRACE(CampaignFileName(file).toStdString());
             EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
                       edit.changed.contains(file));
         }
         // A copy adds one: its own voter flow to its source.
-        EXPECT_EQ(Mentions(edited, edit.oldId), edit.keepsOld ? mentions + 1 : edit.conditionsLeft);
+        EXPECT_EQ(IdMentions(edited, edit.oldId), edit.keepsOld ? mentions + 1 : edit.conditionsLeft);
         if (!edit.keepsOld && !edit.newId.isEmpty()) {
-            EXPECT_EQ(Mentions(edited, edit.newId), mentions);
+            EXPECT_EQ(IdMentions(edited, edit.newId), mentions);
         }
         EXPECT_EQ(result.notes.size(), edit.conditionsLeft) << result.notes.join("\n").toStdString();
-        const QSet<QString> problems = Problems(edited);
+        const QSet<QString> problems = ProblemTexts(edited);
         EXPECT_EQ(problems.size(), edit.conditionsLeft)
             << QStringList(problems.values()).join("\n").toStdString();
         for (const QString& problem : problems)
@@ -283,7 +254,7 @@ TEST_F(PartyEdits, EditsReachEveryFileThatNamesThePartyAndLeaveNothingDangling) 
 TEST_F(PartyEdits, RefusalsChangeNothing) {
     TCampaignTx other;
     ASSERT_TRUE(other.LoadFolder(copy.Folder()));
-    XMLElement* noId = Append(store.Root(TCampaignFile::Parties), "<party><leaders/></party>");
+    XMLElement* noId = AppendXml(store.Root(TCampaignFile::Parties), "<party><leaders/></party>");
     struct TCase {
         const char* label;
         std::function<TEditResult()> run;
@@ -303,13 +274,13 @@ TEST_F(PartyEdits, RefusalsChangeNothing) {
         {"a deletion of a party without id", [&] { return store.DeleteParty(noId); }},
         {"a deletion of no party", [&] { return store.DeleteParty(nullptr); }},
     };
-    const QStringList before = Printed(store);
+    const QStringList before = PrintedDocuments(store);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.label);
         const TEditResult result = c.run();
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_EQ(Printed(store), before);
+        EXPECT_EQ(PrintedDocuments(store), before);
     }
 }
 
