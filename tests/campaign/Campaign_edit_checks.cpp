@@ -37,3 +37,19 @@ QSet<QString> ProblemTexts(const TCampaignTx& store) {
     }
     return texts;
 }
+
+void ExpectChangedFiles(const QStringList& before, const QStringList& after,
+                        const QList<TCampaignFile>& changed) {
+    for (const TCampaignFile file : CampaignFiles) {
+        SCOPED_TRACE(CampaignFileName(file).toStdString());
+        EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)], changed.contains(file));
+    }
+}
+
+void ExpectOnlyConditionsLeft(const TCampaignTx& store, const TEditResult& result, int conditions) {
+    EXPECT_EQ(result.notes.size(), conditions) << result.notes.join("\n").toStdString();
+    const QSet<QString> problems = ProblemTexts(store);
+    EXPECT_EQ(problems.size(), conditions) << QStringList(problems.values()).join("\n").toStdString();
+    for (const QString& problem : problems)
+        EXPECT_TRUE(problem.contains("> condition")) << problem.toStdString();
+}

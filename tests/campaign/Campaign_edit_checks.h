@@ -19,3 +19,9 @@ QStringList PrintedDocuments(const TCampaignTx& store);
 int IdMentions(const TCampaignTx& store, const QString& id);
 // The integrity check's problems as texts without their lines, which shift when an edit takes elements out.
 QSet<QString> ProblemTexts(const TCampaignTx& store);
+// Each document differs after the edit exactly when the list names its file.
+void ExpectChangedFiles(const QStringList& before, const QStringList& after,
+                        const QList<TCampaignFile>& changed);
+// The edit's notes and the integrity check each name that many references, all of them event conditions:
+// what a removal leaves on purpose, and nothing else.
+void ExpectOnlyConditionsLeft(const TCampaignTx& store, const TEditResult& result, int conditions);

@@ -229,23 +229,13 @@ TEST_F(PartyEdits, EditsReachEveryFileThatNamesThePartyAndLeaveNothingDangling) 
         const TEditResult result = edit.run(edited);
         ASSERT_TRUE(result) << result.reason.toStdString();
 
-        const QStringList after = PrintedDocuments(edited);
-        for (const TCampaignFile file : CampaignFiles) {
-            SCOPED_TRACE(CampaignFileName(file).toStdString());
-            EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
-                      edit.changed.contains(file));
-        }
+        ExpectChangedFiles(before, PrintedDocuments(edited), edit.changed);
         // A copy adds one: its own voter flow to its source.
         EXPECT_EQ(IdMentions(edited, edit.oldId), edit.keepsOld ? mentions + 1 : edit.conditionsLeft);
         if (!edit.keepsOld && !edit.newId.isEmpty()) {
             EXPECT_EQ(IdMentions(edited, edit.newId), mentions);
         }
-        EXPECT_EQ(result.notes.size(), edit.conditionsLeft) << result.notes.join("\n").toStdString();
-        const QSet<QString> problems = ProblemTexts(edited);
-        EXPECT_EQ(problems.size(), edit.conditionsLeft)
-            << QStringList(problems.values()).join("\n").toStdString();
-        for (const QString& problem : problems)
-            EXPECT_TRUE(problem.contains("> condition")) << problem.toStdString();
+        ExpectOnlyConditionsLeft(edited, result, edit.conditionsLeft);
         if (edit.check)
             edit.check(edited);
     }
