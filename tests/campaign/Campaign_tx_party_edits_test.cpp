@@ -351,3 +351,82 @@ TEST_F(PartyEdits, OnlyACommitteeEditionGivesTheFirstPartyLeftCommitteeAbbreviat
             nullptr);
     }
 }
+
+namespace {
+
+void Put(TCampaignTx& store, TCampaignFile file, const char* xml) {
+    ASSERT_EQ(store.NewDocument(file).Parse(xml), tinyxml2::XML_SUCCESS) << xml;
+}
+
+} // namespace
+
+TEST(PartyCopy, TheCopyNamesOnlyItsOwnPeopleAndTakesTheFirstOfEachContest) {
+    TCampaignTx store;
+    // No vice leaders: the running-mate entry and the chosen running mate name the source's second leader.
+    Put(store, TCampaignFile::Parties,
+        "<parties><party id='P'><leaders><leader id='A'><viceleaders><viceleader id='B'/></viceleaders>"
+        "<status vice_leader_id='B'/></leader><leader id='B'/></leaders></party><party id='Q'/></parties>");
+    Put(store, TCampaignFile::PoliticalUnits,
+        "<political_units><political_unit id='ALL'><election_events><event><type>PRIMARY</type><party "
+        "id='P'/>"
+        "<ballot><leader id='A'/></ballot></event></election_events><political_units><political_unit id='R'>"
+        "<political_units><political_unit id='F'><election_events>"
+        "<event turnout='5'><type>PRIMARY</type><party id='P'/><ballot/></event>"
+        "<event><type>CAUCUS</type><party id='P'/><ballot><leader id='B'/></ballot></event>"
+        "</election_events></political_unit></political_units></political_unit></political_units>"
+        "</political_unit></political_units>");
+    Put(store, TCampaignFile::Percentages,
+        "<percentages><political_units><political_unit id='F'><parties><party id='Q'/></parties>"
+        "</political_unit></political_units></percentages>");
+
+    const TEditResult result = store.CopyParty(store.FindParty("P"), "P_2");
+
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    EXPECT_EQ(CompactXml(result.made), "<party id=\"P_2\"><leaders><leader id=\"A_2\"><viceleaders/>"
+                                       "<status vice_leader_id=\"\"/></leader></leaders></party>");
+    // The universal unit's events are no unit's contest; of two contests in a unit the first is copied.
+    EXPECT_EQ(
+        CompactXml(ChildPath(store.GetUniversalPoliticalUnit(), {"election_events"})),
+        "<election_events><event><type>PRIMARY</type><party id=\"P\"/><ballot><leader id=\"A\"/></ballot>"
+        "</event></election_events>");
+    XMLElement* unit = ChildPath(store.GetUniversalPoliticalUnit(),
+                                 {"political_units", "political_unit", "political_units", "political_unit"});
+    EXPECT_EQ(TCampaignTx::CountChildElements(ChildPath(unit, {"election_events"}), "event"), 3);
+    EXPECT_EQ(CompactXml(ChildPath(unit, {"election_events"})->LastChildElement()),
+              "<event><type>PRIMARY</type><party id=\"P_2\"/><ballot/></event>");
+    EXPECT_EQ(CompactXml(store.Root(TCampaignFile::Percentages)),
+              "<percentages><political_units><political_unit id=\"F\"><parties><party id=\"Q\"/></parties>"
+              "</political_unit></political_units></percentages>");
+    EXPECT_EQ(store.Document(TCampaignFile::RankedChoice), nullptr);
+    EXPECT_TRUE(store.CheckCampaignIntegrity().isEmpty());
+}
+
+TEST(PartyShifts, EveryEntryOfEverySetFollowsAndNoSetIsMade) {
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "delete" : "rename");
+        TCampaignTx store;
+        Put(store, TCampaignFile::Parties, "<parties><party id='P'/><party id='Q'/></parties>");
+        Put(store, TCampaignFile::Percentages,
+            "<percentages><shifts><shift year='2021' month='1' day='1'><percentage_point id='P' value='1'/>"
+            "<percentage_point id='P' value='2'/><relative_percentage id='Q'>3</relative_percentage>"
+            "<relative_percentage id='P'>4</relative_percentage></shift><shift year='2021' month='2' day='1'>"
+            "<relative_percentage id='P'>5</relative_percentage></shift></shifts></percentages>");
+
+        const TEditResult result = deleting ? store.DeleteParty(store.FindParty("P"))
+                                            : store.ChangePartyId(store.FindParty("P"), "R");
+
+        ASSERT_TRUE(result) << result.reason.toStdString();
+        EXPECT_EQ(
+            CompactXml(store.Root(TCampaignFile::Percentages)),
+            deleting
+                ? "<percentages><shifts><shift year=\"2021\" month=\"1\" day=\"1\">"
+                  "<relative_percentage id=\"Q\">3</relative_percentage></shift>"
+                  "<shift year=\"2021\" month=\"2\" day=\"1\"/></shifts></percentages>"
+                : "<percentages><shifts><shift year=\"2021\" month=\"1\" day=\"1\">"
+                  "<percentage_point id=\"R\" value=\"1\"/><percentage_point id=\"R\" value=\"2\"/>"
+                  "<relative_percentage id=\"Q\">3</relative_percentage>"
+                  "<relative_percentage id=\"R\">4</relative_percentage></shift>"
+                  "<shift year=\"2021\" month=\"2\" day=\"1\">"
+                  "<relative_percentage id=\"R\">5</relative_percentage></shift></shifts></percentages>");
+    }
+}
