@@ -430,3 +430,23 @@ TEST(PartyShifts, EveryEntryOfEverySetFollowsAndNoSetIsMade) {
                   "<relative_percentage id=\"R\">5</relative_percentage></shift></shifts></percentages>");
     }
 }
+
+TEST(PartyMajority, TheCongressionalMajorityIsMadeOnlyWhenAPartyIsSet) {
+    TCampaignCopy copy;
+    TCampaignTx store;
+    ASSERT_TRUE(store.LoadFolder(copy.Folder()));
+    const char* const Majority = "party_with_congressional_delegation_majority";
+    const QString units = PrintedXml(store.Document(TCampaignFile::PoliticalUnits));
+
+    EXPECT_EQ(store.GetCongressionalMajorityParty(), "");
+    store.SetCongressionalMajorityParty("");
+    EXPECT_EQ(PrintedXml(store.Document(TCampaignFile::PoliticalUnits)), units);
+
+    store.SetCongressionalMajorityParty("CON");
+    EXPECT_EQ(store.GetCongressionalMajorityParty(), "CON");
+    EXPECT_EQ(CompactXml(ChildPath(store.GetUniversalPoliticalUnit(), {Majority})),
+              QString("<%1 id=\"CON\"/>").arg(Majority));
+    store.SetCongressionalMajorityParty("");
+    EXPECT_EQ(store.GetCongressionalMajorityParty(), "");
+    EXPECT_NE(ChildPath(store.GetUniversalPoliticalUnit(), {Majority}), nullptr);
+}

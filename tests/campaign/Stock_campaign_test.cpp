@@ -576,3 +576,24 @@ TEST_F(StockCampaignTest, IntegrityCheckFindsNothing) {
         texts.append(problem.Text());
     EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every party copied, the copy renamed and the party deleted: nothing is left dangling but the event
+// conditions a deletion keeps on purpose.
+TEST_F(StockCampaignTest, PartyCopiesRenamesAndDeletionsKeepTheCampaignWhole) {
+    const int parties = store.GetPartyCount();
+    ASSERT_GT(parties, 2);
+    for (int i = 0; i < parties; ++i) {
+        // The deletion moves the next party to the front.
+        const QString id = store.GetPartyIdByIndex(0);
+        SCOPED_TRACE(id.toStdString());
+        const TEditResult copied = store.CopyParty(store.FindParty(id), store.MakeUniquePartyId(id));
+        ASSERT_TRUE(copied) << copied.reason.toStdString();
+        const TEditResult renamed = store.ChangePartyId(copied.made, id + QStringLiteral("_NEW"));
+        ASSERT_TRUE(renamed) << renamed.reason.toStdString();
+        const TEditResult deleted = store.DeleteParty(store.FindParty(id));
+        ASSERT_TRUE(deleted) << deleted.reason.toStdString();
+        for (const TIntegrityProblem& problem : store.CheckCampaignIntegrity())
+            EXPECT_TRUE(problem.path.contains(QStringLiteral("> condition"))) << problem.Text().toStdString();
+    }
+    EXPECT_EQ(store.GetPartyCount(), parties);
+}
