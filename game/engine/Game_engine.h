@@ -148,6 +148,8 @@ public:
     struct TCalendar {
         // 1, or 7 when a turn is a week.
         int DaysPerTurn = 1;
+        // The game's date: whole days.
+        TDateValue CurrentDate = 0;
     };
     TCalendar Calendar;
     // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
@@ -155,6 +157,10 @@ public:
     TCampaignTx* Campaign = nullptr;
     // The folder of the campaign being played, without a trailing separator; pictures are read from it.
     QString CampaignFolder;
+    // The scenario's "currency_symbol", shown before amounts of money.
+    QString CurrencySymbol;
+    // The office the nominees run for: the scenario's leader "position".
+    QString LeaderPosition;
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {

@@ -26,6 +26,7 @@ class TIssues;
 class TParty;
 class TPlayer;
 class TPU;
+class ViceLeader;
 
 class TLeader {
 public:
@@ -55,6 +56,8 @@ public:
         double GetStrength(int kind) const;
         // The same by name; an unknown name is logged once per name and reads 0.
         double GetStrengthByName(const QString& name) const;
+        // Charisma, leadership, integrity, experience and issue familiarity added up.
+        double GetStrengthTotal() const;
 
         // A day of issue study or debate preparation: one draw, 5 points four times in five and 15 otherwise,
         // held at one above the top threshold once the level is 10. Returns the note for the player.
@@ -107,6 +110,9 @@ public:
         void BookExpense(const QString& amountText, const QString& category);
         // Money brought in by fundraising, counted for the game and the turn.
         void AddRaised(double amount);
+        // Sorts the expense list by category, ignoring case, and refills ExpenseLines with one line per
+        // category: the name, ": ", the game's currency symbol, " " and the amount spent, whole and unsigned.
+        const QStringList& GetExpenseLines();
     };
 
     // Bonus points per issue, one entry per issue of the game, the issue named by its id (letter case
@@ -158,6 +164,17 @@ public:
 
         TUnitResult* AddResult(const QString& unitId, TDateValue date, double delegates, double voteShare,
                                double votes);
+        // The first record of the unit (ids compared exactly), or null.
+        TUnitResult* FindResult(const TPU* unit) const;
+        // For the universal unit (the unit whose id is UniversalUnitId) the sums over every record;
+        // otherwise the first record's figure, 0 without one.
+        double GetDelegates(const TPU* unit) const;
+        // Only the records dated on or before the day.
+        double GetDelegatesByDate(const TPU* unit, TDateValue date) const;
+        double GetVotes(const TPU* unit) const;
+        // For the universal unit, the candidate's share of his party's votes, to one decimal.
+        double GetVoteShare(const TPU* unit) const;
+        bool IsUniversal(const TPU* unit) const;
         // The universal unit's id, the count, five lines per record (the date as its day), then the flag.
         void Save(TSaveWriter& writer) const;
         // Appends the saved records.
@@ -183,6 +200,14 @@ public:
     struct TIssueDistances {
         // Key: the distance; item: the other TLeader.
         TDoubleKeyList Distances;
+
+        // 0 outside the list.
+        double GetValueAt(int index) const;
+        // 0 for a candidate without an entry.
+        double GetDistance(const TLeader* other) const;
+        // Changes the candidate's entry in place, or adds one; returns its position (as added, before the
+        // list sorts itself again).
+        int SetDistance(double value, TLeader* other);
     };
 
     // Percentage points the candidate enjoys in a political unit.
@@ -197,6 +222,8 @@ public:
         enum { Official = 0, Undecided = 1, NotSeeking = 2 };
         int Value = Official;
         bool IsOfficial() const { return Value == Official; }
+        bool IsUndecided() const { return Value == Undecided; }
+        bool IsNotSeeking() const { return Value == NotSeeking; }
     };
     // The campaign's status word: "official" 0, "undecided" 1, "not_seeking" 2, compared exactly; any other
     // text, the empty one included, is official.
@@ -280,6 +307,18 @@ public:
     bool OutOfMoneyTold = false;
     // The activities planned for the candidate, made by game creation or by the load, named by the id.
     std::unique_ptr<TActivities> Activities;
+
+    // Appends a campaign bonus; returns its position.
+    int AddPercentageBonus(int bonus, TPU* unit);
+    int GetPercentageBonusCount() const { return static_cast<int>(PercentageBonuses.size()); }
+    // Null outside 0..GetPercentageBonusCount()-1.
+    const TPercentageBonus* GetPercentageBonus(int index) const;
+    // Fundamental units where a ballot drive is under way: for the candidate in his party's primaries, or
+    // for his party in the general election.
+    int CountBallotDrives(bool primaries) const;
+    // A running mate made from the candidate, for the caller to own: his identity, name, qualities, home,
+    // pictures, debating progress and energy, and his sex.
+    std::unique_ptr<ViceLeader> MakeViceLeader() const;
 
     // The leader block. The issue bonuses, barnstorm counts and links to other objects are not in it.
     void Save(TSaveWriter& writer) const;

@@ -1,6 +1,12 @@
 #include "Party.h"
 
+#include "Campaign_tx.h"
+#include "Election.h"
+#include "Game_engine.h"
 #include "Player.h"
+#include "Political_unit.h"
+
+#include <cmath>
 
 namespace {
 
@@ -10,11 +16,22 @@ template <typename List> auto ItemAt(const List& items, int index) -> decltype(i
     return items[static_cast<std::size_t>(index)].get();
 }
 
+template <typename List> auto FindId(const List& items, const QString& id) -> decltype(items.front().get()) {
+    for (const auto& item : items)
+        if (item->Id == id)
+            return item.get();
+    return nullptr;
+}
+
 } // namespace
 
-TParty::TParty(TGameEngine* engine) : Engine(engine), convention(std::make_unique<TConvention>(this)) {}
+TParty::TParty(TGameEngine* engine)
+    : Engine(engine), Parties(engine ? &engine->Parties : nullptr),
+      convention(std::make_unique<TConvention>(this)) {}
 
 TParty::~TParty() = default;
+
+// ---- Candidates ----
 
 TLeader* TParty::GetCandidate(int index) const {
     return ItemAt(candidates, index);
@@ -26,12 +43,106 @@ TLeader* TParty::AddCandidate(std::unique_ptr<TLeader> leader) {
     return candidates.back().get();
 }
 
-TLeader* TParty::GetFrontRunner() const {
+TLeader* TParty::FindCandidateById(const QString& id) const {
+    return FindId(candidates, id);
+}
+
+bool TParty::IsActive(const TLeader* candidate) {
+    return !(candidate->Player && candidate->Player->Eliminated);
+}
+
+TLeader* TParty::GetFirstActiveCandidate() const {
     for (const auto& candidate : candidates)
-        if (!(candidate->Player && candidate->Player->Eliminated))
+        if (IsActive(candidate.get()))
+            return candidate.get();
+    return GetCandidate(0);
+}
+
+int TParty::CountActiveCandidates() const {
+    int count = 0;
+    for (const auto& candidate : candidates)
+        count += IsActive(candidate.get()) ? 1 : 0;
+    return count;
+}
+
+int TParty::CountCandidatesWithStatus(int status) const {
+    int count = 0;
+    for (const auto& candidate : candidates)
+        count += candidate->Status.Value == status ? 1 : 0;
+    return count;
+}
+
+void TParty::ListCandidateIds(QStringList& list) const {
+    for (const auto& candidate : candidates)
+        list.append(candidate->Id);
+}
+
+bool TParty::IsNominationOpen() const {
+    return CountActiveCandidates() != 1 && !GetNominationLockedCandidate();
+}
+
+TLeader* TParty::GetNominationLockedCandidate() const {
+    for (const auto& candidate : candidates)
+        if (candidate->NominationSecured)
             return candidate.get();
     return nullptr;
 }
+
+TLeader* TParty::GetFrontRunner() const {
+    return GetFirstActiveCandidate();
+}
+
+QString TParty::GetDisplayName(const TProduct& product) const {
+    if (product.IsPresidential)
+        if (const TLeader* locked = GetNominationLockedCandidate())
+            return locked->Name.LastName;
+    return NounName;
+}
+
+bool TParty::HasNominee() const {
+    for (const auto& candidate : candidates)
+        if (candidate->Nominee)
+            return true;
+    return false;
+}
+
+void TParty::MakeNominee(TLeader* nominee, bool /*setUp*/) {
+    if (!nominee)
+        return;
+    for (const auto& candidate : candidates) {
+        TPlayer* player = candidate->Player;
+        if (candidate.get() == nominee) {
+            candidate->Nominee = true;
+            if (player)
+                player->Eliminated = false;
+            continue;
+        }
+        if (player) {
+            player->Eliminated = true;
+            player->PlayerType.Value = 1;
+        }
+        candidate->PlayerType = 1;
+    }
+}
+
+// ---- Running mates ----
+
+ViceLeader* TParty::GetViceLeader(int index) const {
+    return ItemAt(viceLeaders, index);
+}
+
+ViceLeader* TParty::FindViceLeaderById(const QString& id) const {
+    return FindId(viceLeaders, id);
+}
+
+bool TParty::AddViceLeader(std::unique_ptr<ViceLeader>& viceLeader) {
+    if (!viceLeader || FindViceLeaderById(viceLeader->Id))
+        return false;
+    viceLeaders.push_back(std::move(viceLeader));
+    return true;
+}
+
+// ---- Debates, regional units, convention ----
 
 TDebate* TParty::GetDebate(int index) const {
     return ItemAt(debates, index);
@@ -42,31 +153,111 @@ TDebate* TParty::AddDebate(std::unique_ptr<TDebate> debate) {
     return debates.back().get();
 }
 
+int TParty::AddRegionalUnitId(const QString& id) {
+    RegionalUnits.UnitIds.append(id);
+    return static_cast<int>(RegionalUnits.UnitIds.size()) - 1;
+}
+
 void TParty::SetConvention(std::unique_ptr<TConvention> record) {
     if (record)
         convention = std::move(record);
 }
+
+// ---- Primary schedule ----
+
+void TParty::TPrimarySchedule::Rebuild(const TPU& root) {
+    Clear();
+    const TDateValue today = Party->Engine ? Party->Engine->Calendar.CurrentDate : 0;
+    for (int i = 0; i < root.GetFundamentalCount(); ++i) {
+        TPU* unit = root.GetFundamental(i);
+        const TElection* election = unit->FindElection(Party);
+        if (!election)
+            continue;
+        if (std::trunc(election->Date - today) >= 0)
+            Add(static_cast<int>(std::trunc(election->Date)), unit);
+    }
+    Sort(0);
+}
+
+int TParty::TPrimarySchedule::GetDatePosition(const TPU* unit) const {
+    const int position = IndexOfUnit(unit);
+    const int day = GetDateAt(position);
+    for (int i = 0; i < Count(); ++i)
+        if (KeyAt(i) == day)
+            return i;
+    return position;
+}
+
+// ---- The collection ----
 
 TParty* TParties::GetParty(int index) const {
     return ItemAt(parties, index);
 }
 
 TParty* TParties::Add(std::unique_ptr<TParty> party) {
+    party->Parties = this;
     parties.push_back(std::move(party));
     return parties.back().get();
 }
 
 TParty* TParties::FindPartyById(const QString& id) const {
-    for (const auto& party : parties)
-        if (party->Id == id)
-            return party.get();
-    return nullptr;
+    return FindId(parties, id);
 }
 
 TLeader* TParties::FindLeaderById(const QString& id) const {
     for (const auto& party : parties)
-        for (int i = 0; i < party->GetCandidateCount(); ++i)
-            if (party->GetCandidate(i)->Id == id)
-                return party->GetCandidate(i);
+        if (TLeader* leader = party->FindCandidateById(id))
+            return leader;
     return nullptr;
+}
+
+ViceLeader* TParties::FindViceLeaderById(const QString& id) const {
+    for (const auto& party : parties)
+        if (ViceLeader* viceLeader = party->FindViceLeaderById(id))
+            return viceLeader;
+    return nullptr;
+}
+
+ViceLeader* TParties::FindActiveViceLeaderById(const QString& id) const {
+    for (const auto& party : parties)
+        for (int i = 0; i < party->GetCandidateCount(); ++i) {
+            const TPlayer* player = party->GetCandidate(i)->Player;
+            if (player && !player->Eliminated && player->RunningMate && player->RunningMate->Id == id)
+                return player->RunningMate.get();
+        }
+    return nullptr;
+}
+
+TParty* TParties::GetNextParty(const TParty* party) const {
+    for (std::size_t i = 0; i < parties.size(); ++i)
+        if (parties[i].get() == party)
+            return parties[(i + 1) % parties.size()].get();
+    return nullptr;
+}
+
+TParty* TParties::GetPreviousParty(const TParty* party) const {
+    for (std::size_t i = 0; i < parties.size(); ++i)
+        if (parties[i].get() == party)
+            return parties[(i + parties.size() - 1) % parties.size()].get();
+    return nullptr;
+}
+
+bool TParties::AllHaveNominees() const {
+    for (const auto& party : parties)
+        if (!party->HasNominee())
+            return false;
+    return true;
+}
+
+void TParties::ApplyNoNomination() {
+    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    if (!campaign)
+        return;
+    constexpr int NoneSelected = 0;
+    for (const auto& party : parties) {
+        tinyxml2::XMLElement* element = campaign->FindParty(party->Id);
+        if (!element || TCampaignTx::GetPartyNomineeSelection(element) != NoneSelected)
+            continue;
+        party->MakeNominee(party->GetCandidate(0), true);
+    }
 }

@@ -1,16 +1,24 @@
 #pragma once
-// The parties of a game, each with its candidates, its primaries debates and its convention. Holds what the
-// rules built so far need; the records grow with the rules that need more of them.
+// The parties of a game, each with its candidates and running mates, its primaries debates and its
+// convention, its delegate arithmetic and convention vote, and its saved record.
 
 #include "Convention.h"
 #include "Debate.h"
+#include "Key_list.h"
 #include "Leader.h"
+#include "Polls.h"
+#include "Vice_leader.h"
 
+#include <cstdint>
 #include <memory>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TGameEngine;
+class TParties;
+class TPU;
 
 class TParty {
 public:
@@ -19,30 +27,138 @@ public:
     TParty(const TParty&) = delete;
     TParty& operator=(const TParty&) = delete;
 
+    // The nomination and convention state, and the delegate arithmetic over the party's candidates.
+    struct TDelegates {
+        explicit TDelegates(TParty* party) : Party(party) {}
+        TParty* const Party;
+        // Unit ids of the party's primaries and caucuses counted so far, in counting order.
+        QStringList HeldPrimaries;
+        // Set for every party of a game played without primaries, and when the party's convention vote
+        // ends: no running mate can then be left for later.
+        bool NoPrimaries = false;
+        // Set when the story of the convention's start has been published.
+        bool ConventionAnnounced = false;
+
+        // Every candidate, whatever his standing, most delegates in the unit first; the vote share breaks
+        // ties between equal delegate counts. The list is emptied first.
+        void GetOrderedDelegates(std::vector<TLeader*>& list, const TPU* unit) const;
+        // Appends the units of the held contests found in the tree; an id that names none is passed over.
+        void ListHeldContestUnits(std::vector<TPU*>& list) const;
+        // The candidates' delegates in the unit, each candidate's fraction dropped as it is added.
+        int GetWonDelegates(const TPU* unit) const;
+        double GetTotalVotes(const TPU* unit) const;
+        // Half the delegates won in the nation, cut to a whole number, plus one.
+        int GetConventionMajority() const;
+        // Delegates of contests not yet decided: the nation sums its fundamental units. A unit without the
+        // party's election has none at stake.
+        std::int64_t GetUnallocatedDelegates(const TPU* unit) const;
+        int GetTotalDelegates(const TPU* unit) const;
+        // Half of every delegate, won or at stake, plus one.
+        int GetMajority() const;
+        // Whether any of the party's primaries carries a turnout of its own.
+        bool HasAnyElectionValueSet() const;
+    };
+
+    // The party's upcoming primaries and caucuses. Key: the day of the vote; item: the fundamental TPU.
+    struct TPrimarySchedule : TIntKeyList {
+        explicit TPrimarySchedule(TParty* party) : Party(party) {}
+        TParty* const Party;
+
+        // Every fundamental unit whose election for the party falls on the current day or later, earliest
+        // first.
+        void Rebuild(const TPU& root);
+        // 0 outside the list.
+        int GetDateAt(int index) const { return index >= 0 && index < Count() ? KeyAt(index) : 0; }
+        int IndexOfUnit(const TPU* unit) const { return IndexOfData(unit); }
+        // Units voting on the same day share the position of the first of them; -1 for a unit not listed.
+        int GetDatePosition(const TPU* unit) const;
+    };
+
+    // The units in which the party runs as a regional party.
+    struct TRegionalUnits {
+        // Direct children of the universal unit; not owned.
+        std::vector<TPU*> Units;
+        // The campaign's ids, or after a load the saved ones until they are linked.
+        QStringList UnitIds;
+    };
+
     TGameEngine* const Engine;
+    TParties* Parties;
+    // ARGB.
+    quint32 MediumColor = 0;
+    quint32 LightColor = 0;
+    quint32 DarkColor = 0;
+    // False for a party the campaign keeps out of the debates.
+    bool InDebates = true;
+    TDelegates Delegates{this};
+    double Funds = 0;
+    double BlockGrant = 0;
+    int BlockGrantHighscoreBonus = 0;
     QString Id;
+    bool Incumbent = false;
     TPlatform Platform;
+    QImage Picture;
     // The "name", "abbreviation" and "name_noun" texts of the campaign's parties file.
     QString Name;
     QString Abbreviation;
     QString NounName;
-    // While set, the party's primaries or caucuses still decide its nominee.
-    bool NominationOpen = false;
-    bool IsNominationOpen() const { return NominationOpen; }
-    // The party's first candidate still in the race; null when none is.
-    TLeader* GetFrontRunner() const;
+    // Set when the party runs as a regional party in every unit.
+    bool RegionalAllUnits = false;
+    TPolls Polls;
+    TPrimarySchedule PrimarySchedule{this};
+    TRegionalUnits RegionalUnits;
+    int SeatsDisplayPosition = 0;
+    // Carried through saved games unchanged.
+    QStringList SavedTexts;
 
-    // Candidates in the order of the campaign's parties file. The party owns them.
+    // ---- Candidates, in the order of the campaign's parties file. The party owns them. ----
     int GetCandidateCount() const { return static_cast<int>(candidates.size()); }
     // Null outside 0..GetCandidateCount()-1.
     TLeader* GetCandidate(int index) const;
     // Takes the leader into the party's list and links it to the party.
     TLeader* AddCandidate(std::unique_ptr<TLeader> leader);
+    // The first candidate whose id equals the text exactly, or null.
+    TLeader* FindCandidateById(const QString& id) const;
+    // A candidate is active while his player is in the race.
+    static bool IsActive(const TLeader* candidate);
+    // The first active candidate, else the first candidate; null only for a party without candidates.
+    TLeader* GetFirstActiveCandidate() const;
+    int CountActiveCandidates() const;
+    int CountCandidatesWithStatus(int status) const;
+    // Appends every candidate's id.
+    void ListCandidateIds(QStringList& list) const;
+    // Closed once a single candidate is left in the race or one has locked the nomination up.
+    bool IsNominationOpen() const;
+    TLeader* GetNominationLockedCandidate() const;
+    // The first active candidate; the polls' leader once the party's polls can be read. Null only for a
+    // party without candidates.
+    TLeader* GetFrontRunner() const;
+    // The name headlines give the party: its noun, or in the presidential edition the last name of the
+    // candidate who has locked the nomination up.
+    QString GetDisplayName(const TProduct& product = ProductInfo) const;
+    bool HasNominee() const;
+    // Makes the candidate the nominee and takes the party's other candidates out of the race, handing their
+    // players to the computer. The follow-up of a nomination during play is not run at game creation.
+    void MakeNominee(TLeader* nominee, bool setUp);
+    // The convention vote, ballot by ballot, each step announced through the message service. Returns the
+    // nominee (null only for a party without candidates), and marks the convention as held.
+    TLeader* RunConvention();
 
-    // The party's primaries debates, in schedule order. The party owns them.
+    // ---- Running mates the party offers. The party owns them. ----
+    int GetViceLeaderCount() const { return static_cast<int>(viceLeaders.size()); }
+    ViceLeader* GetViceLeader(int index) const;
+    // The first running mate whose id equals the text exactly, or null.
+    ViceLeader* FindViceLeaderById(const QString& id) const;
+    // Refused, false and the caller keeps it, when a running mate of the same id is listed.
+    bool AddViceLeader(std::unique_ptr<ViceLeader>& viceLeader);
+
+    // ---- The party's primaries debates, in schedule order. The party owns them. ----
     int GetDebateCount() const { return static_cast<int>(debates.size()); }
     TDebate* GetDebate(int index) const;
     TDebate* AddDebate(std::unique_ptr<TDebate> debate);
+
+    // Appends the id, duplicates included; returns its index.
+    int AddRegionalUnitId(const QString& id);
 
     // Never null: a party starts with an empty convention, which the scenario reader or the load replaces.
     TConvention& Convention() const { return *convention; }
@@ -50,10 +166,22 @@ public:
     // its own), since every party must hold one.
     void SetConvention(std::unique_ptr<TConvention> record);
 
+    // The party's record; its polls and its candidates' issue bonuses are written by the collection.
+    void Save(TSaveWriter& writer) const;
+    // Fills a party fresh from its constructor; its units are linked afterwards by ResolveLoaded.
+    void Load(TSaveReader& reader);
+    // Once the whole body is read: the collection link, the primary schedule, the regional units and the
+    // convention's unit. An id that names no unit is a damaged save of the reader's file.
+    void ResolveLoaded(TPU& root, TParties& parties, const QString& source);
+
 private:
     std::vector<std::unique_ptr<TLeader>> candidates;
+    std::vector<std::unique_ptr<ViceLeader>> viceLeaders;
     std::vector<std::unique_ptr<TDebate>> debates;
     std::unique_ptr<TConvention> convention;
+    // Where the load read the unit ids it links later, for the damaged-save message.
+    std::vector<int> regionalIdLines;
+    int conventionUnitLine = 0;
 };
 
 class TParties {
@@ -72,6 +200,24 @@ public:
     TParty* FindPartyById(const QString& id) const;
     // The first candidate with that id, over the parties in order and each party's candidates in order.
     TLeader* FindLeaderById(const QString& id) const;
+    // The first running mate of that id in any party's list.
+    ViceLeader* FindViceLeaderById(const QString& id) const;
+    // The first running mate of that id taken by the player of a candidate still in the race.
+    ViceLeader* FindActiveViceLeaderById(const QString& id) const;
+    // Cyclic steps through the list; null for a party not in it.
+    TParty* GetNextParty(const TParty* party) const;
+    TParty* GetPreviousParty(const TParty* party) const;
+    bool AllHaveNominees() const;
+    // At game creation: a party whose campaign names no nominee selection ("none") has its first
+    // candidate as nominee from the start. A party without candidates, or unknown to the campaign, is
+    // left alone.
+    void ApplyNoNomination();
+
+    // The count, every party's record, then per party its polls and each candidate's issue bonuses.
+    void Save(TSaveWriter& writer) const;
+    // Into an empty collection of the engine being loaded.
+    void Load(TSaveReader& reader);
+    void ResolveLoaded(TPU& root, const QString& source);
 
 private:
     std::vector<std::unique_ptr<TParty>> parties;

@@ -6,6 +6,7 @@
 #include "Research.h"
 #include "Spy.h"
 #include "Theme.h"
+#include "Vice_leader.h"
 
 #include <memory>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     TPlayerType PlayerType;
     // Set when the candidate has left the race.
     bool Eliminated = false;
+    // The running mate the player has taken; none until then.
+    std::unique_ptr<ViceLeader> RunningMate;
 
     // Texts shown to the player at the start of its turn. Only a human reads them, so a computer player's
     // list never grows.

@@ -250,9 +250,10 @@ TEST_F(SeatTree, IncumbentsAndTheRaceBetweenTwoPlayers) {
 
     TLeader* a2 = world.AddCandidate(p, "A2");
     TElection* primary = TVoteWorld::AddElection(*ridings[0], p, -1);
+    a->NominationSecured = true;
     EXPECT_EQ(ridings[0]->SeatsP.FindRaceSeats(a->Player, a2->Player),
               &ridings[0]->FindElection(nullptr)->Seats);
-    p->NominationOpen = true;
+    a->NominationSecured = false;
     EXPECT_EQ(ridings[0]->SeatsP.FindRaceSeats(a->Player, a2->Player), &primary->Seats);
     EXPECT_EQ(ridings[0]->SeatsP.FindRaceSeats(a->Player, b->Player),
               &ridings[0]->FindElection(nullptr)->Seats);
