@@ -74,8 +74,9 @@ TLeader* TConventionVote::Run() {
 }
 
 TLeader* TConventionVote::FirstBallotWin(TLeader* leader, int delegates) {
-    Announce(leader->Name.FirstName + QLatin1Char(' ') + leader->Name.LastName + QStringLiteral(" has won the ") +
-             party.Name + QStringLiteral(" convention on the first round with ") + QString::number(delegates) +
+    Announce(leader->Name.FirstName + QLatin1Char(' ') + leader->Name.LastName +
+             QStringLiteral(" has won the ") + party.Name +
+             QStringLiteral(" convention on the first round with ") + QString::number(delegates) +
              QStringLiteral(" delegates!"));
     if (leader->Player && leader->Player->PlayerType.IsHuman()) {
         Announce(QStringLiteral("You get a +10 highscore bonus for your historic achievement!"));
@@ -104,7 +105,8 @@ void TConventionVote::EliminateLast() {
     const bool plural = delegates > 1;
     Announce(eliminated->Name.FullName() + QStringLiteral(" is removed from the running, and ") +
              (eliminated->Sex.IsMale() ? QStringLiteral("his ") : QStringLiteral("her ")) +
-             QString::number(delegates) + QStringLiteral(" delegate") + (plural ? QStringLiteral("s") : QString()) +
+             QString::number(delegates) + QStringLiteral(" delegate") +
+             (plural ? QStringLiteral("s") : QString()) +
              (plural ? QStringLiteral(" go") : QStringLiteral(" goes")) + QStringLiteral(" to ..."));
     bool endorsed = false;
     TLeader* receiver = ChooseReceiver(eliminated, endorsed);
@@ -178,9 +180,9 @@ TLeader* TParty::RunConvention() {
         return nullptr;
     const TPU* root = Engine ? Engine->RootUnit.get() : nullptr;
     TLeader* nominee = TConventionVote(*this, root).Run();
-    Announce(nominee->Name.FullName() + QStringLiteral(" is the ") + Name + QStringLiteral(" party nominee for ") +
-             (Engine ? Engine->LeaderPosition : QString()) + QStringLiteral(" of ") +
-             (root ? root->Description.Name : QString()) + QLatin1Char('!'));
+    Announce(nominee->Name.FullName() + QStringLiteral(" is the ") + Name +
+             QStringLiteral(" party nominee for ") + (Engine ? Engine->LeaderPosition : QString()) +
+             QStringLiteral(" of ") + (root ? root->Description.Name : QString()) + QLatin1Char('!'));
     Delegates.NoPrimaries = true;
     return nominee;
 }

@@ -41,7 +41,8 @@ void TParty::TDelegates::ListHeldContestUnits(std::vector<TPU*>& list) const {
 int TParty::TDelegates::GetWonDelegates(const TPU* unit) const {
     int total = 0;
     for (int i = 0; i < Party->GetCandidateCount(); ++i)
-        total = static_cast<int>(std::trunc(total + Party->GetCandidate(i)->PrimaryResults.GetDelegates(unit)));
+        total =
+            static_cast<int>(std::trunc(total + Party->GetCandidate(i)->PrimaryResults.GetDelegates(unit)));
     return total;
 }
 

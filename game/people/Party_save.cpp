@@ -49,7 +49,8 @@ QImage ReadPicture(TSaveReader& reader) {
         return QImage();
     // Checked before the picture is made, so a damaged size never asks for a huge picture.
     if (static_cast<qint64>(height) * width > reader.LinesLeft())
-        reader.Fail(QStringLiteral("a picture of %1 x %2 pixels is more than the file holds").arg(height).arg(width));
+        reader.Fail(
+            QStringLiteral("a picture of %1 x %2 pixels is more than the file holds").arg(height).arg(width));
     QImage picture(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -154,19 +155,21 @@ void TParty::ResolveLoaded(TPU& root, TParties& parties, const QString& source) 
             if (root.GetChild(c)->Name == id)
                 found = root.GetChild(c);
         if (!found)
-            throw EDamagedSave(source, i < static_cast<qsizetype>(regionalIdLines.size()) ? regionalIdLines[i] : 0,
-                               QStringLiteral("the party \"%1\" runs in the region \"%2\", which the game does not hold")
-                                   .arg(Id, id));
+            throw EDamagedSave(
+                source, i < static_cast<qsizetype>(regionalIdLines.size()) ? regionalIdLines[i] : 0,
+                QStringLiteral("the party \"%1\" runs in the region \"%2\", which the game does not hold")
+                    .arg(Id, id));
         RegionalUnits.Units.push_back(found);
     }
     // A party without a convention place names no unit.
     const QString& unitId = convention->PoliticalUnitId;
     convention->PoliticalUnit = unitId.isEmpty() ? nullptr : root.FindByName(unitId);
     if (!unitId.isEmpty() && !convention->PoliticalUnit)
-        throw EDamagedSave(source, conventionUnitLine,
-                           QStringLiteral("the convention of the party \"%1\" is held in \"%2\", which the game "
-                                          "does not hold")
-                               .arg(Id, unitId));
+        throw EDamagedSave(
+            source, conventionUnitLine,
+            QStringLiteral("the convention of the party \"%1\" is held in \"%2\", which the game "
+                           "does not hold")
+                .arg(Id, unitId));
 }
 
 void TParties::Save(TSaveWriter& writer) const {

@@ -149,7 +149,8 @@ TEST_F(PartyBlockTest, UnitsTheGameDoesNotHoldAreADamagedSave) {
         TParties parties(&other.engine);
         TSaveReader reader(writer.Bytes(), QStringLiteral("edited.sav"));
         parties.Load(reader);
-        EXPECT_THROW(parties.ResolveLoaded(*other.engine.RootUnit, QStringLiteral("edited.sav")), EDamagedSave);
+        EXPECT_THROW(parties.ResolveLoaded(*other.engine.RootUnit, QStringLiteral("edited.sav")),
+                     EDamagedSave);
     }
     // No convention place is no reference at all.
     TPartyWorld game;
