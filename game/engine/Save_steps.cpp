@@ -37,3 +37,23 @@ TDateValue ReadDayLine(TSaveReader& reader) {
 void FailUnknownId(const TSaveReader& reader, const QString& kind, const QString& id) {
     reader.Fail(QStringLiteral("no %1 has the id \"%2\"").arg(kind, id));
 }
+
+bool ReadFlagLine(TSaveReader& reader) {
+    return reader.ReadInt() != 0;
+}
+
+quint32 ReadColourLine(TSaveReader& reader) {
+    return static_cast<quint32>(static_cast<quint64>(TruncToInt64(reader.ReadReal())) & 0xFFFFFFFFu);
+}
+
+void WriteTextList(TSaveWriter& writer, const QStringList& texts) {
+    WriteCount(writer, texts.size());
+    for (const QString& text : texts)
+        WriteLine(writer, text);
+}
+
+void ReadTextList(TSaveReader& reader, QStringList& texts) {
+    const int count = ReadCount(reader);
+    for (int i = 0; i < count; ++i)
+        texts.append(reader.ReadText());
+}

@@ -7,6 +7,7 @@
 #include "Save_lines.h"
 
 #include <QString>
+#include <QStringList>
 
 // The number of items that follow.
 void WriteCount(TSaveWriter& writer, qsizetype count);
@@ -21,6 +22,14 @@ int ReadIntInRange(TSaveReader& reader, int lo, int hi);
 // A date kept to the day: its day number cut toward zero.
 void WriteDayLine(TSaveWriter& writer, TDateValue date);
 TDateValue ReadDayLine(TSaveReader& reader);
+
+// A flag read as a whole number: any value but 0 is set, as older saves may hold.
+bool ReadFlagLine(TSaveReader& reader);
+// A colour is written unsigned and read as a real cut toward zero, whose low 32 bits are the ARGB word.
+quint32 ReadColourLine(TSaveReader& reader);
+// A list of texts: its count, then one text a line. Reading appends to what the list holds.
+void WriteTextList(TSaveWriter& writer, const QStringList& texts);
+void ReadTextList(TSaveReader& reader, QStringList& texts);
 
 // Fails on the line just read, naming what has no such id.
 [[noreturn]] void FailUnknownId(const TSaveReader& reader, const QString& kind, const QString& id);

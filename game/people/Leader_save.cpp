@@ -11,28 +11,6 @@ namespace {
 
 constexpr int ResultLines = 5;
 
-void WriteList(TSaveWriter& writer, const QStringList& list) {
-    WriteCount(writer, list.size());
-    for (const QString& line : list)
-        WriteLine(writer, line);
-}
-
-// Appends to what the list holds.
-void ReadList(TSaveReader& reader, QStringList& list) {
-    const int count = ReadCount(reader);
-    for (int i = 0; i < count; ++i)
-        list.append(reader.ReadText());
-}
-
-bool ReadFlag(TSaveReader& reader) {
-    return reader.ReadInt() != 0;
-}
-
-// Written unsigned; read as a real cut toward zero, of which the low 32 bits are the colour.
-quint32 ReadColour(TSaveReader& reader) {
-    return static_cast<quint32>(static_cast<quint64>(TruncToInt64(reader.ReadReal())) & 0xFFFFFFFFu);
-}
-
 } // namespace
 
 TLeader::TPrimaryResults::TUnitResult* TLeader::TPrimaryResults::AddResult(const QString& unitId,
@@ -72,14 +50,14 @@ void TLeader::TPrimaryResults::Load(TSaveReader& reader) {
         const double votes = reader.ReadReal();
         AddResult(unitId, date, delegates, voteShare, votes);
     }
-    FirstRoundConventionWin = ReadFlag(reader);
+    FirstRoundConventionWin = ReadFlagLine(reader);
 }
 
 void TLeader::Save(TSaveWriter& writer) const {
     WriteLine(writer, Funds.TotalRaised);
     WriteLine(writer, Funds.RaisedThisTurn);
-    WriteList(writer, Funds.Expenses);
-    WriteList(writer, Funds.ExpenseLines);
+    WriteTextList(writer, Funds.Expenses);
+    WriteTextList(writer, Funds.ExpenseLines);
     const TAttributes& a = Attributes;
     for (double level : {a.charisma, a.stamina, a.leadership, a.integrity, a.experience, a.issue_familiarity,
                          a.debating, a.debating_bonus_alt, a.ambition, a.ideologue})
@@ -137,14 +115,14 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     Party = party;
     Funds.TotalRaised = reader.ReadReal();
     Funds.RaisedThisTurn = reader.ReadReal();
-    ReadList(reader, Funds.Expenses);
-    ReadList(reader, Funds.ExpenseLines);
+    ReadTextList(reader, Funds.Expenses);
+    ReadTextList(reader, Funds.ExpenseLines);
     TAttributes& a = Attributes;
     for (double* level :
          {&a.charisma, &a.stamina, &a.leadership, &a.integrity, &a.experience, &a.issue_familiarity,
           &a.debating, &a.debating_bonus_alt, &a.ambition, &a.ideologue})
         *level = reader.ReadReal();
-    a.stay_in_primaries_until_convention = ReadFlag(reader);
+    a.stay_in_primaries_until_convention = ReadFlagLine(reader);
     EnergyFromStamina = reader.ReadReal();
     a.issue_familiarity_progress = reader.ReadInt();
     a.debating_progress = reader.ReadInt();
@@ -158,21 +136,21 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     Pac.Name = reader.ReadText();
     Pac.Type = reader.ReadText();
     for (TStrengthUpgrade& upgrade : Upgrades) {
-        upgrade.Active = ReadFlag(reader);
+        upgrade.Active = ReadFlagLine(reader);
         upgrade.DailyPoints = reader.ReadInt();
         upgrade.Progress = reader.ReadInt();
     }
-    MediumColor = ReadColour(reader);
-    LightColor = ReadColour(reader);
-    DarkColor = ReadColour(reader);
-    Nominee = ReadFlag(reader);
-    NominationSecured = ReadFlag(reader);
-    NominationNoticePending = ReadFlag(reader);
+    MediumColor = ReadColourLine(reader);
+    LightColor = ReadColourLine(reader);
+    DarkColor = ReadColourLine(reader);
+    Nominee = ReadFlagLine(reader);
+    NominationSecured = ReadFlagLine(reader);
+    NominationNoticePending = ReadFlagLine(reader);
     Funds.Funds = reader.ReadReal();
     Funds.StartingFunds = reader.ReadReal();
     Funds.TurnChange = reader.ReadReal();
-    Funds.CanFundraise = ReadFlag(reader);
-    Funds.BlockGrantAccepted = ReadFlag(reader);
+    Funds.CanFundraise = ReadFlagLine(reader);
+    Funds.BlockGrantAccepted = ReadFlagLine(reader);
     Portrait.Load(reader);
     Locations.Current = reader.ReadText();
     Locations.Base = reader.ReadText();
@@ -187,10 +165,10 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     SeatsDisplayPosition = reader.ReadInt();
     Status.Value = reader.ReadInt();
     InitialStatus.Value = reader.ReadInt();
-    Declared = ReadFlag(reader);
-    ExploratoryCommittee = ReadFlag(reader);
+    Declared = ReadFlagLine(reader);
+    ExploratoryCommittee = ReadFlagLine(reader);
     PrimaryResults.Load(reader);
     EndorsedLeaderId = reader.ReadText();
     for (bool* told : {&BigMoTold, &CollapseTold, &MomentumTold, &NegativeMomentumTold, &OutOfMoneyTold})
-        *told = ReadFlag(reader);
+        *told = ReadFlagLine(reader);
 }

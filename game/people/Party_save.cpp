@@ -11,27 +11,6 @@ namespace {
 // A debate, a candidate and a running mate each take more lines than this.
 constexpr int MinimumRecordLines = 3;
 
-// Written unsigned; read as a real cut toward zero, of which the low 32 bits are the colour.
-quint32 ReadColour(TSaveReader& reader) {
-    return static_cast<quint32>(static_cast<quint64>(TruncToInt64(reader.ReadReal())) & 0xFFFFFFFFu);
-}
-
-bool ReadFlag(TSaveReader& reader) {
-    return reader.ReadInt() != 0;
-}
-
-void WriteTexts(TSaveWriter& writer, const QStringList& texts) {
-    WriteCount(writer, texts.size());
-    for (const QString& text : texts)
-        WriteLine(writer, text);
-}
-
-void ReadTexts(TSaveReader& reader, QStringList& texts) {
-    const int count = ReadCount(reader);
-    for (int i = 0; i < count; ++i)
-        texts.append(reader.ReadText());
-}
-
 // The picture's height, width, then every pixel's ARGB word as a signed number, row by row from the top.
 void WritePicture(TSaveWriter& writer, const QImage& picture) {
     const QImage argb = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
@@ -92,16 +71,16 @@ void TParty::Save(TSaveWriter& writer) const {
     WriteCount(writer, static_cast<qsizetype>(viceLeaders.size()));
     for (const auto& viceLeader : viceLeaders)
         viceLeader->Save(writer);
-    WriteTexts(writer, SavedTexts);
-    WriteTexts(writer, Delegates.HeldPrimaries);
+    WriteTextList(writer, SavedTexts);
+    WriteTextList(writer, Delegates.HeldPrimaries);
 }
 
 void TParty::Load(TSaveReader& reader) {
-    MediumColor = ReadColour(reader);
-    LightColor = ReadColour(reader);
-    DarkColor = ReadColour(reader);
-    Delegates.NoPrimaries = ReadFlag(reader);
-    Delegates.ConventionAnnounced = ReadFlag(reader);
+    MediumColor = ReadColourLine(reader);
+    LightColor = ReadColourLine(reader);
+    DarkColor = ReadColourLine(reader);
+    Delegates.NoPrimaries = ReadFlagLine(reader);
+    Delegates.ConventionAnnounced = ReadFlagLine(reader);
     auto record = std::make_unique<TConvention>(this);
     record->Load(reader);
     // The unit id is the convention's last line.
@@ -110,7 +89,7 @@ void TParty::Load(TSaveReader& reader) {
     const int debateCount = ReadCount(reader, MinimumRecordLines);
     for (int i = 0; i < debateCount; ++i)
         AddDebate(std::make_unique<TDebate>())->Load(reader);
-    InDebates = ReadFlag(reader);
+    InDebates = ReadFlagLine(reader);
     Picture = ReadPicture(reader);
     const int regionalCount = ReadCount(reader);
     for (int i = 0; i < regionalCount; ++i) {
@@ -122,12 +101,12 @@ void TParty::Load(TSaveReader& reader) {
     NounName = reader.ReadText();
     Abbreviation = reader.ReadText();
     Funds = reader.ReadReal();
-    RegionalAllUnits = ReadFlag(reader);
+    RegionalAllUnits = ReadFlagLine(reader);
     SeatsDisplayPosition = reader.ReadInt();
     BlockGrant = reader.ReadReal();
     // A whole number, accepted in the real form too.
     BlockGrantHighscoreBonus = static_cast<int>(TruncToInt64(reader.ReadReal()));
-    Incumbent = ReadFlag(reader);
+    Incumbent = ReadFlagLine(reader);
     Platform.Load(reader, nullptr, this, *Engine);
     const int candidateCount = ReadCount(reader, MinimumRecordLines);
     for (int i = 0; i < candidateCount; ++i)
@@ -141,8 +120,8 @@ void TParty::Load(TSaveReader& reader) {
         const QString id = reader.ReadText();
         loaded->Load(reader, id, this, nullptr);
     }
-    ReadTexts(reader, SavedTexts);
-    ReadTexts(reader, Delegates.HeldPrimaries);
+    ReadTextList(reader, SavedTexts);
+    ReadTextList(reader, Delegates.HeldPrimaries);
 }
 
 void TParty::ResolveLoaded(TPU& root, TParties& parties, const QString& source) {

@@ -1,6 +1,7 @@
 #include "Vice_leader.h"
 
 #include "Political_unit.h"
+#include "Save_steps.h"
 
 ViceLeader::ViceLeader(const std::vector<TPU*>& units) : ViceLeader() {
     for (TPU* unit : units)
@@ -45,7 +46,7 @@ void ViceLeader::Load(TSaveReader& reader, const QString& id, TParty* party, TPl
     Location = reader.ReadText();
     BaseLocation = reader.ReadText();
     for (bool* flag : {&ReservedFlag1, &ReservedFlag2, &ReservedFlag3})
-        *flag = reader.ReadInt() != 0;
+        *flag = ReadFlagLine(reader);
     for (double* level : {&Leadership, &Integrity, &Experience, &IssueFamiliarity})
         *level = reader.ReadReal();
     IssueFamiliarityCounter = reader.ReadInt();
