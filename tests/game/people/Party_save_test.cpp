@@ -182,6 +182,21 @@ TEST_F(PartyBlockTest, HandEditedColoursFlagsBonusAndABadIssueId) {
         EXPECT_TRUE(parties.GetParty(0)->Delegates.NoPrimaries);
         EXPECT_EQ(parties.GetParty(0)->BlockGrantHighscoreBonus, -3);
     }
+    {
+        // A picture with no width holds no pixel lines, whatever its height.
+        QStringList wide = lines;
+        const qsizetype height = wide.indexOf(QStringLiteral("2"), 13);
+        ASSERT_EQ(wide[height + 1], "3");
+        wide[height] = QStringLiteral("5");
+        wide[height + 1] = QStringLiteral("0");
+        wide.remove(height + 2, 6);
+        TPartyWorld other;
+        TParties parties(&other.engine);
+        TSaveReader reader(wide.join(QLatin1Char('\n')).toUtf8());
+        parties.Load(reader);
+        EXPECT_TRUE(parties.GetParty(0)->Picture.isNull());
+        EXPECT_EQ(parties.GetParty(0)->RegionalUnits.UnitIds, QStringList{QStringLiteral("R2")});
+    }
     lines[lines.size() - 3] = QStringLiteral("NOSUCH");
     TPartyWorld other;
     TParties parties(&other.engine);
