@@ -12,6 +12,8 @@ TPU* TPU::GetChild(int index) const {
 }
 
 TPU* TPU::AddChild(std::unique_ptr<TPU> child) {
+    if (!child)
+        return nullptr;
     children.push_back(std::move(child));
     ForgetFundamentals();
     return children.back().get();
@@ -50,16 +52,83 @@ TPU* TPU::GetFundamental(int index) const {
                                                                 : nullptr;
 }
 
-TPU* TPU::FindByName(const QString& name) {
-    if (Name == name)
-        return this;
+TPU* TPU::FindChildByName(const QString& name) const {
     for (const auto& child : children)
         if (child->Name == name)
             return child.get();
+    return nullptr;
+}
+
+TPU* TPU::FindByName(const QString& name) {
+    if (Name == name)
+        return this;
+    if (TPU* child = FindChildByName(name))
+        return child;
     for (const auto& child : children)
         if (TPU* found = child->FindByName(name))
             return found;
     return nullptr;
+}
+
+// ---- Tree counts and lists ----
+
+void TPU::ListChildNames(QStringList& names) const {
+    for (const auto& child : children)
+        names.append(child->Name);
+}
+
+void TPU::ListAbstractChildNames(QStringList& names, bool contestedOnly) const {
+    for (const auto& child : children) {
+        if (child->Kind.IsFundamental())
+            continue;
+        if (contestedOnly && child->CountOffYear(false, nullptr) == 0)
+            continue;
+        names.append(child->Name);
+    }
+}
+
+void TPU::ListFundamentalNames(QStringList& names, bool contestedOnly) const {
+    for (const TPU* unit : Fundamentals()) {
+        const TElection* general = unit->FindElection(nullptr);
+        if (contestedOnly && !(general && !general->OffYear))
+            continue;
+        names.append(unit->Name);
+    }
+}
+
+void TPU::CollectSubtree(std::vector<TPU*>& units) {
+    units.push_back(this);
+    for (const auto& child : children)
+        child->CollectSubtree(units);
+}
+
+int TPU::CountOffYear(bool offYear, const TParty* party) const {
+    const auto counts = [&](const TPU* unit) {
+        const TElection* election = unit->FindElection(party);
+        return election && election->OffYear == offYear ? 1 : 0;
+    };
+    if (Kind.IsFundamental())
+        return counts(this);
+    int count = 0;
+    for (const TPU* unit : Fundamentals())
+        count += counts(unit);
+    return count;
+}
+
+int TPU::CountContestedOnBallot(const TParty* party, const TPlayer* player) const {
+    const TParty* playerParty = player && player->Leader ? player->Leader->Party : nullptr;
+    if (!playerParty)
+        return 0;
+    int count = 0;
+    for (const TPU* unit : Fundamentals()) {
+        const TElection* election = unit->FindElection(party);
+        if (!election || election->OffYear)
+            continue;
+        const TCampaignRegional* line = election->Campaigns.FindById(playerParty->Id);
+        if (line && line->OnBallot)
+            ++count;
+    }
+    return count;
 }
 
 TElection* TPU::GetElection(int index) const {
@@ -77,6 +146,135 @@ TElection* TPU::FindElection(const TParty* party) const {
         if (election->Party == party)
             return election.get();
     return nullptr;
+}
+
+void TPU::BuildElectionsFromChildren() {
+    if (!Kind.IsAbstract())
+        return;
+    for (const auto& child : children) {
+        for (const auto& model : child->elections) {
+            if (FindElection(model->Party))
+                continue;
+            auto election = std::make_unique<TElection>(this, model->Type);
+            election->Turnout = model->Turnout;
+            election->Seats.Method = model->Seats.Method;
+            election->Party = model->Party;
+            election->DirectPopVote = model->DirectPopVote;
+            election->Date = model->Date;
+            election->RankedChoice = model->RankedChoice;
+            for (int i = 0; i < model->Campaigns.GetCampaignCount(); ++i)
+                election->Campaigns.AddCampaign(model->Campaigns.GetCampaign(i)->Party, QString(), true,
+                                                TBallotEntryTexts{});
+            AddElection(std::move(election));
+        }
+    }
+}
+
+// ---- Vote tally ----
+
+namespace {
+
+// The candidates a ballot line stands for: in a general election every candidate of its party, in a primary
+// or caucus the party's candidate whose id the line carries (none when no candidate has it).
+std::vector<TLeader*> LineCandidates(const TElection& election, const TCampaignRegional& line) {
+    std::vector<TLeader*> candidates;
+    if (!line.Party)
+        return candidates;
+    for (int i = 0; i < line.Party->GetCandidateCount(); ++i) {
+        TLeader* candidate = line.Party->GetCandidate(i);
+        if (election.IsGeneral()) {
+            candidates.push_back(candidate);
+        } else if (candidate->Id == line.Id) {
+            candidates.push_back(candidate);
+            break;
+        }
+    }
+    return candidates;
+}
+
+} // namespace
+
+void TPU::TallyVotes(bool final) {
+    for (const auto& election : elections)
+        TallyElection(election.get(), final);
+}
+
+void TPU::TallyElection(TElection* election, bool final) {
+    if (!election)
+        return;
+    TPerc& perc = election->Seats.Perc;
+    if (Kind.IsFundamental()) {
+        if (!election->Decided)
+            perc.Clear();
+        for (int i = 0; i < election->Campaigns.GetCampaignCount(); ++i) {
+            for (TLeader* candidate : LineCandidates(*election, *election->Campaigns.GetCampaign(i))) {
+                for (int type = VoteType::Committed; type <= VoteType::Undecided; ++type) {
+                    // A decided election keeps its counts; a candidate missing from them gets an entry of 0.
+                    const std::int64_t voters =
+                        election->Decided ? 0 : People.GetVoteCount(election, candidate, type);
+                    const int category = type == VoteType::Undecided && final ? VoteCategory::Leaning : type;
+                    perc.AddVotes(Currency(voters), candidate, category, true, false);
+                }
+            }
+        }
+        perc.Tabulate(perc.CountingMode);
+        return;
+    }
+    if (!Kind.IsAbstract() || election->Decided)
+        return;
+    perc.Clear();
+    for (const auto& child : children) {
+        TElection* same = child->FindElection(election->Party);
+        if (!same)
+            continue;
+        child->TallyElection(same, final);
+        perc.AddFrom(same->Seats.Perc);
+    }
+}
+
+// ---- Saved lines ----
+
+namespace {
+
+// The least a unit block takes: name, kind, children and elections lines, and the description's 20.
+constexpr int LeastUnitLines = 24;
+
+} // namespace
+
+void TPU::Save(TSaveWriter& writer) const {
+    WriteLine(writer, Name);
+    WriteLine(writer, Kind.GetValue());
+    WriteCount(writer, static_cast<qsizetype>(children.size()));
+    for (const auto& child : children)
+        child->Save(writer);
+    if (elections.empty()) {
+        WriteLine(writer, nullptr);
+    } else {
+        WriteCount(writer, static_cast<qsizetype>(elections.size()));
+        for (const auto& election : elections)
+            election->Save(writer);
+    }
+    Description.Save(writer);
+    Issues.Save(writer);
+    WriteLine(writer, PictureIndex);
+}
+
+void TPU::Load(TSaveReader& reader, const TParties& parties) {
+    Name = reader.ReadText();
+    Kind.SetValue(reader.ReadInt());
+    // A tree written without a children list reads as a unit without children.
+    const int childCount = reader.TakeNull() ? 0 : ReadCount(reader, LeastUnitLines);
+    for (int i = 0; i < childCount; ++i)
+        AddChild(std::make_unique<TPU>(Engine, this))->Load(reader, parties);
+    const int electionCount = reader.TakeNull() ? 0 : ReadCount(reader);
+    for (int i = 0; i < electionCount; ++i) {
+        auto election = std::make_unique<TElection>(this, ElectionType::General);
+        election->Load(reader, parties);
+        AddElection(std::move(election));
+    }
+    Description.Load(reader);
+    Issues.Load(reader, &parties);
+    PictureIndex = reader.ReadInt();
 }
 
 // ---- Seats over the tree ----

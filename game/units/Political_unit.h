@@ -5,6 +5,7 @@
 
 #include "Election.h"
 #include "Issues.h"
+#include "People.h"
 #include "Product.h"
 #include "Pu_description.h"
 #include "Save_lines.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TCampaignRegional;
@@ -23,7 +25,9 @@ class TSeats;
 
 class TPU {
 public:
+    // Neither constructor hangs the unit under its parent: AddChild does.
     TPU(TGameEngine* engine, TPU* parent) : Engine(engine), Parent(parent) {}
+    TPU(TGameEngine* engine, const QString& name, TPU* parent) : Engine(engine), Parent(parent), Name(name) {}
     TPU(const TPU&) = delete;
     TPU& operator=(const TPU&) = delete;
 
@@ -38,6 +42,8 @@ public:
         bool IsUniversal() const { return Owner->Parent == nullptr; }
         bool IsAbstract() const { return Value == 1; }
         bool IsIntermediate() const { return IsAbstract() && !IsUniversal(); }
+        int GetValue() const { return Value; }
+        void SetValue(int value) { Value = value; }
     };
 
     // The unit's seats over the tree: the links of every election's seats to the same party's seats in the
@@ -69,27 +75,68 @@ public:
     // The unit's own copies of the game's issues, in campaign order.
     TIssues Issues{this};
     TSeatsP SeatsP{this};
-    // The unit's id in the campaign, unique in the tree; saved games name a unit by it.
+    // The unit's id in the campaign; saved games name a unit by it. Nothing keeps names unique: every look-up
+    // by name takes the first unit that has it.
     QString Name;
+    // Where the unit's picture stands in the main window's region pictures: set for the universal unit and
+    // its direct children when the pictures are loaded, -1 until then and for every other unit.
+    int PictureIndex = -1;
+    // The unit's simulated electorate.
+    TPeople People;
 
     // ---- The tree ----
     int GetChildCount() const { return static_cast<int>(children.size()); }
     // Null outside 0..GetChildCount()-1.
     TPU* GetChild(int index) const;
-    // Takes the unit in as the last child; its parent must be this unit.
+    // Takes the unit in as the last child; its parent must be this unit. A null unit is refused (null).
     TPU* AddChild(std::unique_ptr<TPU> child);
+    // The first direct child with the name (compared exactly); null when none has it.
+    TPU* FindChildByName(const QString& name) const;
     // The fundamental units below, depth first in child order; none for a fundamental unit.
     int GetFundamentalCount() const;
     TPU* GetFundamental(int index) const;
     // The unit itself, then its children, then each child's subtree in turn; null when none has the name.
     TPU* FindByName(const QString& name);
 
+    // ---- Tree counts and lists; each adds to what the list already holds ----
+    void ListChildNames(QStringList& names) const;
+    // The children that are not fundamental; with contestedOnly, only those where some unit below holds its
+    // general election this cycle.
+    void ListAbstractChildNames(QStringList& names, bool contestedOnly) const;
+    // The fundamental units below; with contestedOnly, only those whose general election is not off-year.
+    void ListFundamentalNames(QStringList& names, bool contestedOnly) const;
+    // The unit, then each child's subtree in child order.
+    void CollectSubtree(std::vector<TPU*>& units);
+    // The units whose election for the party (general election for none) is off-year or not, as asked: a
+    // fundamental unit counts itself (1 or 0), any other its fundamental units. A unit without that election
+    // counts as neither.
+    int CountOffYear(bool offYear, const TParty* party) const;
+    // The fundamental units below whose election for the party takes place with the player's party on its
+    // ballot; a unit without that election or ballot line is not counted.
+    int CountContestedOnBallot(const TParty* party, const TPlayer* player) const;
     // ---- Elections ----
     int GetElectionCount() const { return static_cast<int>(elections.size()); }
     TElection* GetElection(int index) const;
     TElection* AddElection(std::unique_ptr<TElection> election);
     // The first election of the party; the general election for none. Null when the unit has none.
     TElection* FindElection(const TParty* party) const;
+    // An abstract unit gets one election for each party its children hold one for and it has none for yet,
+    // copied from the first such child election met (children in order): type, party, date, turnout, seat
+    // method, the popular-vote and ranked-choice flags, and the ballot lines' parties, each on the ballot.
+    void BuildElectionsFromChildren();
+
+    // ---- Vote tally ----
+    // Carries the electorate's counts into every election's vote shares, summing abstract units from their
+    // children. With final, undecided voters count as leaning. Decided elections keep their counts.
+    void TallyVotes(bool final);
+    void TallyElection(TElection* election, bool final);
+
+    // ---- Saved lines ----
+    // Name, kind, each child's block (a count line first), the elections (the absent-object line when the
+    // unit has none), the description, the issues and the picture index.
+    void Save(TSaveWriter& writer) const;
+    // Into a new unit, building its subtree; parties resolve the elections' and issues' references.
+    void Load(TSaveReader& reader, const TParties& parties);
 
     // ---- Ballot lines ----
     // The general election's line for the party id; null when the unit has no general election or line.

@@ -5,6 +5,21 @@
 #include "Political_unit.h"
 #include "Save_steps.h"
 
+int TPUDescription::AddCity(const QString& city) {
+    Cities.append(city);
+    return static_cast<int>(Cities.size()) - 1;
+}
+
+int TPUDescription::AddFillPosition(std::pair<int, int> point) {
+    FillPositions.push_back(point);
+    return GetFillPositionCount() - 1;
+}
+
+std::pair<int, int> TPUDescription::GetPair(int index) const {
+    return index >= 0 && index < GetFillPositionCount() ? FillPositions[static_cast<std::size_t>(index)]
+                                                        : std::pair<int, int>(0, 0);
+}
+
 void TPUDescription::Save(TSaveWriter& writer) const {
     WriteCount(writer, Cities.size());
     for (const QString& city : Cities)
@@ -18,7 +33,7 @@ void TPUDescription::Save(TSaveWriter& writer) const {
         WriteLine(writer, *text);
     WriteLine(writer, Population);
     WriteLine(writer, EligibleVoters);
-    for (const QString* text : {&Capital, &Motto, &Logo, &DelegationMajorityPartyId, &Nickname, &Blurb})
+    for (const QString* text : {&Capital, &Motto, &Logo, &MajorityPartyId, &Nickname, &Blurb})
         WriteLine(writer, *text);
     for (const int* number : {&YearOfEntry, &PollCloseTime, &TimeFinalResults, &HowOftenResultsUpdated,
                               &TimeFinalResultsFromPollClose, &AbbreviationX, &AbbreviationY})
@@ -39,7 +54,7 @@ void TPUDescription::Load(TSaveReader& reader) {
         *text = reader.ReadText();
     Population = reader.ReadReal();
     EligibleVoters = reader.ReadReal();
-    for (QString* text : {&Capital, &Motto, &Logo, &DelegationMajorityPartyId, &Nickname, &Blurb})
+    for (QString* text : {&Capital, &Motto, &Logo, &MajorityPartyId, &Nickname, &Blurb})
         *text = reader.ReadText();
     for (int* number : {&YearOfEntry, &PollCloseTime, &TimeFinalResults, &HowOftenResultsUpdated,
                         &TimeFinalResultsFromPollClose, &AbbreviationX, &AbbreviationY})

@@ -31,7 +31,8 @@ struct TPUDescription {
     QString Capital;
     QString Motto;
     QString Logo;
-    QString DelegationMajorityPartyId;
+    // The party holding the majority of the unit's delegation: the tie-break of a tied electoral vote.
+    QString MajorityPartyId;
     QString Nickname;
     QString Blurb;
     // Year of founding for the universal unit, of entry into the union for any other.
@@ -45,6 +46,13 @@ struct TPUDescription {
     int TimeFinalResultsFromPollClose = 0;
     int AbbreviationX = 0;
     int AbbreviationY = 0;
+
+    // Each returns the new entry's index.
+    int AddCity(const QString& city);
+    int AddFillPosition(std::pair<int, int> point);
+    // (0, 0) outside the fill positions.
+    std::pair<int, int> GetPair(int index) const;
+    int GetFillPositionCount() const { return static_cast<int>(FillPositions.size()); }
 
     // The cities, the fill positions, then one line per field; texts keep line breaks through the line
     // writer's escapes.

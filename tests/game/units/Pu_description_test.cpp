@@ -19,8 +19,15 @@ TEST(UnitDescription, SavedBlockRoundTrips) {
     EXPECT_EQ(QString::fromUtf8(empty.Bytes()).count('\n'), 20);
     EXPECT_TRUE(QString::fromUtf8(empty.Bytes()).startsWith("0\n0\n"));
 
-    described.Cities = {"Havnby", "", "Havnby"};
-    described.FillPositions = {{120, 45}, {-1, 60}};
+    EXPECT_EQ(described.GetPair(0), std::make_pair(0, 0));
+    for (const char* city : {"Havnby", "", "Havnby"})
+        described.AddCity(city);
+    EXPECT_EQ(described.AddFillPosition({120, 45}), 0);
+    EXPECT_EQ(described.AddFillPosition({-1, 60}), 1);
+    EXPECT_EQ(described.GetPair(1), std::make_pair(-1, 60));
+    EXPECT_EQ(described.GetPair(2), std::make_pair(0, 0));
+    EXPECT_EQ(described.GetPair(-1), std::make_pair(0, 0));
+    EXPECT_EQ(described.Cities, QStringList({"Havnby", "", "Havnby"}));
     described.Name = "Havn";
     described.Abbreviation = "HV";
     described.Population = 1500000;
