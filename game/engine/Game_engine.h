@@ -35,6 +35,7 @@
 // -- dealings --
 
 // -- engine --
+#include "Notes.h"
 class TCampaignTx;
 
 // -- activities --
@@ -143,6 +144,16 @@ public:
     TSurrogates Surrogates{this};
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
+    // Offers between players, and what an accepted withdrawal does.
+    struct TOffers {
+        explicit TOffers(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+
+        // Takes the player's candidate out of the race; a player already out stays out. The electorate
+        // passes the candidate's supporters on once it is simulated.
+        void WithdrawFromRace(TPlayer* player) const;
+    };
+    TOffers Offers{this};
 
     // ===== engine: calendar, scenario texts, settings, set-up =====
     struct TCalendar {
@@ -161,6 +172,10 @@ public:
     QString CurrencySymbol;
     // The office the nominees run for: the scenario's leader "position".
     QString LeaderPosition;
+    // The game has running mates; from the campaign's switch.
+    bool ViceLeadersEnabled = false;
+    // Notes to the players.
+    TNotes Notes{this};
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {
@@ -182,6 +197,30 @@ public:
     // ===== activities: daily activities, computer players =====
 
     // ===== turns: turn loop, election days, government formation, score =====
+    // What a party's nomination sets going beyond the party itself.
+    struct TNomination {
+        explicit TNomination(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+
+        // Offers the player's candidate his party's federal block grant and applies the answer; true only
+        // when it was offered and accepted. A party without a grant pays its funds, and says so.
+        bool OfferBlockGrant(TPlayer* player) const;
+        // The political influence points of a nomination: the integer part of 2.5 x (command strength + 1).
+        void AwardNominationPips(TLeader* nominee) const;
+        // In a game with running mates, every other candidate of the party joins its list of running
+        // mates, unless one of the same id is listed already.
+        void AddRivalsAsViceLeaders(const TLeader* nominee, TParty* party) const;
+        void WithdrawRivals(const TLeader* nominee, const TParty* party) const;
+        // Every player is told the convention's winner, as an alert.
+        void AnnounceConventionWinner(const TLeader* nominee) const;
+        // A computer nominee's points and, when he has none, a running mate drawn from those the campaign
+        // lists for him, paid for from his points as far as they go.
+        void ApplyComputerNomineeChoices(TLeader* nominee, TParty* party) const;
+        // In every fundamental unit the party's general-election line takes the nominee's id and what his
+        // primary line built further than it.
+        void CarryBallotLinesToGeneral(const TLeader* nominee) const;
+    };
+    TNomination Nomination{this};
     // How candidates stand in the units from day to day.
     struct TUnitStandings {
         // The chance, in whole percent, that a unit's momentum on an issue moves a step back toward 0 in a

@@ -106,25 +106,6 @@ bool TParty::HasNominee() const {
     return false;
 }
 
-void TParty::MakeNominee(TLeader* nominee, bool /*setUp*/) {
-    if (!nominee)
-        return;
-    for (const auto& candidate : candidates) {
-        TPlayer* player = candidate->Player;
-        if (candidate.get() == nominee) {
-            candidate->Nominee = true;
-            if (player)
-                player->Eliminated = false;
-            continue;
-        }
-        if (player) {
-            player->Eliminated = true;
-            player->PlayerType.Value = 1;
-        }
-        candidate->PlayerType = 1;
-    }
-}
-
 // ---- Running mates ----
 
 ViceLeader* TParty::GetViceLeader(int index) const {
@@ -133,6 +114,16 @@ ViceLeader* TParty::GetViceLeader(int index) const {
 
 ViceLeader* TParty::FindViceLeaderById(const QString& id) const {
     return FindId(viceLeaders, id);
+}
+
+std::unique_ptr<ViceLeader> TParty::TakeViceLeader(const ViceLeader* viceLeader) {
+    for (auto it = viceLeaders.begin(); it != viceLeaders.end(); ++it)
+        if (it->get() == viceLeader) {
+            std::unique_ptr<ViceLeader> taken = std::move(*it);
+            viceLeaders.erase(it);
+            return taken;
+        }
+    return nullptr;
 }
 
 bool TParty::AddViceLeader(std::unique_ptr<ViceLeader>& viceLeader) {

@@ -10,7 +10,9 @@
 #include "Vice_leader.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -137,9 +139,22 @@ public:
     // candidate who has locked the nomination up.
     QString GetDisplayName(const TProduct& product = ProductInfo) const;
     bool HasNominee() const;
-    // Makes the candidate the nominee and takes the party's other candidates out of the race, handing their
-    // players to the computer. The follow-up of a nomination during play is not run at game creation.
-    void MakeNominee(TLeader* nominee, bool setUp);
+    // Makes the candidate the party's nominee and settles what follows in one pass: the endorsement of his
+    // own endorser record, the rivals out of the race under the computer (a human whose candidate left is
+    // asked to go on as the nominee), a human nominee's benefits, the convention's follow-ups when the
+    // nomination came from one, a computer nominee's choices, his primary campaign carried into the general
+    // election, and last the lift of his campaign strengths. withoutConvention is set at the start of play.
+    void MakeNominee(TLeader* nominee, bool withoutConvention);
+    // Lifts each campaign strength of the nominee that stands below its general-election value in the
+    // campaign to that value, and tells the nominee's player in one note what rose.
+    void UpgradeNominee(TLeader* nominee) const;
+    // The step both lifts share. raise(current, general) gives a strength's new value, or nothing to leave
+    // it. The eight general-election values are all read before any strength changes. Returns the changes in
+    // the notes' order ("Strategic 3 -> 5, Ads 4 -> 6"); empty when nothing changed, or when the campaign
+    // does not know the candidate or his attributes (then nothing is read).
+    QString RaiseToGeneralStrengths(
+        TLeader& leader,
+        const std::function<std::optional<double>(double current, double general)>& raise) const;
     // The convention vote, ballot by ballot, each step announced through the message service. Returns the
     // nominee (null only for a party without candidates), and marks the convention as held.
     TLeader* RunConvention();
@@ -151,6 +166,8 @@ public:
     ViceLeader* FindViceLeaderById(const QString& id) const;
     // Refused, false and the caller keeps it, when a running mate of the same id is listed.
     bool AddViceLeader(std::unique_ptr<ViceLeader>& viceLeader);
+    // Takes the running mate out of the list for the caller to own; null when the list does not hold it.
+    std::unique_ptr<ViceLeader> TakeViceLeader(const ViceLeader* viceLeader);
 
     // ---- The party's primaries debates, in schedule order. The party owns them. ----
     int GetDebateCount() const { return static_cast<int>(debates.size()); }

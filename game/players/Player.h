@@ -36,12 +36,30 @@ public:
     Theme PlayerTheme;
     // The lines of the player's notes.
     QStringList Notes;
+    // The heading category of each note line, by line; 0 for a line added without one (a blank separator,
+    // or a line appended to Notes directly). May be shorter than Notes.
+    QList<int> NoteCategories;
+    // Appends the line with its category, keeping NoteCategories in step with Notes.
+    void AddNoteLine(const QString& text, int category) {
+        while (NoteCategories.size() < Notes.size())
+            NoteCategories.append(0);
+        Notes.append(text);
+        NoteCategories.append(category);
+    }
     TAds Ads;
     TPlayerType PlayerType;
     // Set when the candidate has left the race.
     bool Eliminated = false;
     // The running mate the player has taken; none until then.
     std::unique_ptr<ViceLeader> RunningMate;
+    // Set once a running mate has been given to the player.
+    bool RunningMateChosen = false;
+    // The player may now pick a running mate; told at the start of each of its turns until it has.
+    bool CanPickRunningMate = false;
+    // The human takes this player over when the turn is handed on; counted as human from now.
+    bool SwitchToHuman = false;
+    // How many times the human went on with another candidate; each costs high-score points.
+    int LeaderSwitches = 0;
 
     // Texts shown to the player at the start of its turn. Only a human reads them, so a computer player's
     // list never grows.

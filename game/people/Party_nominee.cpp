@@ -1,0 +1,150 @@
+#include "Party.h"
+
+#include "Campaign_tx.h"
+#include "Format_settings.h"
+#include "Game_engine.h"
+#include "Message_service.h"
+#include "Notes.h"
+#include "Number_text.h"
+#include "Player.h"
+
+#include <array>
+
+namespace {
+
+using TGeneralGetter = double (*)(tinyxml2::XMLElement*, QStringList*);
+
+struct TStrengthRow {
+    const char* word;
+    TGeneralGetter general;
+    double TLeader::*strength;
+};
+
+// The order in which the campaign's values are read and the changes listed: Strategic comes first although
+// the record keeps Command first.
+const std::array<TStrengthRow, 8> StrengthRows{{
+    {"Strategic ", &TCampaignTx::GetLeaderStrategicStrengthGeneral, &TLeader::StrategicStrength},
+    {"Command ", &TCampaignTx::GetLeaderCommandStrengthGeneral, &TLeader::CommandStrength},
+    {"Ads ", &TCampaignTx::GetLeaderAdsStrengthGeneral, &TLeader::AdsStrength},
+    {"Spin ", &TCampaignTx::GetLeaderSpinStrengthGeneral, &TLeader::SpinStrength},
+    {"Fundraising ", &TCampaignTx::GetLeaderFundraisingStrengthGeneral, &TLeader::FundraisingStrength},
+    {"Research ", &TCampaignTx::GetLeaderResearchStrengthGeneral, &TLeader::ResearchStrength},
+    {"Polling ", &TCampaignTx::GetLeaderPollingStrengthGeneral, &TLeader::PollingStrength},
+    {"Ground ", &TCampaignTx::GetLeaderGroundStrengthGeneral, &TLeader::GroundStrength},
+}};
+
+QString StrengthText(double value) {
+    return RealToText(value, DecimalSeparator());
+}
+
+} // namespace
+
+QString TParty::RaiseToGeneralStrengths(
+    TLeader& leader,
+    const std::function<std::optional<double>(double current, double general)>& raise) const {
+    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    if (!campaign)
+        return {};
+    tinyxml2::XMLElement* element = campaign->FindLeaderInAnyParty(leader.Id);
+    tinyxml2::XMLElement* attributes = element ? TCampaignTx::GetLeaderAttributes(element) : nullptr;
+    // The game's candidates are made from this same campaign; one it no longer knows keeps his strengths.
+    if (!attributes)
+        return {};
+    std::array<double, StrengthRows.size()> general{};
+    for (std::size_t i = 0; i < StrengthRows.size(); ++i)
+        general[i] = StrengthRows[i].general(attributes, nullptr);
+
+    QString changes;
+    for (std::size_t i = 0; i < StrengthRows.size(); ++i) {
+        double& strength = leader.*StrengthRows[i].strength;
+        const std::optional<double> raised = raise(strength, general[i]);
+        if (!raised)
+            continue;
+        if (!changes.isEmpty())
+            changes += QStringLiteral(", ");
+        changes += QLatin1String(StrengthRows[i].word) + StrengthText(strength);
+        strength = *raised;
+        changes += QStringLiteral(" -> ") + StrengthText(strength);
+    }
+    return changes;
+}
+
+void TParty::UpgradeNominee(TLeader* nominee) const {
+    if (!nominee)
+        return;
+    const QString changes =
+        RaiseToGeneralStrengths(*nominee, [](double current, double general) -> std::optional<double> {
+            if (general > current)
+                return general;
+            return std::nullopt;
+        });
+    if (changes.isEmpty() || !Engine)
+        return;
+    Engine->Notes.AddNote(nominee->Player,
+                          QStringLiteral("Because you have officially been nominated by your party, ") +
+                              QStringLiteral("your campaign attributes have been upgraded. ") + changes +
+                              QLatin1Char('.'),
+                          true, TNotes::Breakthroughs);
+}
+
+void TParty::MakeNominee(TLeader* nominee, bool withoutConvention) {
+    if (!nominee)
+        return;
+    TPlayer* player = nominee->Player;
+    nominee->Nominee = true;
+    if (player)
+        player->Eliminated = false;
+    nominee->NominationSecured = true;
+
+    // The rivals leave the race under the computer; their own records are left as they were.
+    TPlayer* lastHumanRival = nullptr;
+    for (int i = 0; i < GetCandidateCount(); ++i) {
+        const TLeader* rival = GetCandidate(i);
+        if (rival == nominee || !rival->Player)
+            continue;
+        TPlayer* rivalPlayer = rival->Player;
+        if (Engine)
+            Engine->Offers.WithdrawFromRace(rivalPlayer);
+        else
+            rivalPlayer->Eliminated = true;
+        if (rivalPlayer->PlayerType.IsHuman())
+            lastHumanRival = rivalPlayer;
+        rivalPlayer->PlayerType.Value = 1;
+    }
+    if (!player || !Engine)
+        return;
+
+    // A human whose candidate left may go on with the nominee; the switch waits for the turn's hand-over, so
+    // the rest of this nomination treats the nominee's player as the computer's.
+    if (player->PlayerType.IsComputer() && lastHumanRival) {
+        const QString question = QStringLiteral("Your candidate has been removed from the game.") +
+                                 QStringLiteral(" Would you like to continue playing as ") +
+                                 nominee->Name.FullName() + QLatin1Char('?') +
+                                 QStringLiteral(" (If you win, there is a highscore penalty of 25.)");
+        if (AskYesNo(question, nullptr, QStringLiteral("Message"))) {
+            player->SwitchToHuman = true;
+            player->LeaderSwitches = lastHumanRival->LeaderSwitches + 1;
+        } else {
+            ShowMessageBox(QStringLiteral("Thanks for playing!"), nullptr, QStringLiteral("Message"));
+        }
+    }
+
+    TGameEngine::TNomination& nomination = Engine->Nomination;
+    if (player->PlayerType.IsHuman()) {
+        nomination.OfferBlockGrant(player);
+        // Read before the lift below may raise it.
+        nomination.AwardNominationPips(nominee);
+        if (Engine->ViceLeadersEnabled && !player->RunningMate &&
+            (!withoutConvention || nominee->Status.IsOfficial()))
+            player->CanPickRunningMate = true;
+    }
+    if (!withoutConvention) {
+        nomination.AddRivalsAsViceLeaders(nominee, this);
+        nomination.WithdrawRivals(nominee, this);
+        nomination.AnnounceConventionWinner(nominee);
+    }
+    if (nominee->PlayerType == 1)
+        nomination.ApplyComputerNomineeChoices(nominee, this);
+    nomination.CarryBallotLinesToGeneral(nominee);
+    (nominee->Party ? nominee->Party : this)->UpgradeNominee(nominee);
+}

@@ -1,0 +1,206 @@
+// What a party's nomination sets going beyond the party: the block-grant offer, the nominee's points and
+// running mate, the convention's follow-ups and the nominee's primary campaign carried into the general
+// election. Also the least of the offers part: a player taken out of the race.
+
+#include "Campaign_regional.h"
+#include "Campaign_tx.h"
+#include "Election.h"
+#include "Game_engine.h"
+#include "Message_service.h"
+#include "Number_text.h"
+#include "Random_helpers.h"
+
+namespace {
+
+QString Amount(const TGameEngine& engine, double value) {
+    return engine.CurrencySymbol + FormatThousands(value, 0, false);
+}
+
+QString BlockGrantQuestion(const TGameEngine& engine, const TLeader& leader, double funds, double partyFunds,
+                           double grant, int bonus) {
+    QString text = leader.Name.LastName +
+                   QStringLiteral(", do you want to accept the federal block grant (") +
+                   Amount(engine, grant) + QStringLiteral(")?") +
+                   QStringLiteral(" If you accept, you will not be able to fundraise additional amounts");
+    text += funds > 0 ? QStringLiteral(" and will not be able to spend any of your remaining funds from the "
+                                       "primaries.")
+                      : QStringLiteral(".");
+    if (bonus != 0)
+        text += QStringLiteral(" You also receive a highscore ") +
+                (bonus > 0 ? QStringLiteral("bonus") : QStringLiteral("penalty")) + QStringLiteral(" of ") +
+                SignedNumberText(bonus, false, QString()) + QLatin1Char('.');
+    if (funds > 0 || partyFunds > 0) {
+        text += QStringLiteral(" If you don't accept, you ");
+        if (funds > 0)
+            text += QStringLiteral("can continue to use the funds you currently have (") +
+                    Amount(engine, funds) + QLatin1Char(')');
+        if (partyFunds > 0) {
+            if (funds > 0)
+                text += QStringLiteral(" and ");
+            text += QStringLiteral("receive party funds ") + QLatin1Char('(') + Amount(engine, partyFunds) +
+                    QLatin1Char(')');
+        }
+        text += QLatin1Char('.') + QStringLiteral(" You can also fundraise an unlimited amount.");
+    }
+    return text;
+}
+
+// Whatever a party's rivals are walked for, the candidate count is read again before each step.
+template <typename Visit> void ForEachRival(const TParty& party, const TLeader* nominee, Visit&& visit) {
+    for (int i = 0; i < party.GetCandidateCount(); ++i)
+        if (TLeader* rival = party.GetCandidate(i); rival != nominee)
+            visit(*rival);
+}
+
+} // namespace
+
+void TGameEngine::TOffers::WithdrawFromRace(TPlayer* player) const {
+    if (player)
+        player->Eliminated = true;
+}
+
+bool TGameEngine::TNomination::OfferBlockGrant(TPlayer* player) const {
+    TLeader* leader = player ? player->Leader : nullptr;
+    if (!leader || !leader->Party)
+        return false;
+    const TParty& party = *leader->Party;
+    const double funds = leader->Funds.Funds;
+    const double partyFunds = party.Funds;
+    const double grant = party.BlockGrant;
+    const QString message = QStringLiteral("Message");
+    if (grant == 0) {
+        ShowPlayerMessageBox(partyFunds > 0
+                                 ? QStringLiteral("The ") + party.Name + QStringLiteral(" Party has ") +
+                                       Amount(*Engine, partyFunds) + QStringLiteral(" to begin with.") +
+                                       QStringLiteral(" You can also fundraise an unlimited amount.")
+                                 : QStringLiteral("You can fundraise an unlimited amount."),
+                             nullptr, leader->Name.LastName, message);
+        leader->Funds.Funds = funds + partyFunds;
+        return false;
+    }
+    if (AskYesNo(
+            BlockGrantQuestion(*Engine, *leader, funds, partyFunds, grant, party.BlockGrantHighscoreBonus),
+            nullptr, QStringLiteral("Accept Block Grant?"))) {
+        leader->Funds.Funds = grant;
+        leader->Funds.CanFundraise = false;
+        leader->Funds.BlockGrantAccepted = true;
+        ShowMessageBox(QStringLiteral("Your funds have been set to ") + Amount(*Engine, grant) +
+                           QLatin1Char('.'),
+                       nullptr, message);
+        return true;
+    }
+    leader->Funds.Funds = funds + partyFunds;
+    QString declined =
+        QStringLiteral("You have declined federal public funding. You can fundraise an unlimited "
+                       "amount in the general ") +
+        QStringLiteral("election");
+    if (funds > 0)
+        declined += QStringLiteral(", and can carry over any of your remaining funds from the primaries");
+    declined += QLatin1Char('.');
+    if (partyFunds > 0)
+        declined += QStringLiteral(" You also receive party funds ") + QLatin1Char('(') +
+                    Amount(*Engine, partyFunds) + QStringLiteral(").");
+    ShowMessageBox(declined, nullptr, message);
+    return false;
+}
+
+void TGameEngine::TNomination::AwardNominationPips(TLeader* nominee) const {
+    if (nominee && nominee->Relations)
+        nominee->Relations->AddPips(static_cast<int>(ScaleAttributeToFive(nominee->CommandStrength) * 5.0));
+}
+
+void TGameEngine::TNomination::AddRivalsAsViceLeaders(const TLeader* nominee, TParty* party) const {
+    if (!Engine->ViceLeadersEnabled || !party)
+        return;
+    ForEachRival(*party, nominee, [party](const TLeader& rival) {
+        std::unique_ptr<ViceLeader> made = rival.MakeViceLeader();
+        party->AddViceLeader(made);
+    });
+}
+
+void TGameEngine::TNomination::WithdrawRivals(const TLeader* nominee, const TParty* party) const {
+    if (!party)
+        return;
+    ForEachRival(*party, nominee,
+                 [this](const TLeader& rival) { Engine->Offers.WithdrawFromRace(rival.Player); });
+}
+
+void TGameEngine::TNomination::AnnounceConventionWinner(const TLeader* nominee) const {
+    if (!nominee)
+        return;
+    const QString headline = nominee->Name.LastName + QStringLiteral(" Wins ") +
+                             (nominee->Party ? nominee->Party->Name : QString()) +
+                             QStringLiteral(" Convention!");
+    Engine->Notes.AddNote(nullptr, headline, false, TNotes::Alerts);
+}
+
+void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TParty* party) const {
+    TPlayer* player = nominee ? nominee->Player : nullptr;
+    if (!player)
+        return;
+    AwardNominationPips(nominee);
+    if (player->RunningMate || !party || !Engine->Campaign)
+        return;
+    QStringList ids;
+    Engine->Campaign->ListViceLeaderIdsOfLeader(nominee->Id, ids);
+    // A nominee the campaign gives no running mate, or one whose drawn mate has left the party's list, goes
+    // on without: no draw is made for an empty list.
+    if (ids.isEmpty())
+        return;
+    std::unique_ptr<ViceLeader> mate =
+        party->TakeViceLeader(party->FindViceLeaderById(ids.at(RandomBelow(static_cast<int>(ids.size())))));
+    if (!mate)
+        return;
+    mate->Player = player;
+    mate->RunningMateOf = player;
+    mate->Activities = std::make_unique<TActivities>(Engine, mate->Id);
+    const int price = mate->PoliticalPointsCost;
+    const QString mateName = mate->Name.LastName;
+    player->RunningMate = std::move(mate);
+    player->RunningMateChosen = true;
+    if (nominee->Relations)
+        nominee->Relations->AddPips(-std::min(price, nominee->Relations->PipBalance()));
+    player->CanPickRunningMate = false;
+    const QString headline = nominee->Name.LastName + QStringLiteral(" Chooses ") + mateName +
+                             QStringLiteral(" As Vice-Presidential Candidate!");
+    for (const auto& listed : Engine->Players.List)
+        listed->Messages.AddMessage(headline);
+}
+
+void TGameEngine::TNomination::CarryBallotLinesToGeneral(const TLeader* nominee) const {
+    const TPU* root = Engine->RootUnit.get();
+    if (!nominee || !nominee->Party || !root)
+        return;
+    for (int i = 0; i < root->GetFundamentalCount(); ++i) {
+        const TPU* unit = root->GetFundamental(i);
+        const TElection* primary = unit->FindElection(nominee->Party);
+        const TElection* general = unit->FindElection(nullptr);
+        // A unit without either election or line has nothing to carry.
+        const TCampaignRegional* source = primary ? primary->Campaigns.FindById(nominee->Id) : nullptr;
+        TCampaignRegional* target = general ? general->Campaigns.FindById(nominee->Party->Id) : nullptr;
+        if (!source || !target || source == target)
+            continue;
+        target->Id = nominee->Id;
+        if (source->OrgStrengthLevel > target->OrgStrengthLevel) {
+            target->OrgStrengthLevel = source->OrgStrengthLevel;
+            target->OrgStrengthUnderWay = source->OrgStrengthUnderWay;
+            target->OrgStrengthProgress = source->OrgStrengthProgress;
+        }
+        target->Fundraising = std::max(target->Fundraising, source->Fundraising);
+        target->FundraisingYield = std::max(target->FundraisingYield, source->FundraisingYield);
+        target->TargetingUnderWay = source->TargetingUnderWay;
+        target->Targeted = source->Targeted;
+        target->TargetingProgress = source->TargetingProgress;
+        if (source->FootsoldiersLevel > target->FootsoldiersLevel) {
+            target->FootsoldiersLevel = source->FootsoldiersLevel;
+            target->FootsoldiersUnderWay = source->FootsoldiersUnderWay;
+            target->FootsoldiersProgress = source->FootsoldiersProgress;
+        }
+        target->PollingOn = source->PollingOn;
+        target->PollingUnderWay = source->PollingUnderWay;
+        target->PollingProgress = source->PollingProgress;
+        target->ComputerFocus = source->ComputerFocus;
+        target->ComputerPriority = source->ComputerPriority;
+        target->SpinScandal = source->SpinScandal;
+    }
+}

@@ -1,0 +1,437 @@
+#include "Party.h"
+
+#include "Campaign_regional.h"
+#include "Campaign_tx.h"
+#include "Format_settings.h"
+#include "Party_world.h"
+#include "Qt_printers.h"
+#include "Random_source.h"
+#include "Scripted_messages.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Hands out the draws a test chose, and fails the test on one it did not.
+class TQueuedDraws : public TRandomSource {
+public:
+    explicit TQueuedDraws(std::deque<int> draws) : draws(std::move(draws)) {}
+    int Below(int n) override {
+        if (draws.empty()) {
+            ADD_FAILURE() << "an unscripted draw below " << n;
+            return 0;
+        }
+        const int draw = draws.front();
+        draws.pop_front();
+        return draw;
+    }
+    double Unit() override {
+        ADD_FAILURE() << "an unscripted real draw";
+        return 0;
+    }
+
+private:
+    std::deque<int> draws;
+};
+
+// A party P whose candidates the campaign's parties file knows, with their general-election strengths.
+class NomineeTest : public ::testing::Test {
+protected:
+    TPartyWorld world;
+    TCampaignTx campaign;
+    TScriptedMessages messages;
+
+    void SetUp() override {
+        world.engine.Campaign = &campaign;
+        world.engine.CurrencySymbol = QStringLiteral("$");
+        UseParties("<leader id=\"A\"><attributes>"
+                   "<strategic_general_10 value=\"5\"/><command_general_10 value=\"4\"/>"
+                   "<ads_general_10 value=\"6\"/><spin_general_10 value=\"6\"/>"
+                   "<fundraising_general_10 value=\"2\"/><research_general_10 value=\"2\"/>"
+                   "<polling_general_10 value=\"2\"/><ground_general_10 value=\"7\"/>"
+                   "</attributes></leader>"
+                   "<leader id=\"B\"><attributes/></leader><leader id=\"C\"><attributes/></leader>");
+    }
+
+    void UseParties(const char* leaders) {
+        const std::string text =
+            std::string("<parties><party id=\"P\"><leaders>") + leaders + "</leaders></party></parties>";
+        ASSERT_EQ(campaign.NewDocument(TCampaignFile::Parties).Parse(text.c_str()), tinyxml2::XML_SUCCESS);
+    }
+
+    TLeader* Candidate(const char* id, int playerType) { return Candidate(world, id, playerType); }
+    TLeader* Candidate(TPartyWorld& in, const char* id, int playerType) {
+        in.engine.Campaign = &campaign;
+        in.engine.CurrencySymbol = QStringLiteral("$");
+        TLeader* leader = in.AddCandidate(QString::fromLatin1(id), playerType);
+        leader->PlayerType = playerType;
+        leader->Relations = std::make_unique<TRelations>(leader);
+        for (double TLeader::*strength :
+             {&TLeader::CommandStrength, &TLeader::StrategicStrength, &TLeader::AdsStrength,
+              &TLeader::SpinStrength, &TLeader::FundraisingStrength, &TLeader::ResearchStrength,
+              &TLeader::PollingStrength, &TLeader::GroundStrength})
+            leader->*strength = 3;
+        return leader;
+    }
+
+    static void SetAll(TLeader& leader, double value) {
+        for (double TLeader::*strength :
+             {&TLeader::CommandStrength, &TLeader::StrategicStrength, &TLeader::AdsStrength,
+              &TLeader::SpinStrength, &TLeader::FundraisingStrength, &TLeader::ResearchStrength,
+              &TLeader::PollingStrength, &TLeader::GroundStrength})
+            leader.*strength = value;
+    }
+};
+
+const QString NominatedNote = QStringLiteral("Because you have officially been nominated by your party, "
+                                             "your campaign attributes have been upgraded. ");
+
+// ---- The lift of the nominee's campaign strengths ----
+
+TEST_F(NomineeTest, UpgradeRaisesOnlyStrengthsBelowTheGeneralValuesAndListsThemStrategicFirst) {
+    TLeader* a = Candidate("A", 1);
+    TLeader* b = Candidate("B", 1);
+    a->CommandStrength = 2;
+    a->StrategicStrength = 3;
+    a->AdsStrength = 4;
+    a->SpinStrength = 6;        // equal: left
+    a->FundraisingStrength = 9; // above: never lowered
+    a->ResearchStrength = 2;
+    a->PollingStrength = 2;
+    a->GroundStrength = 4;
+    world.party->UpgradeNominee(a);
+    EXPECT_EQ(a->StrategicStrength, 5);
+    EXPECT_EQ(a->CommandStrength, 4);
+    EXPECT_EQ(a->AdsStrength, 6);
+    EXPECT_EQ(a->SpinStrength, 6);
+    EXPECT_EQ(a->FundraisingStrength, 9);
+    EXPECT_EQ(a->GroundStrength, 7);
+    ASSERT_EQ(a->Player->Notes.size(), 1);
+    EXPECT_EQ(a->Player->Notes[0],
+              NominatedNote + QStringLiteral("Strategic 3 -> 5, Command 2 -> 4, Ads 4 -> 6, Ground 4 -> 7."));
+    EXPECT_EQ(a->Player->NoteCategories, QList<int>{5});
+    EXPECT_TRUE(b->Player->Notes.isEmpty()) << "the note is the nominee's player's alone";
+
+    world.party->UpgradeNominee(a);
+    EXPECT_EQ(a->Player->Notes.size(), 1) << "a second lift raises nothing and adds no note";
+}
+
+TEST_F(NomineeTest, UpgradeNoteCases) {
+    struct Case {
+        const char* name;
+        double strategic, ground, spin;
+        const char* note; // empty: no note
+    };
+    const Case cases[] = {
+        {"nothing rises", 5, 7, 6, ""},
+        {"only Ground, no separator before it", 5, 4, 6, "Ground 4 -> 7."},
+        {"a fractional old value", 5, 7, 4.5, "Spin 4,5 -> 6."},
+    };
+    TScopedDecimalSeparator comma(QChar(','));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPartyWorld fresh;
+        fresh.engine.Campaign = &campaign;
+        TLeader* a = fresh.AddCandidate(QStringLiteral("A"));
+        SetAll(*a, 10);
+        a->StrategicStrength = c.strategic;
+        a->GroundStrength = c.ground;
+        a->SpinStrength = c.spin;
+        fresh.party->UpgradeNominee(a);
+        if (*c.note == 0) {
+            EXPECT_TRUE(a->Player->Notes.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(a->Player->Notes, QStringList{NominatedNote + QString::fromLatin1(c.note)});
+    }
+}
+
+TEST_F(NomineeTest, UpgradeReadsTheOlderFormOrDefaultsAndLeavesAnUnknownCandidateAlone) {
+    UseParties("<leader id=\"A\"><attributes><strategic_strength general=\"4\"/></attributes></leader>"
+               "<leader id=\"B\"/>");
+    TLeader* a = Candidate("A", 1);
+    TLeader* b = Candidate("B", 1);
+    TLeader* stranger = Candidate("X", 1);
+    SetAll(*a, 5);
+    a->StrategicStrength = 6;
+    world.party->UpgradeNominee(a);
+    EXPECT_EQ(a->StrategicStrength, 7) << "the five-point 4 is 7";
+    EXPECT_EQ(a->Player->Notes, QStringList{NominatedNote + QStringLiteral("Strategic 6 -> 7.")})
+        << "a missing value reads 5";
+    world.party->UpgradeNominee(b);
+    world.party->UpgradeNominee(stranger);
+    EXPECT_EQ(b->StrategicStrength, 3) << "a candidate without attributes keeps his strengths";
+    EXPECT_EQ(stranger->StrategicStrength, 3);
+    EXPECT_TRUE(b->Player->Notes.isEmpty());
+    EXPECT_TRUE(stranger->Player->Notes.isEmpty());
+}
+
+TEST_F(NomineeTest, SharedStepReadsEveryValueBeforeAnyChangeAndKeepsWhatTheRuleGives) {
+    TLeader* a = Candidate("A", 1);
+    SetAll(*a, 3);
+    std::vector<std::pair<double, double>> seen;
+    const QString changes = world.party->RaiseToGeneralStrengths(*a, [&](double current, double general) {
+        seen.emplace_back(current, general);
+        return general > current + 1 ? std::optional<double>(static_cast<int>((general + current) / 2))
+                                     : std::nullopt;
+    });
+    EXPECT_EQ(changes, QStringLiteral("Strategic 3 -> 4, Ads 3 -> 4, Spin 3 -> 4, Ground 3 -> 5"));
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen[0], std::make_pair(3.0, 5.0)) << "Strategic first";
+    EXPECT_EQ(seen[1], std::make_pair(3.0, 4.0)) << "then Command";
+}
+
+// ---- The nomination ----
+
+TEST_F(NomineeTest, SoleComputerCandidateIsNominatedWithoutQuestionsAndLifted) {
+    TLeader* a = Candidate("A", 1);
+    world.party->MakeNominee(a, true);
+    EXPECT_TRUE(a->Nominee);
+    EXPECT_TRUE(a->NominationSecured);
+    EXPECT_FALSE(a->Player->Eliminated);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(a->Relations->PipBalance(), 10)
+        << "a computer nominee's points, command 3 read before the lift";
+    EXPECT_EQ(a->CommandStrength, 4);
+    EXPECT_EQ(a->Player->Notes.size(), 1);
+}
+
+TEST_F(NomineeTest, HumanRivalsLeaveUnderTheComputerAndOneQuestionOffersTheNominee) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        TPartyWorld fresh;
+        TLeader* b = Candidate(fresh, "B", 0);
+        TLeader* a = Candidate(fresh, "A", 1);
+        TLeader* c = Candidate(fresh, "C", 0);
+        b->Player->LeaderSwitches = 4;
+        c->Player->LeaderSwitches = 1;
+        a->Player->LeaderSwitches = 7;
+        messages.shown.clear();
+        messages.answers = {yes};
+        fresh.party->MakeNominee(a, true);
+        for (const TLeader* rival : {b, c}) {
+            EXPECT_TRUE(rival->Player->Eliminated);
+            EXPECT_TRUE(rival->Player->PlayerType.IsComputer());
+            EXPECT_EQ(rival->PlayerType, 0) << "the rival's own record is left";
+        }
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("Your candidate has been removed from the game. Would you like to continue "
+                                 "playing as A Doe? (If you win, there is a highscore penalty of 25.)"));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Message"));
+        EXPECT_EQ(a->Player->SwitchToHuman, yes);
+        EXPECT_EQ(a->Player->LeaderSwitches, yes ? 2 : 7) << "the last human rival's count, plus 1";
+        EXPECT_TRUE(a->Player->PlayerType.IsComputer()) << "the switch waits for the hand-over";
+        EXPECT_EQ(messages.Saw(QStringLiteral("Thanks for playing!")), !yes);
+        EXPECT_FALSE(messages.Saw(QStringLiteral("block grant"))) << "no human nominee's benefits yet";
+        EXPECT_EQ(a->Relations->PipBalance(), 10) << "the computer nominee's points";
+        EXPECT_TRUE(messages.answers.empty());
+    }
+}
+
+TEST_F(NomineeTest, HumanNomineeGetsTheBenefitsAndNoQuestionAboutGoingOn) {
+    TLeader* a = Candidate("A", 0);
+    TLeader* b = Candidate("B", 0);
+    world.party->BlockGrant = 0;
+    world.party->Funds = 0;
+    world.party->MakeNominee(a, true);
+    EXPECT_TRUE(b->Player->Eliminated);
+    EXPECT_TRUE(b->Player->PlayerType.IsComputer());
+    ASSERT_EQ(messages.shown.size(), 1u) << "only the funds message";
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("You can fundraise an unlimited amount."));
+    EXPECT_EQ(a->Relations->PipBalance(), 10);
+}
+
+TEST_F(NomineeTest, NominationPointsFollowTheCommandStrength) {
+    const std::pair<double, int> cases[] = {{5, 15}, {4, 12}, {0, 2}, {10, 27}, {5.5, 16}};
+    for (const auto& [command, pips] : cases) {
+        SCOPED_TRACE(command);
+        TLeader leader;
+        leader.Relations = std::make_unique<TRelations>(&leader);
+        leader.CommandStrength = command;
+        world.engine.Nomination.AwardNominationPips(&leader);
+        EXPECT_EQ(leader.Relations->PipBalance(), pips);
+    }
+}
+
+TEST_F(NomineeTest, RunningMatePromptDependsOnConventionStatusAndTheGamesRunningMates) {
+    struct Case {
+        const char* name;
+        bool enabled, withoutConvention, official, hasMate, expected;
+    };
+    const Case cases[] = {
+        {"after a convention, whatever the status", true, false, false, false, true},
+        {"at the start, official", true, true, true, false, true},
+        {"at the start, not official", true, true, false, false, false},
+        {"no running mates in the game", false, false, true, false, false},
+        {"a running mate already", true, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPartyWorld fresh;
+        fresh.engine.Campaign = &campaign;
+        fresh.engine.ViceLeadersEnabled = c.enabled;
+        TLeader* a = fresh.AddCandidate(QStringLiteral("A"), 0);
+        a->PlayerType = 0;
+        a->Status.Value = c.official ? TLeader::TStatus::Official : TLeader::TStatus::Undecided;
+        if (c.hasMate)
+            a->Player->RunningMate = std::make_unique<ViceLeader>();
+        fresh.party->MakeNominee(a, c.withoutConvention);
+        EXPECT_EQ(a->Player->CanPickRunningMate, c.expected);
+    }
+}
+
+TEST_F(NomineeTest, ConventionFollowUpsAddRivalsAsRunningMatesAndAnnounceTheWinner) {
+    world.engine.ViceLeadersEnabled = true;
+    TLeader* a = Candidate("A", 0);
+    TLeader* b = Candidate("B", 1);
+    a->Name.LastName = QStringLiteral("Ames");
+    world.party->BlockGrant = 0;
+    world.party->MakeNominee(a, false);
+    ASSERT_EQ(world.party->GetViceLeaderCount(), 1);
+    EXPECT_EQ(world.party->GetViceLeader(0)->Id, QStringLiteral("B"));
+    const QString headline = QStringLiteral("Ames Wins P Alliance Convention!");
+    EXPECT_TRUE(b->Player->Notes.contains(headline)) << "every player is told";
+    EXPECT_EQ(a->Player->Notes.first(), headline);
+    EXPECT_EQ(a->Player->NoteCategories.first(), 10);
+
+    TPartyWorld atStart;
+    atStart.engine.ViceLeadersEnabled = true;
+    TLeader* c = atStart.AddCandidate(QStringLiteral("C"));
+    atStart.AddCandidate(QStringLiteral("D"));
+    atStart.party->MakeNominee(c, true);
+    EXPECT_EQ(atStart.party->GetViceLeaderCount(), 0) << "no convention, no follow-ups";
+    EXPECT_TRUE(c->Player->Notes.isEmpty());
+}
+
+TEST_F(NomineeTest, ComputerNomineeDrawsARunningMateTheCampaignListsAndPaysWhatHisPointsAllow) {
+    UseParties("<leader id=\"A\"><attributes/><viceleaders><viceleader id=\"V1\"/><viceleader id=\"V2\"/>"
+               "</viceleaders></leader>");
+    TLeader* a = Candidate("A", 1);
+    TLeader* human = world.AddCandidate(QStringLiteral("H"), 0, world.AddParty(QStringLiteral("Q")));
+    human->Player->Eliminated = true; // out-of-race players hear it too
+    a->Name.LastName = QStringLiteral("Ames");
+    for (const char* id : {"V1", "V2"}) {
+        auto mate = std::make_unique<ViceLeader>();
+        mate->Id = QString::fromLatin1(id);
+        mate->Name.LastName = QStringLiteral("Mate") + mate->Id;
+        mate->PoliticalPointsCost = 100;
+        world.party->AddViceLeader(mate);
+    }
+    TRandomSourceOverride draws(std::make_unique<TQueuedDraws>(std::deque<int>{1}));
+    world.party->MakeNominee(a, true);
+    ASSERT_NE(a->Player->RunningMate, nullptr);
+    EXPECT_EQ(a->Player->RunningMate->Id, QStringLiteral("V2"));
+    EXPECT_EQ(a->Player->RunningMate->Player, a->Player);
+    EXPECT_NE(a->Player->RunningMate->Activities, nullptr);
+    EXPECT_TRUE(a->Player->RunningMateChosen);
+    EXPECT_EQ(world.party->GetViceLeaderCount(), 1) << "taken out of the party's list";
+    EXPECT_EQ(a->Relations->PipBalance(), 0) << "10 points cannot pay 100; the whole balance is paid";
+    EXPECT_EQ(human->Player->Messages.Lines,
+              QStringList{QStringLiteral("Ames Chooses MateV2 As Vice-Presidential Candidate!")});
+}
+
+TEST_F(NomineeTest, BlockGrantOfferTextsAndFunds) {
+    struct Case {
+        const char* name;
+        double funds, partyFunds, grant;
+        int bonus;
+        bool accept;
+        const char* question; // empty: none asked
+        const char* message;
+        double after;
+    };
+    const Case cases[] = {
+        {"accepted with a bonus", 500, 2000, 10000, 20, true,
+         "Ames, do you want to accept the federal block grant ($10,000)? If you accept, you will not be able "
+         "to "
+         "fundraise additional amounts and will not be able to spend any of your remaining funds from the "
+         "primaries. You also receive a highscore bonus of +20. If you don't accept, you can continue to use "
+         "the funds you currently have ($500) and receive party funds ($2,000). You can also fundraise an "
+         "unlimited amount.",
+         "Your funds have been set to $10,000.", 10000},
+        {"declined with a penalty, no money", 0, 0, 10000, -5, false,
+         "Ames, do you want to accept the federal block grant ($10,000)? If you accept, you will not be able "
+         "to "
+         "fundraise additional amounts. You also receive a highscore penalty of -5.",
+         "You have declined federal public funding. You can fundraise an unlimited amount in the general "
+         "election.",
+         0},
+        {"declined with party funds only", 0, 2000, 10000, 0, false,
+         "Ames, do you want to accept the federal block grant ($10,000)? If you accept, you will not be able "
+         "to "
+         "fundraise additional amounts. If you don't accept, you receive party funds ($2,000). You can also "
+         "fundraise an unlimited amount.",
+         "You have declined federal public funding. You can fundraise an unlimited amount in the general "
+         "election. You also receive party funds ($2,000).",
+         2000},
+        {"declined with funds left", 500, 0, 10000, 0, false, nullptr,
+         "You have declined federal public funding. You can fundraise an unlimited amount in the general "
+         "election, and can carry over any of your remaining funds from the primaries.",
+         500},
+        {"no grant, party funds", 500, 2000, 0, 0, false, "",
+         "The P Alliance Party has $2,000 to begin with. You can also fundraise an unlimited amount.", 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPartyWorld fresh;
+        fresh.engine.CurrencySymbol = QStringLiteral("$");
+        TLeader* a = fresh.AddCandidate(QStringLiteral("A"), 0);
+        a->Name.LastName = QStringLiteral("Ames");
+        a->Funds.Funds = c.funds;
+        fresh.party->Funds = c.partyFunds;
+        fresh.party->BlockGrant = c.grant;
+        fresh.party->BlockGrantHighscoreBonus = c.bonus;
+        messages.shown.clear();
+        const bool asked = !(c.question && *c.question == 0);
+        if (asked)
+            messages.answers = {c.accept};
+        EXPECT_EQ(fresh.engine.Nomination.OfferBlockGrant(a->Player), c.accept);
+        ASSERT_EQ(messages.shown.size(), asked ? 2u : 1u);
+        if (asked && c.question) {
+            EXPECT_EQ(messages.shown[0].text, QString::fromLatin1(c.question));
+            EXPECT_EQ(messages.shown[0].title, QStringLiteral("Accept Block Grant?"));
+        }
+        EXPECT_EQ(messages.shown.back().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(a->Funds.Funds, c.after);
+        EXPECT_EQ(a->Funds.CanFundraise, !c.accept);
+        EXPECT_EQ(a->Funds.BlockGrantAccepted, c.accept);
+    }
+}
+
+TEST_F(NomineeTest, NomineesPrimaryCampaignIsCarriedIntoThePartysGeneralLine) {
+    TLeader* a = Candidate("A", 1);
+    TPU* riding = world.ridings[0];
+    TElection* primary = world.AddPrimary(riding, 10);
+    auto general = std::make_unique<TElection>(riding, ElectionType::General);
+    TElection* generalElection = riding->AddElection(std::move(general));
+    TCampaignRegional* source = primary->Campaigns.GetCampaign(
+        primary->Campaigns.AddCampaign(world.party, QStringLiteral("A"), true, {}));
+    source->OrgStrengthLevel = 3;
+    source->OrgStrengthProgress = 40;
+    source->FootsoldiersLevel = 1;
+    source->FundraisingYield = 60;
+    source->Targeted = true;
+    source->PollingOn = true;
+    source->ComputerFocus = true;
+    TCampaignRegional* target = generalElection->Campaigns.GetCampaign(
+        generalElection->Campaigns.AddCampaign(world.party, QString(), true, {}));
+    target->OrgStrengthLevel = 1;
+    target->FootsoldiersLevel = 2;
+    target->FootsoldiersProgress = 7;
+
+    world.engine.Nomination.CarryBallotLinesToGeneral(a);
+    EXPECT_EQ(target->Id, QStringLiteral("A"));
+    EXPECT_EQ(target->OrgStrengthLevel, 3);
+    EXPECT_EQ(target->OrgStrengthProgress, 40);
+    EXPECT_EQ(target->FootsoldiersLevel, 2) << "a lower level is not taken";
+    EXPECT_EQ(target->FootsoldiersProgress, 7);
+    EXPECT_EQ(target->FundraisingYield, 100) << "the greater potential is kept";
+    EXPECT_TRUE(target->Targeted);
+    EXPECT_TRUE(target->PollingOn);
+    EXPECT_TRUE(target->ComputerFocus);
+    EXPECT_TRUE(target->OnBallot);
+}
+
+} // namespace
