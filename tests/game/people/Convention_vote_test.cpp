@@ -5,34 +5,12 @@
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Relations.h"
+#include "Scripted_draws.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Hands out the scripted draws in order; a draw nobody scripted fails the test.
-class TScriptedDraws : public TRandomSource {
-public:
-    explicit TScriptedDraws(std::deque<int> draws) : draws(std::move(draws)) {}
-    int Below(int n) override {
-        if (draws.empty()) {
-            ADD_FAILURE() << "an unscripted draw below " << n;
-            return 0;
-        }
-        const int draw = draws.front();
-        draws.pop_front();
-        EXPECT_LT(draw, n);
-        return draw;
-    }
-    double Unit() override {
-        ADD_FAILURE() << "an unscripted real draw";
-        return 0;
-    }
-
-private:
-    std::deque<int> draws;
-};
 
 struct TEntrant {
     const char* id;

@@ -6,34 +6,13 @@
 #include "Party_world.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
+#include "Scripted_draws.h"
 #include "Scripted_messages.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Hands out the draws a test chose, and fails the test on one it did not.
-class TQueuedDraws : public TRandomSource {
-public:
-    explicit TQueuedDraws(std::deque<int> draws) : draws(std::move(draws)) {}
-    int Below(int n) override {
-        if (draws.empty()) {
-            ADD_FAILURE() << "an unscripted draw below " << n;
-            return 0;
-        }
-        const int draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-    double Unit() override {
-        ADD_FAILURE() << "an unscripted real draw";
-        return 0;
-    }
-
-private:
-    std::deque<int> draws;
-};
 
 // A party P whose candidates the campaign's parties file knows, with their general-election strengths.
 class NomineeTest : public ::testing::Test {
@@ -67,11 +46,7 @@ protected:
         TLeader* leader = in.AddCandidate(QString::fromLatin1(id), playerType);
         leader->PlayerType = playerType;
         leader->Relations = std::make_unique<TRelations>(leader);
-        for (double TLeader::*strength :
-             {&TLeader::CommandStrength, &TLeader::StrategicStrength, &TLeader::AdsStrength,
-              &TLeader::SpinStrength, &TLeader::FundraisingStrength, &TLeader::ResearchStrength,
-              &TLeader::PollingStrength, &TLeader::GroundStrength})
-            leader->*strength = 3;
+        SetAll(*leader, 3);
         return leader;
     }
 
@@ -319,7 +294,7 @@ TEST_F(NomineeTest, ComputerNomineeDrawsARunningMateTheCampaignListsAndPaysWhatH
         mate->PoliticalPointsCost = 100;
         world.party->AddViceLeader(mate);
     }
-    TRandomSourceOverride draws(std::make_unique<TQueuedDraws>(std::deque<int>{1}));
+    TRandomSourceOverride draws(std::make_unique<TScriptedDraws>(std::deque<int>{1}));
     world.party->MakeNominee(a, true);
     ASSERT_NE(a->Player->RunningMate, nullptr);
     EXPECT_EQ(a->Player->RunningMate->Id, QStringLiteral("V2"));
