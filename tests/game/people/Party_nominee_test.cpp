@@ -410,3 +410,28 @@ TEST_F(NomineeTest, NomineesPrimaryCampaignIsCarriedIntoThePartysGeneralLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NomineeAtGameCreation, NoWindowIsNeededTheHeadlessServiceAnswersTheQuestion) {
+    THeadlessMessageService headless;
+    TMessageServiceScope scope(headless);
+    TPartyWorld world;
+    TCampaignTx campaign;
+    ASSERT_EQ(campaign.NewDocument(TCampaignFile::Parties)
+                  .Parse("<parties><party id=\"P\"><nominee_selection value=\"none\"/><leaders>"
+                         "<leader id=\"A\"/><leader id=\"B\"/></leaders></party></parties>"),
+              tinyxml2::XML_SUCCESS);
+    world.engine.Campaign = &campaign;
+    TLeader* a = world.AddCandidate(QStringLiteral("A"), 1);
+    TLeader* b = world.AddCandidate(QStringLiteral("B"), 0);
+    world.engine.Parties.ApplyNoNomination();
+    EXPECT_TRUE(a->Nominee);
+    EXPECT_TRUE(b->Player->Eliminated);
+    EXPECT_FALSE(a->Player->SwitchToHuman) << "the headless policy says No";
+    ASSERT_EQ(headless.shown.size(), 2u);
+    EXPECT_FALSE(headless.shown[0].okOnly);
+    EXPECT_EQ(headless.shown[1].paragraphs.join(QString()), QStringLiteral("Thanks for playing!"));
+}
+
+} // namespace
