@@ -1862,6 +1862,42 @@ public:
     // Keeps the parent's first child of that name and removes the later ones; other children stay.
     static void KeepFirstChildElement(tinyxml2::XMLElement* parent, const QString& name);
 
+    // ---- Copying, renaming and deleting a political unit across files ------------------------------------
+    // Units of every level share one id space, where ids differ only when they differ ignoring letter case
+    // (as the integrity check reads them). References to a unit are exact text, and the edits reach every
+    // place Id_references.h lists for units, whatever the file. The edits run through RunEdit: a refusal or
+    // a failure changes nothing and gives the reason.
+
+    // The support-figure entry of the unit: the first element, from the first child of percentages >
+    // political_units on over every later sibling whatever its name, whose id is exactly the id; null when
+    // there is none.
+    tinyxml2::XMLElement* FindPercentagesPoliticalUnit(const QString& unitId) const;
+    // A copy of the source unit's support-figure entry under the new id, placed right after the entry of the
+    // anchor id (at the end of the list when the anchor has none). Null, with nothing made, when the source
+    // unit has no entry to copy.
+    tinyxml2::XMLElement* CopyPercentagesPoliticalUnit(const tinyxml2::XMLElement* sourceUnit,
+                                                       const QString& newId, const QString& anchorId);
+    // Appends the units directly under the unit, in document order, with key 0.
+    static void CollectChildPoliticalUnits(tinyxml2::XMLElement* unit, TIntKeyList& list);
+    // Puts an exact copy of the unit (not the universal unit) right after it, under the new id, and a copy
+    // of its support figures right after its own. A secondary unit's copy holds copies of its units, each
+    // under the first free id of former_2, former_3, ..., whose figures follow those of the source's last
+    // unit, in order. Refused for an id that is unusable or taken. The result's element is the copy.
+    TEditResult CopyPoliticalUnit(tinyxml2::XMLElement* sourceUnit, const QString& newId);
+    // Gives the unit (any level) the new id, and every place that names the old one the new: support
+    // figures, polls, parties, leaders, vice leaders and surrogates, endorsers and their surrogates, ad
+    // broadcast costs. Refused for a unit without id and for a new id that is unusable or another unit's.
+    TEditResult ChangePoliticalUnitId(tinyxml2::XMLElement* unit, const QString& newId);
+    // Takes the unit (not the universal unit) out of the campaign, with the units under it: every entry that
+    // only describes it goes (support figures, polls, regional-party, bonus, endorsement and broadcast-cost
+    // entries), and every home unit and convention unit naming it names the substitute instead: the first
+    // unit of the first secondary unit, or of the second when the first holds none (one note each). In the
+    // presidential edition a fundamental unit goes with its whole secondary unit. While another unit keeps
+    // the id of one that goes, the references stay. Refused when no substitute is left for a reference that
+    // needs one, and for the last secondary unit or, in the other editions, the last unit of a secondary
+    // unit.
+    TEditResult DeletePoliticalUnit(tinyxml2::XMLElement* unit);
+
 private:
     struct TEditBackups;
     void CheckParty(const tinyxml2::XMLElement* party) const;
