@@ -1,41 +1,17 @@
 // Political units copied, renamed and deleted across the campaign: each edit reaches every file that names
 // the unit and no other, leaves no reference dangling, and a refused edit changes nothing.
 
+#include "Campaign_edit_checks.h"
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Scripted_messages.h"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <QSet>
 
 using tinyxml2::XMLElement;
 
 namespace {
-
-XMLElement* Append(XMLElement* parent, const char* xml) {
-    tinyxml2::XMLDocument fragment;
-    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
-    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
-}
-
-XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        element = element ? element->FirstChildElement(name) : nullptr;
-    return element;
-}
-
-QStringList Printed(const TCampaignTx& store) {
-    QStringList printed;
-    for (const TCampaignFile file : CampaignFiles)
-        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
-    return printed;
-}
-
-// How often the id stands as a whole attribute value anywhere in the campaign.
-int Mentions(const TCampaignTx& store, const QString& id) {
-    return Printed(store).join(QString()).count(QLatin1Char('"') + id + QLatin1Char('"'));
-}
 
 QStringList Problems(const TCampaignTx& store) {
     QStringList texts;
@@ -56,7 +32,7 @@ QStringList Ids(const XMLElement* parent, const char* name = "political_unit") {
 // The test campaign with every place that can name a unit naming one: each file, each list, duplicates in a
 // list, a second surrogate of an endorser, polls of a fundamental and of a secondary unit.
 void AddUnitReferences(TCampaignTx& store) {
-    XMLElement* polls = Path(store.Root(TCampaignFile::Percentages), {"polls"});
+    XMLElement* polls = ChildPath(store.Root(TCampaignFile::Percentages), {"polls"});
     for (const char* poll :
          {"<poll organization_id='NORSTAT' political_unit_id='NORD_HAVN' general_election='yes'><date "
           "year='2021' "
@@ -73,29 +49,30 @@ void AddUnitReferences(TCampaignTx& store) {
           "year='2021' "
           "month='1' day='14'/><percentages><party party_id='CON' leader_id='' "
           "total='40'/></percentages></poll>"})
-        Append(polls, poll);
+        AppendXml(polls, poll);
 
     XMLElement* parties = store.Root(TCampaignFile::Parties);
     XMLElement* soc = store.FindParty("SOC");
     XMLElement* halvorsen = TCampaignTx::FindLeader(soc, "SOC_HALVORSEN");
-    Append(Path(halvorsen, {"percentage_bonuses"}), "<political_unit id='NORD_HAVN' bonus='2'/>");
-    Append(Path(halvorsen, {"percentage_bonuses"}), "<political_unit id='NORD_FJELL' bonus='1'/>");
-    Append(Path(halvorsen, {"crusaders", "crusader", "political_unit_bonuses"}),
-           "<political_unit id='NORD_HAVN' barnstorming_bonus='1'/>");
-    Append(TCampaignTx::FindViceLeader(soc, "SOC_BERG"),
-           "<percentage_bonuses><political_unit id='NORD_HAVN' bonus='3'/></percentage_bonuses>");
-    Append(store.FindParty("GRN"), "<regional_party_political_units><political_unit id='NORD_HAVN'/>"
-                                   "<political_unit id='SUD_ELV'/><political_unit id='NORD_HAVN'/>"
-                                   "</regional_party_political_units>");
+    AppendXml(ChildPath(halvorsen, {"percentage_bonuses"}), "<political_unit id='NORD_HAVN' bonus='2'/>");
+    AppendXml(ChildPath(halvorsen, {"percentage_bonuses"}), "<political_unit id='NORD_FJELL' bonus='1'/>");
+    AppendXml(ChildPath(halvorsen, {"crusaders", "crusader", "political_unit_bonuses"}),
+              "<political_unit id='NORD_HAVN' barnstorming_bonus='1'/>");
+    AppendXml(TCampaignTx::FindViceLeader(soc, "SOC_BERG"),
+              "<percentage_bonuses><political_unit id='NORD_HAVN' bonus='3'/></percentage_bonuses>");
+    AppendXml(store.FindParty("GRN"), "<regional_party_political_units><political_unit id='NORD_HAVN'/>"
+                                      "<political_unit id='SUD_ELV'/><political_unit id='NORD_HAVN'/>"
+                                      "</regional_party_political_units>");
     ASSERT_TRUE(parties);
 
     XMLElement* endorsers = store.Root(TCampaignFile::Endorsers);
-    Append(Path(endorsers, {"endorser", "political_units_affected"}),
-           "<political_unit id='NORD_HAVN'><momentum>2</momentum></political_unit>");
-    Append(Path(endorsers, {"endorser"})->NextSiblingElement("endorser"),
-           "<crusader id='BACKER_C2'><title>Mr.</title><first_name>Per</first_name><last_name>Dal</last_name>"
-           "<home_political_unit id='NORD_HAVN'/><political_unit_bonuses><political_unit id='NORD_HAVN' "
-           "barnstorming_bonus='1'/></political_unit_bonuses></crusader>");
+    AppendXml(ChildPath(endorsers, {"endorser", "political_units_affected"}),
+              "<political_unit id='NORD_HAVN'><momentum>2</momentum></political_unit>");
+    AppendXml(
+        ChildPath(endorsers, {"endorser"})->NextSiblingElement("endorser"),
+        "<crusader id='BACKER_C2'><title>Mr.</title><first_name>Per</first_name><last_name>Dal</last_name>"
+        "<home_political_unit id='NORD_HAVN'/><political_unit_bonuses><political_unit id='NORD_HAVN' "
+        "barnstorming_bonus='1'/></political_unit_bonuses></crusader>");
 }
 
 class UnitEdits : public ::testing::Test {
@@ -107,7 +84,9 @@ protected:
     }
 
     XMLElement* Unit(const char* id) const { return store.FindPoliticalUnit(id); }
-    XMLElement* Figures() const { return Path(store.Root(TCampaignFile::Percentages), {"political_units"}); }
+    XMLElement* Figures() const {
+        return ChildPath(store.Root(TCampaignFile::Percentages), {"political_units"});
+    }
 
     TCampaignCopy copy;
     TCampaignTx store;
@@ -219,29 +198,24 @@ TEST_F(UnitEdits, EditsReachEveryFileThatNamesTheUnitAndLeaveNothingDangling) {
         AddUnitReferences(edited);
         if (edit.presidential)
             edited.Edition = &Presidential;
-        const QStringList before = Printed(edited);
-        const int renamed = Mentions(edited, edit.renamedFrom);
-        const int substituted = Mentions(edited, edit.substitute);
+        const QStringList before = PrintedDocuments(edited);
+        const int renamed = IdMentions(edited, edit.renamedFrom);
+        const int substituted = IdMentions(edited, edit.substitute);
 
         const TEditResult result = edit.run(edited);
         ASSERT_TRUE(result) << result.reason.toStdString();
 
-        const QStringList after = Printed(edited);
-        for (const TCampaignFile file : CampaignFiles) {
-            SCOPED_TRACE(CampaignFileName(file).toStdString());
-            EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
-                      edit.changed.contains(file));
-        }
+        ExpectChangedFiles(before, PrintedDocuments(edited), edit.changed);
         for (const QString& id : edit.gone)
-            EXPECT_EQ(Mentions(edited, id), 0) << id.toStdString();
+            EXPECT_EQ(IdMentions(edited, id), 0) << id.toStdString();
         for (const auto& [id, count] : edit.made)
-            EXPECT_EQ(Mentions(edited, id), count) << id.toStdString();
+            EXPECT_EQ(IdMentions(edited, id), count) << id.toStdString();
         if (!edit.renamedTo.isEmpty()) {
             EXPECT_GT(renamed, 0);
-            EXPECT_EQ(Mentions(edited, edit.renamedTo), renamed);
+            EXPECT_EQ(IdMentions(edited, edit.renamedTo), renamed);
         }
         if (!edit.substitute.isEmpty()) {
-            EXPECT_EQ(Mentions(edited, edit.substitute), substituted + edit.notes);
+            EXPECT_EQ(IdMentions(edited, edit.substitute), substituted + edit.notes);
         }
         EXPECT_EQ(result.notes.size(), edit.notes) << result.notes.join("\n").toStdString();
         EXPECT_EQ(Problems(edited), QStringList());
@@ -261,7 +235,7 @@ TEST_F(UnitEdits, ACopyStandsAfterItsSourceWithItsContentAndFigures) {
 
     // The last unit of its list, with the last entry: both copies come last.
     ASSERT_TRUE(store.CopyPoliticalUnit(Unit("SUD_LUND"), "SUD_LUND_2"));
-    EXPECT_EQ(Ids(Path(Unit("SUD"), {"political_units"})),
+    EXPECT_EQ(Ids(ChildPath(Unit("SUD"), {"political_units"})),
               QStringList({"SUD_ELV", "SUD_LUND", "SUD_LUND_2"}));
 
     // The units of a copied secondary unit take the first id free ignoring letter case; their figures follow
@@ -270,7 +244,7 @@ TEST_F(UnitEdits, ACopyStandsAfterItsSourceWithItsContentAndFigures) {
     const TEditResult region = store.CopyPoliticalUnit(Unit("NORD"), "NORD_2");
     ASSERT_TRUE(region);
     EXPECT_EQ(region.made, Unit("NORD")->NextSiblingElement("political_unit"));
-    EXPECT_EQ(Ids(Path(region.made, {"political_units"})),
+    EXPECT_EQ(Ids(ChildPath(region.made, {"political_units"})),
               QStringList({"NORD_HAVN_3", "NORD_HAVN_2_2", "NORD_FJELL_3"}));
     EXPECT_EQ(Ids(Figures()),
               QStringList({"NORD_HAVN", "NORD_HAVN_2", "NORD_FJELL", "NORD_HAVN_3", "NORD_HAVN_2_2",
@@ -278,45 +252,45 @@ TEST_F(UnitEdits, ACopyStandsAfterItsSourceWithItsContentAndFigures) {
     EXPECT_EQ(
         CompactXml(store.FindPercentagesPoliticalUnit("NORD_FJELL_3")).replace("NORD_FJELL_3", "NORD_FJELL"),
         CompactXml(store.FindPercentagesPoliticalUnit("NORD_FJELL")));
-    EXPECT_EQ(Ids(Path(Unit("NORD"), {"political_units"})),
+    EXPECT_EQ(Ids(ChildPath(Unit("NORD"), {"political_units"})),
               QStringList({"NORD_HAVN", "NORD_HAVN_2", "NORD_FJELL"}))
         << "the source keeps its units";
     EXPECT_EQ(Problems(store), QStringList());
 }
 
 TEST_F(UnitEdits, ARenameReachesEveryEntryNotOnlyTheFirst) {
-    Append(Figures(), "<political_unit id='RIV'><parties/></political_unit>");
-    Append(Figures(), "<political_unit id='RIV'><parties/></political_unit>");
-    Append(Path(store.FindParty("CON"), {"convention"}), "<political_unit id='RIV'/>");
+    AppendXml(Figures(), "<political_unit id='RIV'><parties/></political_unit>");
+    AppendXml(Figures(), "<political_unit id='RIV'><parties/></political_unit>");
+    AppendXml(ChildPath(store.FindParty("CON"), {"convention"}), "<political_unit id='RIV'/>");
     ASSERT_TRUE(store.ChangePoliticalUnitId(Unit("RIV"), "RIVIRA"));
     EXPECT_EQ(Ids(Figures()).count("RIVIRA"), 2);
-    EXPECT_EQ(Ids(Path(store.FindParty("CON"), {"convention"})), QStringList({"NORD_HAVN", "RIVIRA"}));
+    EXPECT_EQ(Ids(ChildPath(store.FindParty("CON"), {"convention"})), QStringList({"NORD_HAVN", "RIVIRA"}));
     EXPECT_STREQ(
-        Path(store.Root(TCampaignFile::Percentages), {"polls", "poll"})->Attribute("political_unit_id"),
+        ChildPath(store.Root(TCampaignFile::Percentages), {"polls", "poll"})->Attribute("political_unit_id"),
         "RIVIRA");
-    EXPECT_EQ(Mentions(store, "RIV"), 0);
+    EXPECT_EQ(IdMentions(store, "RIV"), 0);
     // Its own id in other letter case is no clash, and the same id again changes nothing.
     ASSERT_TRUE(store.ChangePoliticalUnitId(Unit("RIVIRA"), "Rivira"));
-    const QStringList before = Printed(store);
+    const QStringList before = PrintedDocuments(store);
     ASSERT_TRUE(store.ChangePoliticalUnitId(Unit("Rivira"), "Rivira"));
-    EXPECT_EQ(Printed(store), before);
+    EXPECT_EQ(PrintedDocuments(store), before);
 }
 
 TEST_F(UnitEdits, ADeletionRemovesListEntriesAndRepointsSingleReferences) {
     const TEditResult deleted = store.DeletePoliticalUnit(Unit("NORD_HAVN"));
     ASSERT_TRUE(deleted) << deleted.reason.toStdString();
     XMLElement* grn = store.FindParty("GRN");
-    EXPECT_EQ(Ids(Path(grn, {"regional_party_political_units"})), QStringList({"SUD_ELV"}))
+    EXPECT_EQ(Ids(ChildPath(grn, {"regional_party_political_units"})), QStringList({"SUD_ELV"}))
         << "both entries of the unit went, the other stayed";
     EXPECT_EQ(TCampaignTx::GetPartyConventionPoliticalUnit(grn), "NORD_FJELL");
     XMLElement* halvorsen = TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_HALVORSEN");
-    EXPECT_EQ(Ids(Path(halvorsen, {"percentage_bonuses"})), QStringList({"NORD_FJELL"}));
-    EXPECT_EQ(Ids(Path(halvorsen, {"crusaders", "crusader", "political_unit_bonuses"})),
+    EXPECT_EQ(Ids(ChildPath(halvorsen, {"percentage_bonuses"})), QStringList({"NORD_FJELL"}));
+    EXPECT_EQ(Ids(ChildPath(halvorsen, {"crusaders", "crusader", "political_unit_bonuses"})),
               QStringList({"NORD_FJELL"}));
     EXPECT_EQ(TCampaignTx::GetLeaderHomePoliticalUnit(halvorsen), "NORD_FJELL");
-    EXPECT_EQ(Ids(Path(store.Root(TCampaignFile::Ads), {"ad_type", "broadcast_costs"})), QStringList());
+    EXPECT_EQ(Ids(ChildPath(store.Root(TCampaignFile::Ads), {"ad_type", "broadcast_costs"})), QStringList());
     EXPECT_EQ(Ids(Figures()), QStringList({"NORD_FJELL", "SUD_ELV", "SUD_LUND"}));
-    EXPECT_EQ(Ids(Path(store.Root(TCampaignFile::Percentages), {"polls"}), "poll").size(), 3)
+    EXPECT_EQ(Ids(ChildPath(store.Root(TCampaignFile::Percentages), {"polls"}), "poll").size(), 3)
         << "the unit's two polls went";
     EXPECT_TRUE(deleted.notes.contains("parties.xml: the home region of leader \"SOC_HALVORSEN\" is now "
                                        "\"NORD_FJELL\", in place of the deleted \"NORD_HAVN\"."))
@@ -343,8 +317,8 @@ TEST_F(UnitEdits, RefusedEditsChangeNothing) {
     TCampaignTx bare;
     ASSERT_TRUE(bare.LoadFolder(odd.Folder()));
     ASSERT_TRUE(bare.CopyPoliticalUnit(bare.FindPoliticalUnit("SUD"), "WEST"));
-    Path(bare.FindPoliticalUnit("NORD"), {"political_units"})->DeleteChildren();
-    Path(bare.FindPoliticalUnit("SUD"), {"political_units"})->DeleteChildren();
+    ChildPath(bare.FindPoliticalUnit("NORD"), {"political_units"})->DeleteChildren();
+    ChildPath(bare.FindPoliticalUnit("SUD"), {"political_units"})->DeleteChildren();
     TCampaignTx::SetLeaderHomePoliticalUnit(TCampaignTx::FindLeader(bare.FindParty("SOC"), "SOC_HALVORSEN"),
                                             "SUD_ELV_2");
 
@@ -367,30 +341,30 @@ TEST_F(UnitEdits, RefusedEditsChangeNothing) {
         {"renaming a null unit", &store, [&] { return store.ChangePoliticalUnitId(nullptr, "X"); }},
         {"deleting the universal unit", &store, [&] { return store.DeletePoliticalUnit(Unit("RIV")); }},
         {"deleting an element that is no unit", &store,
-         [&] { return store.DeletePoliticalUnit(Path(Unit("NORD"), {"name"})); }},
+         [&] { return store.DeletePoliticalUnit(ChildPath(Unit("NORD"), {"name"})); }},
         {"deleting a unit named by a home unit with no substitute left", &bare,
          [&] { return bare.DeletePoliticalUnit(bare.FindPoliticalUnit("SUD_ELV_2")); }},
     };
     for (const TRefusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
-        const QStringList before = Printed(*refusal.store);
+        const QStringList before = PrintedDocuments(*refusal.store);
         const TEditResult result = refusal.run();
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_EQ(Printed(*refusal.store), before);
+        EXPECT_EQ(PrintedDocuments(*refusal.store), before);
     }
     // A unit that no single reference names needs no substitute.
     EXPECT_TRUE(bare.DeletePoliticalUnit(bare.FindPoliticalUnit("SUD_LUND_2")));
 }
 
 TEST_F(UnitEdits, WhileAnotherUnitKeepsTheIdOnlyTheElementGoes) {
-    Append(Path(Unit("SUD"), {"political_units"}),
-           "<political_unit id='NORD_HAVN'><type>fundamental</type></political_unit>");
-    const int mentions = Mentions(store, "NORD_HAVN");
+    AppendXml(ChildPath(Unit("SUD"), {"political_units"}),
+              "<political_unit id='NORD_HAVN'><type>fundamental</type></political_unit>");
+    const int mentions = IdMentions(store, "NORD_HAVN");
     const TEditResult deleted = store.DeletePoliticalUnit(Unit("NORD_HAVN"));
     ASSERT_TRUE(deleted) << deleted.reason.toStdString();
-    EXPECT_EQ(Mentions(store, "NORD_HAVN"), mentions - 1);
-    EXPECT_EQ(Ids(Path(Unit("NORD"), {"political_units"})), QStringList({"NORD_FJELL"}));
+    EXPECT_EQ(IdMentions(store, "NORD_HAVN"), mentions - 1);
+    EXPECT_EQ(Ids(ChildPath(Unit("NORD"), {"political_units"})), QStringList({"NORD_FJELL"}));
     EXPECT_EQ(Problems(store), QStringList());
 }
 
@@ -409,9 +383,9 @@ TEST_F(UnitEdits, TheLastUnitOfALevelStays) {
 }
 
 TEST_F(UnitEdits, SupportFiguresAreFoundByExactIdOverEveryLaterSibling) {
-    Append(Figures(), "<note id='LATE'/>");
-    Append(Figures(), "<political_unit/>");
-    EXPECT_EQ(store.FindPercentagesPoliticalUnit("NORD_HAVN"), Path(Figures(), {"political_unit"}));
+    AppendXml(Figures(), "<note id='LATE'/>");
+    AppendXml(Figures(), "<political_unit/>");
+    EXPECT_EQ(store.FindPercentagesPoliticalUnit("NORD_HAVN"), ChildPath(Figures(), {"political_unit"}));
     EXPECT_EQ(store.FindPercentagesPoliticalUnit("nord_havn"), nullptr);
     EXPECT_STREQ(store.FindPercentagesPoliticalUnit("LATE")->Name(), "note");
     EXPECT_EQ(store.FindPercentagesPoliticalUnit(""), Figures()->LastChildElement());
