@@ -597,3 +597,35 @@ TEST_F(StockCampaignTest, PartyCopiesRenamesAndDeletionsKeepTheCampaignWhole) {
     }
     EXPECT_EQ(store.GetPartyCount(), parties);
 }
+
+// Every secondary unit copied with its units, the copy renamed and the unit deleted, then each fundamental
+// unit of the first secondary unit but its last deleted: every reference follows, so the integrity check
+// finds nothing.
+TEST_F(StockCampaignTest, UnitCopiesRenamesAndDeletionsKeepTheCampaignWhole) {
+    QStringList regions;
+    store.ListSecondaryPoliticalUnitIds(regions);
+    ASSERT_GT(regions.size(), 2);
+    for (const QString& id : regions) {
+        SCOPED_TRACE(id.toStdString());
+        const TEditResult copied =
+            store.CopyPoliticalUnit(store.FindPoliticalUnit(id), store.MakeUniquePoliticalUnitId(id));
+        ASSERT_TRUE(copied) << copied.reason.toStdString();
+        const TEditResult renamed = store.ChangePoliticalUnitId(copied.made, id + QStringLiteral("_NEW"));
+        ASSERT_TRUE(renamed) << renamed.reason.toStdString();
+        const TEditResult deleted = store.DeletePoliticalUnit(store.FindPoliticalUnit(id));
+        ASSERT_TRUE(deleted) << deleted.reason.toStdString();
+    }
+    QStringList units;
+    store.ListFundamentalPoliticalUnitIdsOf(units, regions.first() + QStringLiteral("_NEW"));
+    ASSERT_GT(units.size(), 1);
+    units.removeLast();
+    for (const QString& id : units)
+        ASSERT_TRUE(store.DeletePoliticalUnit(store.FindPoliticalUnit(id))) << id.toStdString();
+    QStringList problems;
+    for (const TIntegrityProblem& problem : store.CheckCampaignIntegrity())
+        problems.append(problem.Text());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    QStringList after;
+    store.ListSecondaryPoliticalUnitIds(after);
+    EXPECT_EQ(after.size(), regions.size());
+}
