@@ -29,10 +29,12 @@
 
 // -- players --
 #include "Ad_types.h"
+#include "Daily_news.h"
 #include "Player.h"
 #include "Surrogate.h"
 
 // -- dealings --
+#include "Endorsers.h"
 
 // -- engine --
 #include "Notes.h"
@@ -109,6 +111,10 @@ public:
         // otherwise other's standing counted against it.
         double GetIssueEdgeVsVoters(const TPU* unit, const TPlayer* player, const TPlayer* other,
                                     const TIssue* issue) const;
+        // How far the leader's platform stands from the endorser's position, issue by issue over the national
+        // position issues weighted by the universal unit's importance, as a percentage of the widest
+        // distance. 0 when no issue carries weight.
+        double GetEndorserDistance(const TLeader* leader, const TEndorser* endorser) const;
     };
     TDebates Debates{this};
     // The national issues.
@@ -134,6 +140,8 @@ public:
         explicit TSurrogates(TGameEngine* engine) : Engine(engine) {}
         std::vector<std::unique_ptr<TSurrogate>> List;
         TGameEngine* const Engine;
+        // The campaign's word for a surrogate, as notes name one.
+        QString Word;
 
         // Null when no surrogate has the id.
         TSurrogate* FindSurrogate(const QString& id) const;
@@ -142,6 +150,16 @@ public:
         void Load(TSaveReader& reader);
     };
     TSurrogates Surrogates{this};
+    // The news of the current day, and the running number that names every story made.
+    struct TNews {
+        TDailyNews Today;
+        int StoryCounter = 0;
+
+        // A new story of the day; kind 0 is an ordinary campaign story.
+        TNewsStory& AddStory(TPlayer* player, TIssue* issue, int strength, int sign, const QString& text,
+                             int kind);
+    };
+    TNews News;
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
     // Offers between players, and what an accepted withdrawal does.
@@ -154,18 +172,24 @@ public:
         void WithdrawFromRace(TPlayer* player) const;
     };
     TOffers Offers{this};
+    TEndorsers Endorsers{this};
 
     // ===== engine: calendar, scenario texts, settings, set-up =====
     struct TCalendar {
         // 1, or 7 when a turn is a week.
         int DaysPerTurn = 1;
-        // The game's date: whole days.
+        // The day being processed, and the game's first day.
         TDateValue CurrentDate = 0;
+        TDateValue StartDate = 0;
+        // 0 .. DaysPerTurn - 1 within the turn being processed.
+        int DayOfTurn = 0;
     };
     TCalendar Calendar;
     // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
     // in a game built without one.
     TCampaignTx* Campaign = nullptr;
+    // The scenario's money coefficient, a whole number.
+    double MoneyCoefficient = 0;
     // The folder of the campaign being played, without a trailing separator; pictures are read from it.
     QString CampaignFolder;
     // The scenario's "currency_symbol", shown before amounts of money.

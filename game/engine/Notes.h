@@ -10,7 +10,7 @@ class TPlayer;
 class TNotes {
 public:
     // Heading numbers of the notes list.
-    enum TCategory { Elections = 1, Breakthroughs = 5, Alerts = 10 };
+    enum TCategory { Elections = 1, Breakthroughs = 5, Endorsements = 8, Alerts = 10 };
 
     explicit TNotes(TGameEngine* engine) : Engine(engine) {}
     TGameEngine* const Engine;

@@ -5,10 +5,27 @@
 #include <QString>
 #include <vector>
 
+class TIssue;
+class TPlayer;
+
 struct TNewsStory {
     // The id of the issue the story is about; empty for a story about no issue.
     QString Issue;
+    // The story's strength: what its coverage of the issue counts.
     int Power = 0;
+    // The running number of the story, as text.
+    QString Number = QString();
+    // 0 an ordinary campaign story, 2 a scandal, 3 economy and scripted events.
+    int Kind = 0;
+    // Not owned; either may be null.
+    TPlayer* Player = nullptr;
+    TIssue* IssueRecord = nullptr;
+    // -1 against the player, 0 neutral, 1 for; the story's weight is the strength times the sign.
+    int Sign = 0;
+    QString Text = QString();
+    // Both a player and an issue are named.
+    bool BothSet = false;
+    int DaysLeft = 5;
 };
 
 class TDailyNews {

@@ -3,6 +3,7 @@
 // the record grows with the rules that need more of it.
 
 #include "Ads.h"
+#include "Endorser_offers.h"
 #include "Research.h"
 #include "Spy.h"
 #include "Theme.h"
@@ -14,6 +15,7 @@
 
 class TGameEngine;
 class TLeader;
+
 
 // Who plays a campaign: 0 a human, 1 the computer.
 struct TPlayerType {
@@ -46,6 +48,8 @@ public:
         Notes.append(text);
         NoteCategories.append(category);
     }
+    // The standing with every endorser; made by game creation or by the saved game\'s reader.
+    std::unique_ptr<TEndorserOffers> EndorserOffers;
     TAds Ads;
     TPlayerType PlayerType;
     // Set when the candidate has left the race.

@@ -1,0 +1,188 @@
+#include "Endorsers_setup.h"
+
+#include "Campaign_tx.h"
+#include "Convert_error.h"
+#include "Date_text.h"
+#include "Game_engine.h"
+#include "Message_service.h"
+#include "Store_xml.h"
+
+#include <cmath>
+#include <tinyxml2.h>
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+const QString CreationTitle = QStringLiteral("Error on game creation");
+const QString NoDate = QStringLiteral("-1");
+
+// A whole number of the endorser's; text that is none is reported and read as 0.
+int WholeNumber(const QString& text, const QString& endorserId, const char* field) {
+    try {
+        return WholeTextToInt(text);
+    } catch (const EConvertError&) {
+        ShowMessageBox(QStringLiteral("endorsers.xml: endorser %1, %2: '%3' is not a whole number; 0 is used")
+                           .arg(endorserId, QString::fromLatin1(field), text),
+                       nullptr, CreationTitle);
+        return 0;
+    }
+}
+
+// "-1" stands for no date (0); text that is no date is reported and read as no date.
+TDateValue DateOrNone(const QString& text, const QString& endorserId, const char* field) {
+    if (text == NoDate)
+        return 0;
+    try {
+        return DateFromText(text);
+    } catch (const EConvertError&) {
+        ShowMessageBox(QStringLiteral("endorsers.xml: endorser %1, %2: '%3' is not a date; no date is used")
+                           .arg(endorserId, QString::fromLatin1(field), text),
+                       nullptr, CreationTitle);
+        return 0;
+    }
+}
+
+struct TUnitValues {
+    QStringList names;
+    TIntKeyList momentum;
+    TIntKeyList footsoldiers;
+    TIntKeyList chance;
+    bool national = false;
+};
+
+TUnitValues ReadUnits(XMLElement* endorser, const QString& id, TPU& root) {
+    TUnitValues values;
+    XMLElement* affected = StoreXml::Child(endorser, "political_units_affected");
+    for (XMLElement* child = affected ? affected->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement()) {
+        const QString name = QString::fromUtf8(child->Attribute("id") ? child->Attribute("id") : "");
+        TPU* unit = root.FindByName(name);
+        if (!unit) {
+            ShowMessageBox(QStringLiteral("Error: Endorser ") + id +
+                               QStringLiteral(" in political_units_affected, ") + name +
+                               QStringLiteral(" is not a valid political unit"),
+                           nullptr, CreationTitle);
+            continue;
+        }
+        const XMLElement* momentumElement = StoreXml::Child(child, "momentum");
+        const XMLElement* footElement = StoreXml::Child(child, "footsoldiers");
+        const int momentum =
+            momentumElement ? WholeNumber(GetElementText(momentumElement), id, "momentum") : 0;
+        const int footsoldiers =
+            footElement ? WholeNumber(GetElementText(footElement), id, "footsoldiers") : 0;
+        const char* chanceText = footElement ? footElement->Attribute("chance") : nullptr;
+        const int chance =
+            chanceText && *chanceText ? WholeNumber(QString::fromUtf8(chanceText), id, "chance") : 0;
+        values.national = unit->Kind.IsAbstract() && name == root.Name;
+        values.names.append(name);
+        const auto add = [&](TPU* item) {
+            values.momentum.Add(momentum, item);
+            values.footsoldiers.Add(footsoldiers, item);
+            values.chance.Add(chance, item);
+        };
+        add(unit);
+        if (unit->Kind.IsAbstract())
+            for (int i = 0; i < unit->GetFundamentalCount(); ++i)
+                add(unit->GetFundamental(i));
+    }
+    return values;
+}
+
+void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) {
+    const QString id = QString::fromUtf8(element->Attribute("id") ? element->Attribute("id") : "");
+    const QString endText = StoreXml::ChildText(element, "end_date");
+    const bool hasEndDate = endText != NoDate;
+    const TDateValue endDate = hasEndDate ? DateOrNone(endText, id, "end_date") : 0;
+    const QString issueId = store.GetEndorserIssueId(element);
+    TIssue* issue = engine.RootUnit->Issues.FindIssue(issueId);
+    const int position = TIssue::Parse(store.GetEndorserIssueFavoredPosition(element, issueId));
+    const TUnitValues units = ReadUnits(element, id, *engine.RootUnit);
+
+    auto endorser = std::make_unique<TEndorser>(
+        id, issue, position,
+        WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), id, "monetary_bonus"),
+        StoreXml::ChildText(element, "name"), hasEndDate, endDate,
+        WholeNumber(StoreXml::ChildText(element, "pp_effect"), id, "pp_effect"),
+        StoreXml::ChildText(element, "description"), units.national, &units.names, units.momentum,
+        units.footsoldiers, units.chance, &engine);
+
+    if (const XMLElement* crusader = StoreXml::Child(element, "crusader")) {
+        endorser->IsPotentialSurrogate = true;
+        endorser->SurrogateId = QString::fromUtf8(crusader->Attribute("id") ? crusader->Attribute("id") : "");
+    }
+    endorser->StartDate = DateOrNone(StoreXml::ChildText(element, "start_date"), id, "start_date");
+    endorser->OnlyPos = store.GetEndorserOnlyPos(element);
+    for (int position = 1; position <= 7; ++position)
+        endorser->SetOnlyPosFlag(position, store.GetEndorserOnlyPosPosition(element, position));
+
+    const bool endsBeforeStart =
+        endorser->EndDate < endorser->StartDate && std::trunc(endorser->EndDate) != 0;
+    const bool endedBeforeGame = endorser->HasEndDate && endorser->EndDate < engine.Calendar.StartDate;
+    if (endsBeforeStart || endedBeforeGame)
+        return;
+    engine.Endorsers.Add(std::move(endorser));
+}
+
+// A stance the store reads as a whole number; "NONE" (no stance) and anything else that is no number leave
+// the score as it is.
+bool StanceScore(const QString& stance, int& score) {
+    try {
+        score = WholeTextToInt(stance);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void ReadEndorsers(TGameEngine& engine, TCampaignTx& store) {
+    XMLElement* root = store.Root(TCampaignFile::Endorsers);
+    if (!root || !engine.RootUnit)
+        return;
+    for (XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        if (TCampaignTx::IsBackerReward(element) && !store.BackerRewardsOn)
+            continue;
+        ReadEndorser(engine, store, element);
+    }
+}
+
+void MakeEndorserStandings(TGameEngine& engine, TCampaignTx& store) {
+    for (const auto& player : engine.Players.List) {
+        player->EndorserOffers = std::make_unique<TEndorserOffers>(engine.Endorsers.List);
+        player->EndorserOffers->Reset(engine.Endorsers.List);
+    }
+    for (const auto& endorser : engine.Endorsers.List) {
+        const XMLElement* element = store.FindEndorser(endorser->Id);
+        if (!element)
+            continue;
+        const auto setScore = [&](TPlayer* player, int score) {
+            if (!player || !player->EndorserOffers)
+                return;
+            TIntKeyList& scores = player->EndorserOffers->Scores;
+            scores.SetKey(scores.IndexOfData(endorser.get()), score);
+        };
+        for (int p = 0; p < engine.Parties.GetPartyCount(); ++p) {
+            const TParty* party = engine.Parties.GetParty(p);
+            int score = 0;
+            if (!StanceScore(store.GetEndorserPartyInitialStance(element, party->Id), score))
+                continue;
+            for (int c = 0; c < party->GetCandidateCount(); ++c)
+                setScore(party->GetCandidate(c)->Player, score);
+        }
+        for (const auto& player : engine.Players.List) {
+            int score = 0;
+            if (player->Leader &&
+                StanceScore(store.GetEndorserLeaderInitialStance(element, player->Leader->Id), score))
+                setScore(player.get(), score);
+        }
+    }
+    engine.Endorsers.RecheckRequirements();
+}
+
+void EndorseAtCreation(TGameEngine& engine) {
+    engine.Endorsers.EndorseSurrogatesLeaders();
+    engine.Endorsers.EndorseOwnLeaders();
+    engine.Endorsers.EndorseOwnViceLeaders();
+}
