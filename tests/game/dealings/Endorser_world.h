@@ -16,8 +16,6 @@
 
 class TEndorserWorld : public TDealingsFixture {
 public:
-    std::vector<std::unique_ptr<ViceLeader>> runningMates;
-
     TEndorserWorld() {
         AddParty("SOC", {"SOC_A", "SOC_B"});
         AddParty("CON", {"CON_A"});
@@ -77,10 +75,11 @@ public:
     }
 
     ViceLeader* GiveRunningMate(int player, const char* id) {
-        runningMates.push_back(std::make_unique<ViceLeader>());
-        runningMates.back()->Id = QString::fromLatin1(id);
-        Player(player)->RunningMate = runningMates.back().get();
-        return runningMates.back().get();
+        auto mate = std::make_unique<ViceLeader>();
+        mate->Id = QString::fromLatin1(id);
+        mate->Player = Player(player);
+        Player(player)->RunningMate = std::move(mate);
+        return Player(player)->RunningMate.get();
     }
 
 private:
