@@ -12,6 +12,7 @@
 
 #include "Engine_host.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,7 @@
 class TCampaignTx;
 
 // -- activities --
+#include "Platform_distances.h"
 
 // -- turns --
 
@@ -102,6 +104,9 @@ public:
         explicit TIssuesG(TGameEngine* engine) : Engine(engine) {}
         std::vector<TPlatform*> Platforms;
         TGameEngine* const Engine;
+        // How far apart the platforms stand; voter groups weigh candidates by it.
+        using TPlatformDistances = ::TPlatformDistances;
+        TPlatformDistances Distances;
 
         // Adds the platform to the list. An empty identifier becomes "platform_" and the owning party's id
         // (else the owning candidate's), with "_2", "_3", ... added when a registered platform has it
@@ -185,6 +190,16 @@ public:
         int DayOfTurn = 0;
     };
     TCalendar Calendar;
+    struct TElections {
+        // Set once the parties' nominations are over for good; never cleared during play.
+        bool PrimariesOver = false;
+    };
+    TElections Elections;
+    // Scales the daily momentum before it reaches the voters.
+    double IntraPartyCoefficient = 1.0;
+    // The voter groups of every unit where votes are cast (the scenario's "persons_count", kept to
+    // 500..20,000).
+    std::int64_t PersonsCount = 1000;
     // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
     // in a game built without one.
     TCampaignTx* Campaign = nullptr;

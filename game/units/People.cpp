@@ -1,9 +1,178 @@
 #include "People.h"
 
 #include "Election.h"
+#include "Game_engine.h"
+#include "Message_service.h"
+#include "Number_text.h"
+#include "Party.h"
+#include "Player.h"
+#include "Political_unit.h"
+#include "Product.h"
+#include "Random_helpers.h"
+#include "Save_steps.h"
 
-std::int64_t TPeople::TLeaderVotes::Get(int voteType) const {
-    switch (voteType) {
+#include <algorithm>
+
+std::int64_t PersonsCountSetting(const QString& scenarioValue) {
+    bool ok = false;
+    const qlonglong value = scenarioValue.trimmed().toLongLong(&ok);
+    if (!ok)
+        return 1000;
+    return std::clamp<qlonglong>(value, 500, 20000);
+}
+
+namespace {
+// The entry of a summary list for the candidate. hint is where the candidate usually stands (its place in
+// the player list, as the build makes the lists); a list restored in another order is searched.
+template <typename Entry> Entry* FindEntry(std::vector<Entry>& list, const TLeader* leader, int hint = -1) {
+    if (hint >= 0 && hint < static_cast<int>(list.size()) &&
+        list[static_cast<std::size_t>(hint)].Leader == leader)
+        return &list[static_cast<std::size_t>(hint)];
+    for (Entry& entry : list)
+        if (entry.Leader == leader)
+            return &entry;
+    return nullptr;
+}
+
+template <typename Entry> int IndexOfEntry(const std::vector<Entry>& list, const TLeader* leader, int hint) {
+    if (hint >= 0 && hint < static_cast<int>(list.size()) &&
+        list[static_cast<std::size_t>(hint)].Leader == leader)
+        return hint;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].Leader == leader)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const TParty* PartyOfElection(const TElection* election) {
+    return election ? election->Party : nullptr;
+}
+
+std::int64_t VotersOf(const TPerson& person) {
+    return TruncToInt64(person.Size);
+}
+
+void AddToCount(TPeople::TLeaderVotes& votes, int type, std::int64_t count) {
+    switch (type) {
+    case VoteType::Committed:
+        votes.Committed += count;
+        break;
+    case VoteType::Leaning:
+        votes.Leaning += count;
+        break;
+    case VoteType::Undecided:
+        votes.Undecided += count;
+        break;
+    case VoteType::NotVoting:
+        votes.NotVoting += count;
+        break;
+    default:
+        break;
+    }
+}
+
+void ComputeShares(TPeople::TElectionData& record) {
+    for (TPeople::TLeaderHistogram& histogram : record.Histograms)
+        for (std::size_t i = 0; i < histogram.Counts.size(); ++i)
+            histogram.Shares[i] =
+                histogram.Counts[i] == 0 || record.Voters == 0
+                    ? 0.0
+                    : static_cast<double>(histogram.Counts[i]) / static_cast<double>(record.Voters);
+}
+
+// The affinity of each candidate to a group depends only on the group's platform, party and attachment, which
+// many groups of a unit share: computed once per kind of group and update, not once per group and day.
+class TAffinityCache {
+public:
+    // The affinities of the group's entries in its list's order, exactly as TPerson::GetAffinity gives them.
+    const double* For(const TPerson& person) {
+        TRow& row = RowFor(person);
+        values.clear();
+        person.ForEachEntry([&](double, const TPerson::TOpinion& entry) {
+            const auto slot = static_cast<std::size_t>(entry.Slot);
+            if (entry.Slot >= 0 && slot < row.leaders.size() && row.leaders[slot] == entry.Leader) {
+                values.push_back(row.affinities[slot]);
+                return;
+            }
+            values.push_back(person.GetAffinity(entry.Leader));
+        });
+        return values.data();
+    }
+
+private:
+    struct TRow {
+        const TPlatform* platform;
+        const TParty* party;
+        bool attached;
+        std::vector<const TLeader*> leaders;
+        std::vector<double> affinities;
+    };
+
+    TRow& RowFor(const TPerson& person) {
+        const bool attached = person.Attachment != 0;
+        const auto matches = [&](const TRow& row) {
+            return row.platform == person.Platform && row.party == person.Party && row.attached == attached;
+        };
+        for (std::size_t probe = HashOf(person.Platform, person.Party, attached);; ++probe) {
+            int& slot = buckets[probe & (buckets.size() - 1)];
+            if (slot < 0) {
+                slot = AddRow(person, attached);
+                if (rows.size() * 2 > buckets.size())
+                    Rehash();
+                return rows.back();
+            }
+            if (matches(rows[static_cast<std::size_t>(slot)]))
+                return rows[static_cast<std::size_t>(slot)];
+        }
+    }
+
+    static std::size_t HashOf(const TPlatform* platform, const TParty* party, bool attached) {
+        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(platform) * 0x9E3779B97F4A7C15ULL ^
+                                    reinterpret_cast<std::uintptr_t>(party) * 0xC2B2AE3D27D4EB4FULL ^
+                                    (attached ? 1u : 0u);
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29) ^ (mixed >> 47));
+    }
+
+    int AddRow(const TPerson& person, bool attached) {
+        TRow row{person.Platform, person.Party, attached, {}, {}};
+        person.ForEachEntry([&](double, const TPerson::TOpinion& entry) {
+            if (entry.Slot < 0)
+                return;
+            const auto slot = static_cast<std::size_t>(entry.Slot);
+            if (slot >= row.leaders.size()) {
+                row.leaders.resize(slot + 1, nullptr);
+                row.affinities.resize(slot + 1, 0.0);
+            }
+            row.leaders[slot] = entry.Leader;
+            row.affinities[slot] = person.GetAffinity(entry.Leader);
+        });
+        rows.push_back(std::move(row));
+        return static_cast<int>(rows.size() - 1);
+    }
+
+    // Kept at most half full, so that a probe always ends at a free slot.
+    void Rehash() {
+        buckets.assign(buckets.size() * 2, -1);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const TRow& row = rows[r];
+            for (std::size_t probe = HashOf(row.platform, row.party, row.attached);; ++probe)
+                if (int& slot = buckets[probe & (buckets.size() - 1)]; slot < 0) {
+                    slot = static_cast<int>(r);
+                    break;
+                }
+        }
+    }
+
+    std::vector<TRow> rows;
+    std::vector<int> buckets = std::vector<int>(64, -1);
+    std::vector<double> values;
+};
+} // namespace
+
+// ---- Summary records ----
+
+std::int64_t TPeople::TLeaderVotes::Get(int type) const {
+    switch (type) {
     case VoteType::Committed:
         return Committed;
     case VoteType::Leaning:
@@ -17,35 +186,616 @@ std::int64_t TPeople::TLeaderVotes::Get(int voteType) const {
     }
 }
 
+TPeople::TLeaderHistory* TPeople::TElectionData::FindHistory(const TLeader* leader) {
+    return FindEntry(Favorability, leader);
+}
+
+const TPeople::TLeaderHistory* TPeople::TElectionData::FindHistory(const TLeader* leader) const {
+    return const_cast<TElectionData*>(this)->FindHistory(leader);
+}
+
+TPeople::TLeaderHistogram* TPeople::TElectionData::FindHistogram(const TLeader* leader) {
+    return FindEntry(Histograms, leader);
+}
+
+const TPeople::TLeaderHistogram* TPeople::TElectionData::FindHistogram(const TLeader* leader) const {
+    return const_cast<TElectionData*>(this)->FindHistogram(leader);
+}
+
 TPeople::TLeaderVotes* TPeople::TElectionData::FindLeaderVotes(const TLeader* leader) {
-    for (TLeaderVotes& entry : Votes)
-        if (entry.Leader == leader)
-            return &entry;
-    return nullptr;
+    return FindEntry(Votes, leader);
 }
 
 const TPeople::TLeaderVotes* TPeople::TElectionData::FindLeaderVotes(const TLeader* leader) const {
-    for (const TLeaderVotes& entry : Votes)
-        if (entry.Leader == leader)
-            return &entry;
+    return const_cast<TElectionData*>(this)->FindLeaderVotes(leader);
+}
+
+TPeople::TLeaderHistogram* TPeople::TElectionData::GetHistogram(int index) {
+    return index >= 0 && index < static_cast<int>(Histograms.size())
+               ? &Histograms[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+TPeople::TLeaderVotes* TPeople::TElectionData::GetLeaderVotes(int index) {
+    return index >= 0 && index < static_cast<int>(Votes.size()) ? &Votes[static_cast<std::size_t>(index)]
+                                                                : nullptr;
+}
+
+double TPeople::TElectionData::GetFavorability(const TLeader* leader) const {
+    const TLeaderHistory* history = FindHistory(leader);
+    return history && !history->Points.empty() ? history->Points.back().Value : 0.0;
+}
+
+std::int64_t TPeople::TElectionData::GetFavorabilityVoters(const TLeader* leader) const {
+    const TLeaderHistory* history = FindHistory(leader);
+    return history && !history->Points.empty() ? history->Points.back().Voters : 0;
+}
+
+void TPeople::TElectionData::SetFavorability(const TLeader* leader, double value, std::int64_t voters,
+                                             TDateValue date) {
+    TLeaderHistory* history = FindHistory(leader);
+    if (!history)
+        return;
+    if (history->Points.empty())
+        history->Points.emplace_back();
+    history->Points.front() = {value, voters, date};
+}
+
+void TPeople::TElectionData::AddVotes(const TLeader* leader, int type, std::int64_t count) {
+    if (TLeaderVotes* votes = FindLeaderVotes(leader))
+        AddToCount(*votes, type, count);
+}
+
+void TPeople::TElectionData::AddVotesFrom(const TElectionData& other) {
+    for (TLeaderVotes& votes : Votes) {
+        const TLeaderVotes* from = other.FindLeaderVotes(votes.Leader);
+        if (!from)
+            continue;
+        votes.Committed += from->Committed;
+        votes.Leaning += from->Leaning;
+        votes.Undecided += from->Undecided;
+        votes.NotVoting += from->NotVoting;
+    }
+}
+
+std::int64_t TPeople::TElectionData::GetVoteCount(const TLeader* leader, int type) const {
+    const TLeaderVotes* votes = FindLeaderVotes(leader);
+    return votes ? votes->Get(type) : 0;
+}
+
+// ---- Build and look-ups ----
+
+void TPeople::Build(TPU* unit, const std::vector<std::unique_ptr<TPlayer>>& players,
+                    std::int64_t personsCount) {
+    PersonsCount = static_cast<double>(personsCount);
+    Unit = unit;
+    Population = TruncToInt64(unit->Description.Population);
+    EligibleVoters = TruncToInt64(unit->Description.EligibleVoters);
+    if (ProductInfo.IsCongressional && unit->Kind.IsFundamental()) {
+        const TElection* general = unit->FindElection(nullptr);
+        if (general && general->OffYear) {
+            Population = 1;
+            EligibleVoters = 1;
+        }
+    }
+    for (int e = 0; e < unit->GetElectionCount(); ++e) {
+        auto record = std::make_unique<TElectionData>(unit->GetElection(e));
+        for (const auto& player : players)
+            record->Histograms.push_back({player->Leader, {}, {}});
+        for (const auto& player : players)
+            record->Votes.push_back({player->Leader, 0, 0, 0, 0});
+        for (const auto& player : players)
+            record->Favorability.push_back({player->Leader, {}});
+        Elections.push_back(std::move(record));
+    }
+    double groups = PersonsCount > static_cast<double>(EligibleVoters) ? static_cast<double>(EligibleVoters)
+                                                                       : PersonsCount;
+    if (!unit->Kind.IsFundamental())
+        groups = 1;
+    if (!(groups > 0))
+        return;
+    const double size = static_cast<double>(TruncToInt64(static_cast<double>(EligibleVoters) / groups));
+    Persons.reserve(Persons.size() + static_cast<std::size_t>(std::ceil(groups)));
+    for (double i = 0; i < groups; ++i) {
+        Persons.emplace_back();
+        Persons.back().Init(players, size, *unit);
+    }
+}
+
+TPerson* TPeople::GetPerson(int index) {
+    return index >= 0 && index < GetPersonCount() ? &Persons[static_cast<std::size_t>(index)] : nullptr;
+}
+
+TPeople::TElectionData* TPeople::GetElectionData(int index) {
+    return index >= 0 && index < GetElectionDataCount() ? Elections[static_cast<std::size_t>(index)].get()
+                                                        : nullptr;
+}
+
+TPeople::TElectionData* TPeople::FindElectionData(const TElection* election) {
+    return FindElectionDataByParty(PartyOfElection(election));
+}
+
+const TPeople::TElectionData* TPeople::FindElectionData(const TElection* election) const {
+    return const_cast<TPeople*>(this)->FindElectionData(election);
+}
+
+TPeople::TElectionData* TPeople::FindElectionDataByParty(const TParty* party) {
+    for (TElectionData& record : Records())
+        if (record.Election && record.Election->Party == party)
+            return &record;
     return nullptr;
 }
 
-std::int64_t TPeople::TElectionData::GetVoteCount(const TLeader* leader, int voteType) const {
-    const TLeaderVotes* entry = FindLeaderVotes(leader);
-    return entry ? entry->Get(voteType) : 0;
+const TPeople::TElectionData* TPeople::FindElectionDataByParty(const TParty* party) const {
+    return const_cast<TPeople*>(this)->FindElectionDataByParty(party);
 }
 
-TPeople::TElectionData* TPeople::FindElectionData(const TElection* election) const {
+TDateValue TPeople::Today() const {
+    return Unit && Unit->Engine ? Unit->Engine->Calendar.CurrentDate : 0;
+}
+
+bool TPeople::IsFundamental() const {
+    return Unit && Unit->Kind.IsFundamental();
+}
+
+TGameEngine* TPeople::Engine() const {
+    return Unit ? Unit->Engine : nullptr;
+}
+
+// ---- Daily update ----
+
+void TPeople::UpdateTree(const TBallot* candidates, const TParty* party) {
+    if (!Unit || !Unit->Kind.IsUniversal())
+        return;
+    // The update sums only the universal unit's children and the units where votes are cast: an abstract
+    // unit deeper down would keep stale figures.
+    for (int c = 0; c < Unit->GetChildCount(); ++c) {
+        const TPU* child = Unit->GetChild(c);
+        for (int g = 0; g < child->GetChildCount(); ++g)
+            if (!child->GetChild(g)->Kind.IsFundamental())
+                MessageService().LogOnce(
+                    QStringLiteral(
+                        "The unit \"%1\" lies below the three levels the electorate update sums; its "
+                        "figures are not kept up to date.")
+                        .arg(child->GetChild(g)->Name));
+    }
+    for (int i = 0; i < Unit->GetFundamentalCount(); ++i)
+        Unit->GetFundamental(i)->People.UpdateFundamental(candidates, party);
+    for (int c = 0; c < Unit->GetChildCount(); ++c)
+        Unit->GetChild(c)->People.UpdateSummaries(candidates, party);
+    UpdateSummaries(candidates, party);
+}
+
+void TPeople::UpdateFundamental(const TBallot* candidates, const TParty* party) {
+    if (!IsFundamental()) {
+        UpdateFavorability(candidates, party);
+        return;
+    }
+    ClearHistograms();
+    ClearVotes();
+    std::vector<std::vector<double>> sums(Elections.size());
+    std::vector<std::vector<std::int64_t>> counts(Elections.size());
+    for (std::size_t r = 0; r < Elections.size(); ++r) {
+        sums[r].assign(Elections[r]->Favorability.size(), 0.0);
+        counts[r].assign(Elections[r]->Favorability.size(), 0);
+    }
+    TAffinityCache affinities;
+    for (TPerson& person : Persons) {
+        person.Reevaluate(candidates, party, affinities.For(person));
+        const std::int64_t voters = VotersOf(person);
+        const TLeader* favourite = nullptr;
+        bool favouriteKnown = false;
+        for (std::size_t r = 0; r < Elections.size(); ++r) {
+            TElectionData& record = *Elections[r];
+            const TElection* election = record.Election;
+            const TPerson::TChoice* choice = person.GetChoiceForElection(election);
+            // What TPerson::TakesPart finds, from the choice the re-evaluation has just made.
+            if (!choice || choice->IsAlienated())
+                continue;
+            const TParty* contest = election->Party;
+            const TParty* choiceParty = choice->Election->IsGeneral() ? nullptr : choice->Election->Party;
+            if (!favouriteKnown) {
+                // The general election's choice is the favourite over all parties.
+                favourite = choiceParty ? person.GetPreferred(nullptr, 1, candidates, party) : choice->Leader;
+                favouriteKnown = true;
+            }
+            const TLeader* inParty =
+                choiceParty == contest ? choice->Leader : person.GetPreferred(contest, 1, candidates, party);
+            if (inParty != favourite)
+                continue;
+            record.Voters += voters;
+            double* sum = sums[r].data();
+            std::int64_t* count = counts[r].data();
+            int chosenSlot = -1;
+            person.ForEachEntry([&](double favorability, const TPerson::TOpinion& entry) {
+                if (entry.Leader == choice->Leader)
+                    chosenSlot = entry.Slot;
+                if (!contest || (entry.Leader && entry.Leader->Party == contest))
+                    if (TLeaderHistogram* histogram = FindEntry(record.Histograms, entry.Leader, entry.Slot))
+                        histogram->AddVoters(favorability, voters);
+                const int h = IndexOfEntry(record.Favorability, entry.Leader, entry.Slot);
+                if (h < 0)
+                    return;
+                sum[h] += person.Size * favorability;
+                count[h] += voters;
+            });
+            if (TLeaderVotes* votes = FindEntry(record.Votes, choice->Leader, chosenSlot))
+                AddToCount(*votes, choice->State, voters);
+        }
+    }
+    const TDateValue today = Today();
+    for (std::size_t r = 0; r < Elections.size(); ++r) {
+        TElectionData& record = *Elections[r];
+        ComputeShares(record);
+        for (std::size_t h = 0; h < record.Favorability.size(); ++h) {
+            const double mean = counts[r][h] > 0 ? sums[r][h] / static_cast<double>(counts[r][h]) : 0.0;
+            record.SetFavorability(record.Favorability[h].Leader, mean, counts[r][h], today);
+        }
+    }
+}
+
+void TPeople::UpdatePersons(const TBallot* candidates, const TParty* party) {
+    if (!IsFundamental())
+        return;
+    for (TPerson& person : Persons)
+        person.Reevaluate(candidates, party);
+}
+
+void TPeople::ClearHistograms() {
+    for (TElectionData& record : Records()) {
+        record.Voters = 0;
+        for (TLeaderHistogram& histogram : record.Histograms) {
+            histogram.Counts.fill(0);
+            histogram.Shares.fill(0.0);
+        }
+    }
+}
+
+void TPeople::ClearVotes() {
+    for (TElectionData& record : Records())
+        for (TLeaderVotes& votes : record.Votes)
+            votes = {votes.Leader, 0, 0, 0, 0};
+}
+
+void TPeople::CountVoters(const TBallot* candidates, const TParty* party) {
+    for (TElectionData& record : Records()) {
+        if (IsFundamental()) {
+            for (const TPerson& person : Persons)
+                if (person.TakesPart(record.Election, candidates, party))
+                    record.Voters += VotersOf(person);
+            continue;
+        }
+        for (int c = 0; Unit && c < Unit->GetChildCount(); ++c)
+            if (const TElectionData* below = Unit->GetChild(c)->People.FindElectionData(record.Election))
+                record.Voters += below->Voters;
+    }
+}
+
+void TPeople::CountHistograms(const TBallot* candidates, const TParty* party) {
+    if (!IsFundamental())
+        return;
+    ClearHistograms();
+    CountVoters(candidates, party);
+    for (TElectionData& record : Records()) {
+        const TParty* contest = PartyOfElection(record.Election);
+        for (const TPerson& person : Persons) {
+            if (!person.TakesPart(record.Election, candidates, party))
+                continue;
+            const std::int64_t voters = VotersOf(person);
+            person.ForEachEntry([&](double favorability, const TPerson::TOpinion& entry) {
+                if (contest && !(entry.Leader && entry.Leader->Party == contest))
+                    return;
+                if (TLeaderHistogram* histogram = record.FindHistogram(entry.Leader))
+                    histogram->AddVoters(favorability, voters);
+            });
+        }
+    }
+    for (TElectionData& record : Records())
+        ComputeShares(record);
+}
+
+void TPeople::CountVotes(const TBallot* candidates, const TParty* party) {
+    if (!IsFundamental())
+        return;
+    ClearVotes();
+    for (TElectionData& record : Records())
+        for (const TPerson& person : Persons)
+            if (person.TakesPart(record.Election, candidates, party)) {
+                const TPerson::TChoice* choice = person.GetChoiceForElection(record.Election);
+                record.AddVotes(choice->Leader, choice->State, VotersOf(person));
+            }
+}
+
+// ---- Summaries ----
+
+void TPeople::UpdateSummaries(const TBallot* candidates, const TParty* party) {
+    SumHistograms(candidates, party);
+    SumVotes();
+    UpdateFavorability(candidates, party);
+}
+
+void TPeople::SumHistograms(const TBallot* candidates, const TParty* party) {
+    if (IsFundamental() || !Unit)
+        return;
+    ClearHistograms();
+    CountVoters(candidates, party);
+    for (int c = 0; c < Unit->GetChildCount(); ++c) {
+        for (const TElectionData& below : Unit->GetChild(c)->People.Records()) {
+            TElectionData* record = FindElectionDataByParty(PartyOfElection(below.Election));
+            if (!record)
+                continue;
+            for (const TLeaderHistogram& from : below.Histograms)
+                if (TLeaderHistogram* to = record->FindHistogram(from.Leader))
+                    for (std::size_t i = 0; i < to->Counts.size(); ++i)
+                        to->Counts[i] += from.Counts[i];
+        }
+    }
+    for (TElectionData& record : Records())
+        ComputeShares(record);
+}
+
+void TPeople::SumVotes() {
+    if (IsFundamental() || !Unit)
+        return;
+    ClearVotes();
+    for (int c = 0; c < Unit->GetChildCount(); ++c)
+        for (const TElectionData& below : Unit->GetChild(c)->People.Records())
+            if (TElectionData* record = FindElectionDataByParty(PartyOfElection(below.Election)))
+                record->AddVotesFrom(below);
+}
+
+void TPeople::UpdateFavorability(const TBallot* candidates, const TParty* party) {
+    const bool fundamental = IsFundamental();
+    const TDateValue today = Today();
+    for (TElectionData& record : Records()) {
+        std::vector<double> sums(record.Favorability.size(), 0.0);
+        std::vector<std::int64_t> counts(record.Favorability.size(), 0);
+        if (fundamental) {
+            for (const TPerson& person : Persons) {
+                if (!person.TakesPart(record.Election, candidates, party))
+                    continue;
+                const std::int64_t voters = VotersOf(person);
+                person.ForEachEntry([&](double favorability, const TPerson::TOpinion& entry) {
+                    const int h = IndexOfEntry(record.Favorability, entry.Leader, -1);
+                    if (h < 0)
+                        return;
+                    sums[static_cast<std::size_t>(h)] += person.Size * favorability;
+                    counts[static_cast<std::size_t>(h)] += voters;
+                });
+            }
+        } else {
+            for (int c = 0; Unit && c < Unit->GetChildCount(); ++c) {
+                const TElectionData* below = Unit->GetChild(c)->People.FindElectionData(record.Election);
+                if (!below)
+                    continue;
+                for (std::size_t h = 0; h < record.Favorability.size(); ++h) {
+                    const TLeader* leader = record.Favorability[h].Leader;
+                    const std::int64_t voters = below->GetFavorabilityVoters(leader);
+                    sums[h] += below->GetFavorability(leader) * static_cast<double>(voters);
+                    counts[h] += voters;
+                }
+            }
+        }
+        for (std::size_t h = 0; h < record.Favorability.size(); ++h) {
+            const TLeader* leader = record.Favorability[h].Leader;
+            const double mean = counts[h] > 0 ? sums[h] / static_cast<double>(counts[h]) : 0.0;
+            record.SetFavorability(leader, mean, counts[h], today);
+            if (!fundamental && !Persons.empty()) {
+                TPerson& group = Persons.front();
+                group.SetFavorabilityAt(group.IndexOfLeader(leader), mean);
+            }
+        }
+    }
+}
+
+// ---- Results ----
+
+std::int64_t TPeople::GetVoteCount(const TElection* election, const TLeader* leader, int type) const {
+    const TElectionData* record = FindElectionData(election);
+    return record ? record->GetVoteCount(leader, type) : 0;
+}
+
+double TPeople::GetLeaderFavorability(const TElection* election, const TLeader* leader) const {
+    const TElectionData* record = FindElectionData(election);
+    return record ? record->GetFavorability(leader) : 0.0;
+}
+
+void TPeople::AddFavorabilityPoints() {
+    const TDateValue today = Today();
+    for (TElectionData& record : Records())
+        for (TLeaderHistory& history : record.Favorability) {
+            TFavorabilityPoint point;
+            if (!history.Points.empty())
+                point = history.Points.back();
+            point.Date = today;
+            history.Points.push_back(point);
+        }
+}
+
+// ---- Interventions ----
+
+void TPeople::ChangeFavorability(const TLeader* leader, double amount) {
+    if (amount == 0)
+        return;
+    for (TPerson& person : Persons)
+        person.ChangeFavorability(leader, amount);
+}
+
+void TPeople::NudgeUndecided(const TDoubleKeyList& swings) {
+    const TGameEngine* engine = Engine();
+    std::vector<TLeader*> contenders;
+    for (TPerson& person : Persons) {
+        if (!person.IsUndecided(engine))
+            continue;
+        contenders.clear();
+        person.CollectCloseLeaders(contenders);
+        TDoubleKeyList weights;
+        for (TLeader* contender : contenders) {
+            const int index = swings.IndexOfData(contender);
+            if (index != -1)
+                weights.Add(swings.KeyAt(index), contender);
+        }
+        if (weights.Count() == 0)
+            continue;
+        const int pick = WeightedRandomDoubleIndex(weights);
+        if (Chance(weights.KeyAt(pick) * 10.0))
+            person.AddOpinion(static_cast<const TLeader*>(weights.DataAt(pick)), TPerson::LeanMargin);
+    }
+}
+
+void TPeople::AddVoterLeaderValue(const TLeader* keyLeader, double amount, const TLeader* leader,
+                                  bool doubled) {
+    for (TPerson& person : Persons)
+        person.AddSupportersOpinion(keyLeader, amount, leader, doubled);
+}
+
+void TPeople::TransferSupportOnExit(const TLeader* leader) {
+    if (!Unit || !Unit->Kind.IsUniversal())
+        return;
+    for (int i = 0; i < Unit->GetFundamentalCount(); ++i)
+        Unit->GetFundamental(i)->People.TransferSupport(leader);
+}
+
+void TPeople::TransferSupport(const TLeader* leader) {
+    if (!Unit || !leader)
+        return;
+    const TElection* election = Unit->FindElection(leader->Party);
+    // A unit without the party's contest has nobody choosing within the party.
     if (!election)
-        return nullptr;
-    for (const auto& data : Elections)
-        if (data->Election && data->Election->Party == election->Party)
-            return data.get();
-    return nullptr;
+        return;
+    for (TPerson& person : Persons) {
+        if (!person.TakesPart(election, nullptr, nullptr))
+            continue;
+        if (person.GetPreferred(leader->Party, 1, nullptr, nullptr) != leader)
+            continue;
+        const double favorability = person.GetFavorability(leader);
+        // The party's only candidate leaving leaves nobody to hand the support to.
+        if (const TLeader* second = person.GetPreferred(leader->Party, 2, nullptr, nullptr))
+            person.SetFavorability(second, favorability);
+    }
 }
 
-std::int64_t TPeople::GetVoteCount(const TElection* election, const TLeader* leader, int voteType) const {
-    const TElectionData* data = FindElectionData(election);
-    return data ? data->GetVoteCount(leader, voteType) : 0;
+// ---- Saved block ----
+
+namespace {
+QString LeaderId(const TLeader* leader) {
+    return leader ? leader->Id : QString();
+}
+
+TLeader* ReadPlayerCandidate(TSaveReader& reader, const TGameEngine& engine) {
+    return ReadReference(reader, QStringLiteral("candidate"), [&](const QString& id) -> TLeader* {
+        const TPlayer* player = engine.Players.FindPlayerByLeaderName(id);
+        return player ? player->Leader : nullptr;
+    });
+}
+} // namespace
+
+void TPeople::TElectionData::Save(TSaveWriter& writer) const {
+    const TParty* party = PartyOfElection(Election);
+    WriteLine(writer, party ? party->Id : QString());
+    WriteCount(writer, static_cast<qsizetype>(Votes.size()));
+    for (const TLeaderVotes& votes : Votes) {
+        WriteLine(writer, LeaderId(votes.Leader));
+        WriteLine(writer, static_cast<long long>(votes.Committed));
+        WriteLine(writer, static_cast<long long>(votes.Leaning));
+        WriteLine(writer, static_cast<long long>(votes.Undecided));
+        WriteLine(writer, static_cast<long long>(votes.NotVoting));
+    }
+    WriteLine(writer, static_cast<long long>(Voters));
+    WriteCount(writer, static_cast<qsizetype>(Favorability.size()));
+    for (const TLeaderHistory& history : Favorability) {
+        WriteLine(writer, LeaderId(history.Leader));
+        WriteCount(writer, static_cast<qsizetype>(history.Points.size()));
+        for (const TFavorabilityPoint& point : history.Points) {
+            WriteLine(writer, point.Value);
+            WriteLine(writer, static_cast<long long>(point.Voters));
+            WriteDayLine(writer, point.Date);
+        }
+    }
+    WriteCount(writer, static_cast<qsizetype>(Histograms.size()));
+    for (const TLeaderHistogram& histogram : Histograms) {
+        WriteLine(writer, LeaderId(histogram.Leader));
+        for (double share : histogram.Shares)
+            WriteLine(writer, share);
+        for (std::int64_t count : histogram.Counts)
+            WriteLine(writer, static_cast<long long>(count));
+    }
+}
+
+void TPeople::TElectionData::Load(TSaveReader& reader, const TPU& unit, const TGameEngine& engine) {
+    const QString partyId = reader.ReadText();
+    const TParty* party = nullptr;
+    if (!partyId.isEmpty()) {
+        party = engine.Parties.FindPartyById(partyId);
+        if (!party)
+            FailUnknownId(reader, QStringLiteral("party"), partyId);
+    }
+    Election = unit.FindElection(party);
+    if (!Election)
+        reader.Fail(
+            QStringLiteral("the unit \"%1\" has no election for the party \"%2\"").arg(unit.Name, partyId));
+    const int votes = ReadCount(reader, 5);
+    for (int i = 0; i < votes; ++i) {
+        Votes.emplace_back();
+        TLeaderVotes& entry = Votes.back();
+        entry.Leader = ReadPlayerCandidate(reader, engine);
+        entry.Committed = reader.ReadInt64();
+        entry.Leaning = reader.ReadInt64();
+        entry.Undecided = reader.ReadInt64();
+        entry.NotVoting = reader.ReadInt64();
+    }
+    Voters = reader.ReadInt64();
+    const int histories = ReadCount(reader, 2);
+    for (int i = 0; i < histories; ++i) {
+        Favorability.emplace_back();
+        TLeaderHistory& history = Favorability.back();
+        history.Leader = ReadPlayerCandidate(reader, engine);
+        const int points = ReadCount(reader, 3);
+        for (int p = 0; p < points; ++p) {
+            history.Points.emplace_back();
+            TFavorabilityPoint& point = history.Points.back();
+            point.Value = reader.ReadReal();
+            point.Voters = reader.ReadInt64();
+            point.Date = ReadDayLine(reader);
+        }
+    }
+    const int histograms = ReadCount(reader, 21);
+    for (int i = 0; i < histograms; ++i) {
+        Histograms.emplace_back();
+        TLeaderHistogram& histogram = Histograms.back();
+        histogram.Leader = ReadPlayerCandidate(reader, engine);
+        for (double& share : histogram.Shares)
+            share = reader.ReadReal();
+        for (std::int64_t& count : histogram.Counts)
+            count = reader.ReadInt64();
+    }
+}
+
+void TPeople::Save(TSaveWriter& writer) const {
+    WriteLine(writer, static_cast<long long>(Population));
+    WriteLine(writer, static_cast<long long>(EligibleVoters));
+    WriteCount(writer, static_cast<qsizetype>(Persons.size()));
+    for (const TPerson& person : Persons)
+        person.Save(writer);
+    WriteCount(writer, static_cast<qsizetype>(Elections.size()));
+    for (const TElectionData& record : Records())
+        record.Save(writer);
+}
+
+void TPeople::Load(TSaveReader& reader, TPU* unit, const TGameEngine& engine) {
+    Unit = unit;
+    Population = reader.ReadInt64();
+    EligibleVoters = reader.ReadInt64();
+    // A group takes at least six lines, a record five.
+    const int persons = ReadCount(reader, 6);
+    Persons.reserve(Persons.size() + static_cast<std::size_t>(persons));
+    for (int i = 0; i < persons; ++i) {
+        Persons.emplace_back();
+        Persons.back().Load(reader, *unit, engine);
+    }
+    const int records = ReadCount(reader, 5);
+    for (int i = 0; i < records; ++i) {
+        Elections.push_back(std::make_unique<TElectionData>());
+        Elections.back()->Load(reader, *unit, engine);
+    }
 }

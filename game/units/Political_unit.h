@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <vector>
 
+class QIODevice;
 class TCampaignRegional;
 class TGameEngine;
 class TLeader;
@@ -68,6 +69,21 @@ public:
         TSeats* FindRaceSeats(const TPlayer* player, const TPlayer* opponent) const;
     };
 
+    // Campaign effects on the voters, carried down the tree to every unit where votes are cast.
+    struct TPeopleP {
+        TPU* const Owner;
+
+        // Every voter group at or below the unit takes its share of the change; nothing for 0.
+        void ChangeFavorability(const TLeader* leader, double amount);
+        // The supporters of the supported candidate warm to the leader, at or below the unit.
+        void AddVoterLeaderValue(const TLeader* leader, double amount, const TLeader* supported,
+                                 bool doubled);
+        // Each active candidate's momentum in each unit at or below moves its voters, scaled by factor.
+        void ApplyMomentum(double factor);
+        // One list of momentum amounts (key: amount; item: the candidate) on this unit where votes are cast.
+        void ApplyMomentumList(const TDoubleKeyList& list);
+    };
+
     TGameEngine* const Engine;
     TPU* const Parent;
     TKind Kind{0, this};
@@ -81,8 +97,9 @@ public:
     // Where the unit's picture stands in the main window's region pictures: set for the universal unit and
     // its direct children when the pictures are loaded, -1 until then and for every other unit.
     int PictureIndex = -1;
-    // The unit's simulated electorate.
-    TPeople People;
+    // The unit's simulated electorate, built at game creation or read from a saved game.
+    TPeople People{this};
+    TPeopleP PeopleP{this};
 
     // ---- The tree ----
     int GetChildCount() const { return static_cast<int>(children.size()); }
@@ -137,6 +154,13 @@ public:
     void Save(TSaveWriter& writer) const;
     // Into a new unit, building its subtree; parties resolve the elections' and issues' references.
     void Load(TSaveReader& reader, const TParties& parties);
+
+    // ---- Electorates ----
+    // On the universal unit, for the whole tree, children before parents: every electorate's block. When a
+    // file is given, what the writer holds is written to it after each unit and the writer emptied, so that
+    // the groups of the whole tree are never held in memory at once; false when a write failed.
+    bool SaveElectorates(TSaveWriter& writer, QIODevice* file = nullptr) const;
+    void LoadElectorates(TSaveReader& reader);
 
     // ---- Ballot lines ----
     // The general election's line for the party id; null when the unit has no general election or line.
