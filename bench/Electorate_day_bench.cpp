@@ -103,7 +103,6 @@ public:
     static TElection* AddGeneralElection(TPU& unit) {
         return unit.AddElection(std::make_unique<TElection>(&unit));
     }
-
 };
 
 // One nation per group count, made once: 20,000 groups in each of 340 ridings take a while to build.

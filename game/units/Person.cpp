@@ -14,16 +14,6 @@
 
 #include <cmath>
 
-int CountActiveCandidates(const TParty* party) {
-    if (!party)
-        return 0;
-    int count = 0;
-    for (int i = 0; i < party->GetCandidateCount(); ++i)
-        if (IsInRace(party->GetCandidate(i)))
-            ++count;
-    return count;
-}
-
 double PlatformDistance(const TPlatform* a, const TPlatform* b, const TGameEngine* engine) {
     if (!a || !b || !engine)
         return 0;
@@ -350,7 +340,8 @@ int TPerson::ClassifyFrom(const TChoice& choice, int top, const TBallot* ballot,
     const double a = GetFavorabilityAt(top);
     if (a < LeanThreshold)
         return VoteType::NotVoting;
-    if (CountActiveCandidates(entries[static_cast<std::size_t>(top)].Item.Leader->Party) == 1)
+    const TParty* own = entries[static_cast<std::size_t>(top)].Item.Leader->Party;
+    if (own && own->CountActiveCandidates() == 1)
         return a >= CommitThreshold ? VoteType::Committed : VoteType::Leaning;
     return ClassifyLead(a, GetFavorabilityAt(PreferredIndex(party, 2, ballot, ballotParty)));
 }

@@ -35,8 +35,6 @@ constexpr int NotVoting = 3;
 
 // A candidate whose player has not left the race (with the vote shares).
 bool IsInRace(const TLeader* candidate);
-// The party's candidates still in the race.
-int CountActiveCandidates(const TParty* party);
 
 class TPerson {
 public:

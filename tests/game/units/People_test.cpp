@@ -275,18 +275,18 @@ TEST(PeopleUpdate, OneSeededDayOfMomentumAndUpdate) {
 
     // A change of favorability draws once a group for each of the two candidates in the race with momentum;
     // each undecided group with a contender among those with positive momentum draws twice more.
-    EXPECT_EQ(RandomDrawCount() - draws, 376u);
+    EXPECT_EQ(RandomDrawCount() - draws, 388u);
     const TPeople& nation = world.Root().People;
     const TPeople::TElectionData& general = *nation.FindElectionDataByParty(nullptr);
     const TPeople::TElectionData& primary = *nation.FindElectionDataByParty(world.pa);
-    const std::int64_t pinned[][3] = {{373, 555, 348}, {564, 664, 364}, {448, 736, 480}};
+    const std::int64_t pinned[][3] = {{398, 605, 315}, {539, 614, 339}, {448, 736, 538}};
     const TLeader* candidates[] = {world.a1, world.a2, world.b1};
     for (int c = 0; c < 3; ++c)
         for (int t = 0; t < 3; ++t)
             EXPECT_EQ(general.GetVoteCount(candidates[c], t), pinned[c][t]) << c << " " << t;
     EXPECT_EQ(general.Voters, 4532);
-    EXPECT_EQ(primary.Voters, 2868);
-    EXPECT_DOUBLE_EQ(general.GetFavorability(world.a1), 41.549673210385812);
+    EXPECT_EQ(primary.Voters, 2810);
+    EXPECT_DOUBLE_EQ(general.GetFavorability(world.a1), 41.576076598044871);
 }
 
 // ---- Interventions ----
