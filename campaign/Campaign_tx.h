@@ -1898,6 +1898,58 @@ public:
     // unit.
     TEditResult DeletePoliticalUnit(tinyxml2::XMLElement* unit);
 
+    // ---- Issues across files: ids, new and deleted issues, order and pictures ---------------------------
+    // An issue is named by its id in the platforms of parties and leaders, the units' issue centres, the
+    // endorsers' issues and the outcomes of scripted events (the places Id_references.h lists). The edits
+    // that reach those places run through RunEdit: a refusal or a failure changes nothing and gives the
+    // reason. Issue ids are one id space where ids differ only when they differ ignoring letter case; "-1"
+    // is no issue id, as the files use it for "no issue".
+
+    // Gives the issue the new id and every reference to its old id the new one (exact text; other texts
+    // stay). Refused for an issue that is not one of this store's issues or has no id, and for a new id
+    // that is unusable (IsUsableId), "-1" or another issue's.
+    TEditResult ChangeIssueId(tinyxml2::XMLElement* issue, const QString& newId);
+    // Appends a copy of the issue under the new id, and copies, each at the end of its list, every platform
+    // entry of every party and leader for the source issue, and the universal unit's issue
+    // centre for it; the other units' issue centres and every other file are left alone. Copies keep every
+    // attribute but the id and everything under the source. The result's element is the new issue.
+    // Refused as ChangeIssueId refuses the new id, and for a source that is not one of this store's issues.
+    TEditResult AddIssue(tinyxml2::XMLElement* issue, const QString& newId);
+    // Removes the first issue with the id and, unless another issue keeps that id, every entry for it: the
+    // platform entries of parties and leaders, the issue centres of every unit and the endorsers' entries.
+    // A scripted event's outcome that affected it is pointed at the fallback issue (FallbackIssueId, the
+    // one the game uses when an outcome's issue is missing): its issue_position effects and its target
+    // centre take the fallback's value word; each such outcome is named in the notes. Refused for an empty
+    // id, for the fallback issue itself, and for any issue while the campaign has no fallback issue.
+    TEditResult DeleteIssue(const QString& issueId);
+
+    // Move a leader among its party's leaders, a party among the parties or an issue among the issues, one
+    // place down or up (ShiftElementDown, ShiftElementUp): the element itself moves within its own parent,
+    // with everything it holds, and is the result. An element that is not a leader, party or issue of this
+    // store stays where it is.
+    tinyxml2::XMLElement* ShiftLeaderDown(tinyxml2::XMLElement* leader);
+    tinyxml2::XMLElement* ShiftLeaderUp(tinyxml2::XMLElement* leader);
+    tinyxml2::XMLElement* ShiftPartyDown(tinyxml2::XMLElement* party);
+    tinyxml2::XMLElement* ShiftPartyUp(tinyxml2::XMLElement* party);
+    tinyxml2::XMLElement* ShiftIssueDown(tinyxml2::XMLElement* issue);
+    tinyxml2::XMLElement* ShiftIssueUp(tinyxml2::XMLElement* issue);
+    // The file name of the issue's picture in the campaign's issue_images folder, making "picture" when it
+    // is missing; the empty text clears it. A name that could lead out of the folder is refused (false,
+    // nothing written), as for the other pictures.
+    static bool SetIssuePicture(tinyxml2::XMLElement* issue, const QString& fileName);
+
+    // ---- The campaign year -------------------------------------------------------------------------------
+    // Moves every date of the campaign that lies in the old year to the new year, month and day kept; a day
+    // the month lacks in the new year (February 29) becomes the month's last day. Dates of other years keep
+    // their exact text, so a campaign spanning several years moves one year per call. Every date the
+    // campaign holds is read first: the season's start and end dates, debates, the election events of
+    // every unit, conventions, leaders' dated start actions and funds, scripted events, endorsers (an
+    // endorser's "-1" is no date), dated shift sets, polls and the two-round election date. When any of
+    // them names no calendar day, or a year lies outside 1 to 9999, nothing is changed and the reason names
+    // each bad date by file, line and place. Rewritten text dates take the form mm/dd/yyyy; dates kept in
+    // year, month and day attributes are written as plain numbers.
+    TEditResult ChangeYear(int oldYear, int newYear);
+
 private:
     struct TEditBackups;
     void CheckParty(const tinyxml2::XMLElement* party) const;
@@ -1915,6 +1967,10 @@ private:
     QStringList RemovePersonReferences(int target, tinyxml2::XMLElement* party, const QString& id);
     static void RemoveRunningMateEntries(tinyxml2::XMLElement* party, const QString& id);
     static void ForgetTemplateStanding(tinyxml2::XMLElement* leader);
+    void CheckIssue(const tinyxml2::XMLElement* issue) const;
+    void CheckNewIssueId(const tinyxml2::XMLElement* issue, const QString& newId) const;
+    tinyxml2::XMLElement* OwnParent(tinyxml2::XMLElement* record, TCampaignFile file) const;
+    tinyxml2::XMLElement* OwnLeaders(tinyxml2::XMLElement* leader) const;
 
     std::array<std::unique_ptr<tinyxml2::XMLDocument>, CampaignFileCount> documents;
     std::array<bool, CampaignFileCount> failedToLoad{};

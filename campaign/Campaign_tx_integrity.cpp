@@ -85,32 +85,6 @@ QString TargetWord(TTarget target) {
     return {};
 }
 
-int PlaceAmongNamesakes(const XMLElement* element, bool& alone) {
-    int place = 1;
-    for (const XMLElement* before = element->PreviousSiblingElement(element->Name()); before;
-         before = before->PreviousSiblingElement(element->Name()))
-        ++place;
-    alone = place == 1 && !element->NextSiblingElement(element->Name());
-    return place;
-}
-
-QString ElementPath(const XMLElement* element) {
-    QStringList steps;
-    for (const XMLElement* at = element; at; at = ParentElement(at)) {
-        QString step = QString::fromUtf8(at->Name());
-        if (const char* id = at->Attribute("id")) {
-            step += QStringLiteral("[id=%1]").arg(QString::fromUtf8(id));
-        } else if (ParentElement(at)) {
-            bool alone = false;
-            const int place = PlaceAmongNamesakes(at, alone);
-            if (!alone)
-                step += QStringLiteral("[%1]").arg(place);
-        }
-        steps.prepend(step);
-    }
-    return steps.join(QStringLiteral(" > "));
-}
-
 QString Where(TCampaignFile file, int line) {
     return line > 0 ? QStringLiteral("%1, line %2").arg(CampaignFileName(file)).arg(line)
                     : CampaignFileName(file);
@@ -210,7 +184,7 @@ private:
         TIntegrityProblem problem;
         problem.kind = kind;
         problem.file = file;
-        problem.path = ElementPath(element);
+        problem.path = IdReferences::ElementPath(element);
         problem.line = element->GetLineNum();
         problem.what = what;
         problem.id = id;

@@ -127,6 +127,15 @@ void Collect(XMLElement* parent, const std::vector<std::string>& steps, size_t s
     }
 }
 
+int PlaceAmongNamesakes(const XMLElement* element, bool& alone) {
+    int place = 1;
+    for (const XMLElement* before = element->PreviousSiblingElement(element->Name()); before;
+         before = before->PreviousSiblingElement(element->Name()))
+        ++place;
+    alone = place == 1 && !element->NextSiblingElement(element->Name());
+    return place;
+}
+
 std::vector<TReference> MakeAll() {
     std::vector<TReference> all(std::begin(FixedReferences), std::end(FixedReferences));
     for (const char* level : UnitLevels)
@@ -165,6 +174,23 @@ QString HoldingEventId(const XMLElement* element) {
         if (std::strcmp(at->Name(), "event") == 0)
             return StoreXml::AttributeText(at, "id");
     return {};
+}
+
+QString ElementPath(const XMLElement* element) {
+    QStringList steps;
+    for (const XMLElement* at = element; at; at = StoreXml::ParentElement(at)) {
+        QString step = QString::fromUtf8(at->Name());
+        if (const char* id = at->Attribute("id")) {
+            step += QStringLiteral("[id=%1]").arg(QString::fromUtf8(id));
+        } else if (StoreXml::ParentElement(at)) {
+            bool alone = false;
+            const int place = PlaceAmongNamesakes(at, alone);
+            if (!alone)
+                step += QStringLiteral("[%1]").arg(place);
+        }
+        steps.prepend(step);
+    }
+    return steps.join(QStringLiteral(" > "));
 }
 
 bool IsNone(const QString& id) {

@@ -36,6 +36,11 @@ const tinyxml2::XMLElement* HoldingParty(const tinyxml2::XMLElement* element);
 // The id of the event that holds the element (a condition or an effect of events.xml); empty for none.
 QString HoldingEventId(const tinyxml2::XMLElement* element);
 
+// From the root, parent first: "events > scripted_events > event[id=TAX_LEAK] > conditions > condition[1] >
+// leader". An element with an id shows it; one of several siblings of its name shows its place among them,
+// counted from 1.
+QString ElementPath(const tinyxml2::XMLElement* element);
+
 // Whether an optional reference's value means none.
 bool IsNone(const QString& id);
 

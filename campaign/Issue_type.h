@@ -8,6 +8,11 @@
 inline constexpr int IssueKindAttribute = 0;
 inline constexpr int IssueKindPosition = 1;
 
+// The issue a scripted event's outcome stands for when the issue it names is not in the game, and the value
+// word its issue_position effects and target centre take when an edit points them at it.
+inline constexpr char FallbackIssueId[] = "leadership";
+inline constexpr char FallbackIssueValueWord[] = "very strong";
+
 // "ATTRIBUTE" in any letter case marks an attribute issue; any other text, blanks around the word and the
 // empty text included, a position issue.
 int ParseIssueType(const QString& typeText);
