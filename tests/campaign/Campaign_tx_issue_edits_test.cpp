@@ -1,6 +1,7 @@
 // Issues across the campaign and the campaign year: renames, new and deleted issues and year changes reach
 // every file that holds what they change and leave nothing dangling; refusals and bad dates change nothing.
 
+#include "Campaign_edit_checks.h"
 #include "Campaign_fixture.h"
 #include "Campaign_tx.h"
 #include "Scripted_messages.h"
@@ -12,46 +13,15 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-XMLElement* Append(XMLElement* parent, const char* xml) {
-    tinyxml2::XMLDocument fragment;
-    EXPECT_EQ(fragment.Parse(xml), tinyxml2::XML_SUCCESS) << xml;
-    return parent->InsertEndChild(fragment.RootElement()->DeepClone(parent->GetDocument()))->ToElement();
-}
-
-XMLElement* Path(XMLElement* element, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        element = element ? element->FirstChildElement(name) : nullptr;
-    return element;
-}
-
-QStringList Printed(const TCampaignTx& store) {
-    QStringList printed;
-    for (const TCampaignFile file : CampaignFiles)
-        printed.append(store.Document(file) ? PrintedXml(store.Document(file)) : QString());
-    return printed;
-}
-
-// How often the text stands as a whole attribute value anywhere in the campaign.
-int Mentions(const TCampaignTx& store, const QString& id) {
-    return Printed(store).join(QString()).count(QLatin1Char('"') + id + QLatin1Char('"'));
-}
-
 // Dates of the year: mm/dd/yyyy texts and year attributes.
 int DatesOfYear(const TCampaignTx& store, int year) {
-    const QString all = Printed(store).join(QString());
+    const QString all = PrintedDocuments(store).join(QString());
     return all.count(QStringLiteral("/%1<").arg(year)) + all.count(QStringLiteral("year=\"%1\"").arg(year));
-}
-
-QStringList Problems(const TCampaignTx& store) {
-    QStringList texts;
-    for (const TIntegrityProblem& problem : store.CheckCampaignIntegrity())
-        texts.append(problem.Text());
-    return texts;
 }
 
 QStringList PlatformIds(XMLElement* owner) {
     QStringList ids;
-    for (XMLElement* entry = Path(owner, {"platform", "issue"}); entry;
+    for (XMLElement* entry = ChildPath(owner, {"platform", "issue"}); entry;
          entry = entry->NextSiblingElement("issue"))
         ids.append(QString::fromUtf8(entry->Attribute("id")));
     return ids;
@@ -59,7 +29,7 @@ QStringList PlatformIds(XMLElement* owner) {
 
 QStringList ChildIds(XMLElement* parent, const char* name) {
     QStringList ids;
-    for (XMLElement* child = Path(parent, {name}); child; child = child->NextSiblingElement(name))
+    for (XMLElement* child = ChildPath(parent, {name}); child; child = child->NextSiblingElement(name))
         ids.append(QString::fromUtf8(child->Attribute("id")));
     return ids;
 }
@@ -69,15 +39,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(store.LoadFolder(copy.Folder()));
         // The issue outcomes fall back to, as every real campaign has it, and one more endorser entry.
-        Append(store.Root(TCampaignFile::Issues),
-               "<issue id='leadership'><name>Leadership</name><type>ATTRIBUTE</type>"
-               "<scandals_apply>0</scandals_apply><picture>leadership.png</picture></issue>");
-        Append(Path(store.GetUniversalPoliticalUnit(), {"issue_centers"}),
-               "<issue id='leadership'><initial_primaries_profile>Low</initial_primaries_profile>"
-               "<initial_generalelection_profile>Low</initial_generalelection_profile></issue>");
-        Append(Path(store.FindEndorser("BACKER"), {"issues"}),
-               "<issue id='TAX'><favored_position>Right</favored_position></issue>");
-        ASSERT_TRUE(Problems(store).isEmpty()) << Problems(store).join("\n").toStdString();
+        AppendXml(store.Root(TCampaignFile::Issues),
+                  "<issue id='leadership'><name>Leadership</name><type>ATTRIBUTE</type>"
+                  "<scandals_apply>0</scandals_apply><picture>leadership.png</picture></issue>");
+        AppendXml(ChildPath(store.GetUniversalPoliticalUnit(), {"issue_centers"}),
+                  "<issue id='leadership'><initial_primaries_profile>Low</initial_primaries_profile>"
+                  "<initial_generalelection_profile>Low</initial_generalelection_profile></issue>");
+        AppendXml(ChildPath(store.FindEndorser("BACKER"), {"issues"}),
+                  "<issue id='TAX'><favored_position>Right</favored_position></issue>");
+        ASSERT_TRUE(ProblemTexts(store).isEmpty())
+            << QStringList(ProblemTexts(store).values()).join("\n").toStdString();
     }
 
     // A second store holding what this one holds, for an edit of its own.
@@ -109,8 +80,8 @@ const TEdit Edits[] = {
     {"rename an issue named in every file that names issues",
      [](TCampaignTx& s) { return s.ChangeIssueId(s.FindIssue("FJORDS"), "COAST"); }, IssueFiles,
      [](TCampaignTx& before, TCampaignTx& after, const TEditResult&) {
-         EXPECT_EQ(Mentions(after, "FJORDS"), 0);
-         EXPECT_EQ(Mentions(after, "COAST"), Mentions(before, "FJORDS"));
+         EXPECT_EQ(IdMentions(after, "FJORDS"), 0);
+         EXPECT_EQ(IdMentions(after, "COAST"), IdMentions(before, "FJORDS"));
          EXPECT_EQ(TCampaignTx::GetIssueName(after.FindIssue("COAST")), "Fjord Protection");
      }},
     {"add an issue as a copy of another",
@@ -128,28 +99,28 @@ const TEdit Edits[] = {
              TCampaignTx::GetLeaderPlatformPosition(TCampaignTx::FindLeader(soc, "SOC_DUMONT"), "TAX_2"),
              "Center-Left");
          // 3 party and 4 leader platforms, the universal unit's centre and the issue itself.
-         EXPECT_EQ(Mentions(after, "TAX_2"), 9);
-         EXPECT_EQ(ChildIds(Path(after.GetUniversalPoliticalUnit(), {"issue_centers"}), "issue"),
+         EXPECT_EQ(IdMentions(after, "TAX_2"), 9);
+         EXPECT_EQ(ChildIds(ChildPath(after.GetUniversalPoliticalUnit(), {"issue_centers"}), "issue"),
                    QStringList({"TAX", "FJORDS", "INTEGRITY", "leadership", "TAX_2"}));
-         EXPECT_EQ(ChildIds(Path(after.FindPoliticalUnit("NORD_HAVN"), {"issue_centers"}), "issue"),
+         EXPECT_EQ(ChildIds(ChildPath(after.FindPoliticalUnit("NORD_HAVN"), {"issue_centers"}), "issue"),
                    QStringList({"TAX", "FJORDS"}))
              << "the units below inherit the universal unit's centre";
      }},
     {"delete an issue that outcomes and an endorser name",
      [](TCampaignTx& s) { return s.DeleteIssue("FJORDS"); }, IssueFiles,
      [](TCampaignTx&, TCampaignTx& after, const TEditResult& result) {
-         EXPECT_EQ(Mentions(after, "FJORDS"), 0);
+         EXPECT_EQ(IdMentions(after, "FJORDS"), 0);
          EXPECT_EQ(after.FindIssue("FJORDS"), nullptr);
-         EXPECT_EQ(ChildIds(Path(after.FindEndorser("FISHERS"), {"issues"}), "issue"), QStringList())
+         EXPECT_EQ(ChildIds(ChildPath(after.FindEndorser("FISHERS"), {"issues"}), "issue"), QStringList())
              << "the entry goes, no \"-1\" entry is left";
-         EXPECT_EQ(CompactXml(Path(after.FindEndorser("FISHERS"), {"issues"})),
+         EXPECT_EQ(CompactXml(ChildPath(after.FindEndorser("FISHERS"), {"issues"})),
                    "<issues><only_pos value=\"false\"/></issues>");
-         XMLElement* spill = Path(after.Root(TCampaignFile::Events), {"scripted_events", "event"})
+         XMLElement* spill = ChildPath(after.Root(TCampaignFile::Events), {"scripted_events", "event"})
                                  ->NextSiblingElement("event");
-         XMLElement* outcome = Path(spill, {"outcomes", "outcome"});
+         XMLElement* outcome = ChildPath(spill, {"outcomes", "outcome"});
          EXPECT_EQ(TCampaignTx::GetOutcomeIssueAffected(outcome), "leadership");
          EXPECT_EQ(TCampaignTx::GetOutcomeTargetIssueCenter(outcome), "very strong");
-         EXPECT_EQ(CompactXml(Path(outcome, {"effects"})),
+         EXPECT_EQ(CompactXml(ChildPath(outcome, {"effects"})),
                    "<effects><issue_position id=\"very strong\"><momentum>1</momentum></issue_position>"
                    "<party id=\"CON\"><momentum>-1</momentum></party></effects>");
          ASSERT_EQ(result.notes.size(), 3);
@@ -183,27 +154,23 @@ TEST_F(IssueEdits, EditsReachEveryFileThatHoldsWhatTheyChangeAndLeaveNothingDang
         SCOPED_TRACE(edit.name);
         TCampaignTx edited;
         Load(edited);
-        const QStringList before = Printed(edited);
+        const QStringList before = PrintedDocuments(edited);
 
         const TEditResult result = edit.run(edited);
         ASSERT_TRUE(result) << result.reason.toStdString();
 
-        const QStringList after = Printed(edited);
-        for (const TCampaignFile file : CampaignFiles) {
-            SCOPED_TRACE(CampaignFileName(file).toStdString());
-            EXPECT_EQ(after[static_cast<int>(file)] != before[static_cast<int>(file)],
-                      edit.changed.contains(file));
-        }
-        EXPECT_TRUE(Problems(edited).isEmpty()) << Problems(edited).join("\n").toStdString();
+        ExpectChangedFiles(before, PrintedDocuments(edited), edit.changed);
+        EXPECT_TRUE(ProblemTexts(edited).isEmpty())
+            << QStringList(ProblemTexts(edited).values()).join("\n").toStdString();
         edit.check(store, edited, result);
     }
 }
 
 TEST_F(IssueEdits, RefusedIssueEditsChangeNothing) {
     XMLElement* tax = store.FindIssue("TAX");
-    XMLElement* noId = Append(store.Root(TCampaignFile::Issues), "<issue><name>_</name></issue>");
-    XMLElement* notAnIssue = Path(store.FindParty("SOC"), {"platform", "issue"});
-    const QStringList before = Printed(store);
+    XMLElement* noId = AppendXml(store.Root(TCampaignFile::Issues), "<issue><name>_</name></issue>");
+    XMLElement* notAnIssue = ChildPath(store.FindParty("SOC"), {"platform", "issue"});
+    const QStringList before = PrintedDocuments(store);
     struct TRefusal {
         const char* name;
         std::function<TEditResult()> run;
@@ -225,28 +192,28 @@ TEST_F(IssueEdits, RefusedIssueEditsChangeNothing) {
         const TEditResult result = refusal.run();
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_EQ(Printed(store), before);
+        EXPECT_EQ(PrintedDocuments(store), before);
     }
     EXPECT_TRUE(store.ChangeIssueId(tax, "tax")) << "its own id in other letter case";
-    EXPECT_EQ(Mentions(store, "TAX"), 0);
+    EXPECT_EQ(IdMentions(store, "TAX"), 0);
 }
 
 TEST_F(IssueEdits, NoIssueIsDeletedWhileTheCampaignHasNoFallbackIssue) {
     ASSERT_TRUE(store.ChangeIssueId(store.FindIssue("leadership"), "Leadership"));
-    const QStringList before = Printed(store);
+    const QStringList before = PrintedDocuments(store);
     const TEditResult result = store.DeleteIssue("TAX");
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.reason.contains("no issue \"leadership\"")) << result.reason.toStdString();
-    EXPECT_EQ(Printed(store), before);
+    EXPECT_EQ(PrintedDocuments(store), before);
 }
 
 TEST_F(IssueEdits, AnIdTwoIssuesShareKeepsItsReferencesUntilTheLastGoes) {
     TCampaignTx::SetAttributeString(store.FindIssue("INTEGRITY"), "id", "TAX");
-    const int mentions = Mentions(store, "TAX");
+    const int mentions = IdMentions(store, "TAX");
     ASSERT_TRUE(store.DeleteIssue("TAX"));
-    EXPECT_EQ(Mentions(store, "TAX"), mentions - 1) << "only the first issue went";
+    EXPECT_EQ(IdMentions(store, "TAX"), mentions - 1) << "only the first issue went";
     ASSERT_TRUE(store.ChangeIssueId(store.FindIssue("TAX"), "INTEGRITY"));
-    EXPECT_EQ(Mentions(store, "TAX"), 0) << "the last issue of the id takes its references along";
+    EXPECT_EQ(IdMentions(store, "TAX"), 0) << "the last issue of the id takes its references along";
 }
 
 TEST_F(IssueEdits, MovesKeepTheElementWithinItsOwnParent) {
@@ -264,11 +231,11 @@ TEST_F(IssueEdits, MovesKeepTheElementWithinItsOwnParent) {
     EXPECT_EQ(ChildIds(parties, "party"), QStringList({"CON", "SOC", "GRN"}));
 
     // A leader id that an earlier party's leader shares: the move stays in the leader's own party.
-    XMLElement* grnLeaders = Path(store.FindParty("GRN"), {"leaders"});
-    XMLElement* twin = Append(grnLeaders, "<leader id='SOC_HALVORSEN'><title>Dr.</title></leader>");
+    XMLElement* grnLeaders = ChildPath(store.FindParty("GRN"), {"leaders"});
+    XMLElement* twin = AppendXml(grnLeaders, "<leader id='SOC_HALVORSEN'><title>Dr.</title></leader>");
     EXPECT_EQ(store.ShiftLeaderUp(twin), twin);
     EXPECT_EQ(ChildIds(grnLeaders, "leader"), QStringList({"SOC_HALVORSEN", "GRN_OKAFOR"}));
-    EXPECT_EQ(ChildIds(Path(store.FindParty("SOC"), {"leaders"}), "leader"),
+    EXPECT_EQ(ChildIds(ChildPath(store.FindParty("SOC"), {"leaders"}), "leader"),
               QStringList({"SOC_HALVORSEN", "SOC_DUMONT"}));
     store.ShiftLeaderDown(twin);
     EXPECT_EQ(ChildIds(grnLeaders, "leader"), QStringList({"GRN_OKAFOR", "SOC_HALVORSEN"}));
@@ -279,13 +246,13 @@ TEST_F(IssueEdits, MovesKeepTheElementWithinItsOwnParent) {
     store.ShiftIssueDown(store.FindIssue("TAX"));
     EXPECT_EQ(ChildIds(issues, "issue"), QStringList({"FJORDS", "INTEGRITY", "TAX", "leadership"}));
 
-    const QStringList before = Printed(store);
-    XMLElement* entry = Path(store.FindParty("SOC"), {"platform", "issue"});
+    const QStringList before = PrintedDocuments(store);
+    XMLElement* entry = ChildPath(store.FindParty("SOC"), {"platform", "issue"});
     EXPECT_EQ(store.ShiftIssueDown(entry), entry);
     EXPECT_EQ(store.ShiftPartyUp(store.FindIssue("TAX")), store.FindIssue("TAX"));
     EXPECT_EQ(store.ShiftLeaderUp(con), con);
     EXPECT_EQ(store.ShiftLeaderDown(nullptr), nullptr);
-    EXPECT_EQ(Printed(store), before) << "what is not a record of its kind stays";
+    EXPECT_EQ(PrintedDocuments(store), before) << "what is not a record of its kind stays";
 }
 
 TEST_F(IssueEdits, AnIssuePictureIsItsFileNameInTheIssueImagesFolder) {
@@ -296,7 +263,7 @@ TEST_F(IssueEdits, AnIssuePictureIsItsFileNameInTheIssueImagesFolder) {
     EXPECT_FALSE(TCampaignTx::SetIssuePicture(tax, "../two.png"));
     EXPECT_FALSE(TCampaignTx::SetIssuePicture(tax, "..\\two.png"));
     EXPECT_EQ(TCampaignTx::GetIssuePicture(tax), "two.png");
-    XMLElement* bare = Append(store.Root(TCampaignFile::Issues), "<issue id='BARE'><picture/></issue>");
+    XMLElement* bare = AppendXml(store.Root(TCampaignFile::Issues), "<issue id='BARE'><picture/></issue>");
     EXPECT_TRUE(TCampaignTx::SetIssuePicture(bare, "bare.png"));
     EXPECT_EQ(CompactXml(bare), "<issue id=\"BARE\"><picture>bare.png</picture></issue>");
     TCampaignTx::DeleteElement(bare->FirstChildElement("picture"));
@@ -310,30 +277,30 @@ protected:
     void SetUp() override {
         IssueEdits::SetUp();
         XMLElement* debate =
-            Path(store.Root(TCampaignFile::Scenario), {"debates", "general_election", "debate"});
+            ChildPath(store.Root(TCampaignFile::Scenario), {"debates", "general_election", "debate"});
         TCampaignTx::SetDebateDate(debate, "02/29/2024");
-        Append(debate->Parent()->ToElement(), "<debate><type>Leader</type><date>9/5/2019</date></debate>");
+        AppendXml(debate->Parent()->ToElement(), "<debate><type>Leader</type><date>9/5/2019</date></debate>");
         store.SetEndorserEndDate(store.FindEndorser("BACKER"), "2/29/2024");
         XMLElement* amount =
-            Path(TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_DUMONT"), {"funds", "amount"});
+            ChildPath(TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_DUMONT"), {"funds", "amount"});
         amount->SetAttribute("year", "2024");
         amount->SetAttribute("month", "02");
         amount->SetAttribute("day", "29");
-        TCampaignTx::SetEventEndDate(Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"}),
-                                     "9/5/2024");
+        TCampaignTx::SetEventEndDate(
+            ChildPath(store.Root(TCampaignFile::Events), {"scripted_events", "event"}), "9/5/2024");
     }
     XMLElement* Debate(int index) const {
         XMLElement* debate =
-            Path(store.Root(TCampaignFile::Scenario), {"debates", "general_election", "debate"});
+            ChildPath(store.Root(TCampaignFile::Scenario), {"debates", "general_election", "debate"});
         for (int i = 0; i < index; ++i)
             debate = debate->NextSiblingElement("debate");
         return debate;
     }
     XMLElement* Amount() const {
-        return Path(TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_DUMONT"), {"funds", "amount"});
+        return ChildPath(TCampaignTx::FindLeader(store.FindParty("SOC"), "SOC_DUMONT"), {"funds", "amount"});
     }
     XMLElement* FirstEvent() const {
-        return Path(store.Root(TCampaignFile::Events), {"scripted_events", "event"});
+        return ChildPath(store.Root(TCampaignFile::Events), {"scripted_events", "event"});
     }
 };
 
@@ -369,14 +336,16 @@ TEST_F(YearChange, ABadDateAnywhereStopsTheChangeWithNothingChanged) {
     const TBadDate bad[] = {
         {"a letter in an event's date",
          [](TCampaignTx& s) {
-             TCampaignTx::SetEventEndDate(Path(s.Root(TCampaignFile::Events), {"scripted_events", "event"}),
-                                          "04/1O/2021");
+             TCampaignTx::SetEventEndDate(
+                 ChildPath(s.Root(TCampaignFile::Events), {"scripted_events", "event"}), "04/1O/2021");
          },
          "events.xml, line 7, events > scripted_events > event[id=FERRY_STRIKE] > end_date: \"04/1O/2021\""},
         {"a poll on April 31",
          [](TCampaignTx& s) {
-             Path(s.Root(TCampaignFile::Percentages), {"polls", "poll", "date"})->SetAttribute("month", "4");
-             Path(s.Root(TCampaignFile::Percentages), {"polls", "poll", "date"})->SetAttribute("day", "31");
+             ChildPath(s.Root(TCampaignFile::Percentages), {"polls", "poll", "date"})
+                 ->SetAttribute("month", "4");
+             ChildPath(s.Root(TCampaignFile::Percentages), {"polls", "poll", "date"})
+                 ->SetAttribute("day", "31");
          },
          "percentages.xml, line 45, percentages > polls > poll > date: \"4/31/2021\""},
         {"an empty election event date of another year's unit",
@@ -390,24 +359,24 @@ TEST_F(YearChange, ABadDateAnywhereStopsTheChangeWithNothingChanged) {
     for (const TBadDate& date : bad) {
         SCOPED_TRACE(date.name);
         date.spoil(store);
-        const QStringList before = Printed(store);
+        const QStringList before = PrintedDocuments(store);
         const TEditResult result = store.ChangeYear(2021, 2022);
         EXPECT_FALSE(result);
         EXPECT_TRUE(result.reason.contains(date.place)) << result.reason.toStdString();
-        EXPECT_EQ(Printed(store), before);
+        EXPECT_EQ(PrintedDocuments(store), before);
     }
-    const QStringList before = Printed(store);
+    const QStringList before = PrintedDocuments(store);
     EXPECT_FALSE(store.ChangeYear(2021, 10000));
     EXPECT_FALSE(store.ChangeYear(0, 2021));
-    EXPECT_EQ(Printed(store), before);
+    EXPECT_EQ(PrintedDocuments(store), before);
 }
 
 TEST_F(YearChange, TheSameYearBringsItsDatesIntoTheNormalForm) {
     ASSERT_TRUE(store.ChangeYear(2019, 2019));
     EXPECT_EQ(TCampaignTx::GetDebateDate(Debate(1)), "09/05/2019");
-    const QStringList once = Printed(store);
+    const QStringList once = PrintedDocuments(store);
     ASSERT_TRUE(store.ChangeYear(2019, 2019));
-    EXPECT_EQ(Printed(store), once);
+    EXPECT_EQ(PrintedDocuments(store), once);
 }
 
 } // namespace
