@@ -1959,6 +1959,8 @@ private:
     void CopyLeaderDefaultShift(const QString& sourceId, const QString& newId);
     void KeepForEdit(TEditBackups& backups, std::initializer_list<TCampaignFile> files) const;
     void PutBack(TEditBackups& backups);
+    // Refuses an id IsUsableId rejects, saying why.
+    static void CheckUsableId(const QString& id);
     void CheckNewLeaderId(const tinyxml2::XMLElement* person, const QString& newId) const;
     void CheckPerson(const tinyxml2::XMLElement* person, const tinyxml2::XMLElement* party, const char* list,
                      const char* name) const;

@@ -65,11 +65,7 @@ void TCampaignTx::CheckIssue(const XMLElement* issue) const {
 }
 
 void TCampaignTx::CheckNewIssueId(const XMLElement* issue, const QString& newId) const {
-    if (!IsUsableId(newId))
-        throw EEditRefused(
-            QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
-                           "tabs or other control characters.")
-                .arg(newId));
+    CheckUsableId(newId);
     if (newId == QLatin1String("-1"))
         throw EEditRefused(QStringLiteral("\"-1\" cannot be an issue's id: the campaign files use it for no "
                                           "issue."));

@@ -80,12 +80,16 @@ QString TCampaignTx::MakeUniquePartyId(const QString& proposedId) const {
     return UniqueId(proposedId, taken);
 }
 
-void TCampaignTx::CheckNewLeaderId(const XMLElement* person, const QString& newId) const {
-    if (!IsUsableId(newId))
+void TCampaignTx::CheckUsableId(const QString& id) {
+    if (!IsUsableId(id))
         throw EEditRefused(
             QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
                            "tabs or other control characters.")
-                .arg(newId));
+                .arg(id));
+}
+
+void TCampaignTx::CheckNewLeaderId(const XMLElement* person, const QString& newId) const {
+    CheckUsableId(newId);
     for (const XMLElement* party = Child(Root(TCampaignFile::Parties), "party"); party;
          party = party->NextSiblingElement("party"))
         for (const char* list : {"leaders", "viceleaders"})
