@@ -128,11 +128,7 @@ void TCampaignTx::CheckParty(const XMLElement* party) const {
 }
 
 void TCampaignTx::CheckNewPartyId(const XMLElement* party, const QString& newId) const {
-    if (!IsUsableId(newId))
-        throw EEditRefused(
-            QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
-                           "tabs or other control characters.")
-                .arg(newId));
+    CheckUsableId(newId);
     for (const XMLElement* other = Child(Root(TCampaignFile::Parties), "party"); other;
          other = other->NextSiblingElement("party"))
         if (other != party && AttributeText(other, "id").compare(newId, Qt::CaseInsensitive) == 0)
