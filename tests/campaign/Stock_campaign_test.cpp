@@ -598,7 +598,6 @@ TEST_F(StockCampaignTest, PartyCopiesRenamesAndDeletionsKeepTheCampaignWhole) {
     EXPECT_EQ(store.GetPartyCount(), parties);
 }
 
-<<<<<<< HEAD
 // Every secondary unit copied with its units, the copy renamed and the unit deleted, then each fundamental
 // unit of the first secondary unit but its last deleted: every reference follows, so the integrity check
 // finds nothing.
@@ -629,7 +628,8 @@ TEST_F(StockCampaignTest, UnitCopiesRenamesAndDeletionsKeepTheCampaignWhole) {
     QStringList after;
     store.ListSecondaryPoliticalUnitIds(after);
     EXPECT_EQ(after.size(), regions.size());
-=======
+}
+
 // Every date of the campaign can be read, so the editor can move the campaign to another year whole.
 TEST_F(StockCampaignTest, MovesToAnotherYearWhole) {
     const auto count = [&](const QString& text) {
@@ -646,5 +646,4 @@ TEST_F(StockCampaignTest, MovesToAnotherYearWhole) {
     EXPECT_EQ(count("/2015<") + count("year=\"2015\""), 0);
     EXPECT_EQ(count("/2019<") + count("year=\"2019\""), dates);
     EXPECT_TRUE(store.CheckCampaignIntegrity().isEmpty());
->>>>>>> e544684 (Issues across the campaign: renames, copies and deletions through the reference table, moves within the element's own parent, issue pictures, and the year change checked whole before any date moves)
 }
