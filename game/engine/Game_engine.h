@@ -36,6 +36,7 @@
 
 // -- dealings --
 #include "Endorsers.h"
+#include "Events.h"
 
 // -- engine --
 #include "Notes.h"
@@ -178,6 +179,7 @@ public:
     };
     TOffers Offers{this};
     TEndorsers Endorsers{this};
+    TEvents Events{this};
 
     // ===== engine: calendar, scenario texts, settings, set-up =====
     struct TCalendar {

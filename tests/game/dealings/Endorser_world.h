@@ -16,10 +16,12 @@
 
 class TEndorserWorld : public TDealingsFixture {
 public:
-    TEndorserWorld() {
-        AddParty("SOC", {"SOC_A", "SOC_B"});
-        AddParty("CON", {"CON_A"});
-        AddParty("GRN", {"GRN_A"});
+    TEndorserWorld(std::initializer_list<const char*> soc = {"SOC_A", "SOC_B"},
+                   std::initializer_list<const char*> con = {"CON_A"},
+                   std::initializer_list<const char*> grn = {"GRN_A"}) {
+        AddParty("SOC", soc);
+        AddParty("CON", con);
+        AddParty("GRN", grn);
         MakePlayerRelations(engine);
         for (TLeader* leader : leaders) {
             leader->Nominee = true;
@@ -93,10 +95,14 @@ private:
             issue->Id = engine.Issues.GetIssue(i)->Id;
             issue->Name = engine.Issues.GetIssue(i)->Name;
             issue->Importance = 1;
-            for (TLeader* leader : leaders)
+            for (TLeader* leader : leaders) {
                 issue->Momentum.Add(0.0, leader);
+                issue->WeightedMomentum.Add(0.0, leader);
+            }
             unit->Issues.AddIssue(std::move(issue));
         }
+        for (TLeader* leader : leaders)
+            unit->Issues.SetMomentum(0.0, leader);
         if (kind == 0 && unit->Name != QStringLiteral("SUD_LUND")) {
             auto election = std::make_unique<TElection>(unit.get(), ElectionType::General);
             for (int p = 0; p < engine.Parties.GetPartyCount(); ++p) {
