@@ -103,6 +103,21 @@ int TSurrogate::GetRegionalBonus(const TPU* unit) const {
     return 0;
 }
 
+int TSurrogate::CountBonusUnits(TPU* root, bool contestedOnly) const {
+    if (!contestedOnly)
+        return static_cast<int>(RegionalBonuses.size());
+    if (!root)
+        return 0;
+    int count = 0;
+    for (const QString& line : RegionalBonuses) {
+        if (!line.contains(QLatin1Char('=')))
+            continue;
+        if (const TPU* unit = root->FindByName(NamePart(line)))
+            count += unit->CountOffYear(false, nullptr);
+    }
+    return count;
+}
+
 void TSurrogate::Save(TSaveWriter& writer) const {
     WriteLine(writer, Id);
     WriteUnitReference(writer, Location);

@@ -66,8 +66,10 @@ public:
     // The first line naming the unit exactly; 0 without one. A bonus that is not a whole number
     // (a campaign's own text) raises EConvertError.
     int GetRegionalBonus(const TPU* unit) const;
-    // The number of bonus lines.
-    int CountBonusUnits() const { return static_cast<int>(RegionalBonuses.size()); }
+    // Without contestedOnly, the number of bonus lines. With it, the fundamental units holding their general
+    // election this cycle that the lines cover under the root, line by line: a unit named twice counts twice,
+    // and a line naming no unit of the tree (the campaign may hold such lines) covers nothing.
+    int CountBonusUnits(TPU* root, bool contestedOnly) const;
 
     void Save(TSaveWriter& writer) const;
     // Into a record from the empty constructor. The location is the absent-object line or a unit name that

@@ -106,7 +106,8 @@ TEST_F(SurrogateTest, CreationEndsAfterItsDays) {
 
 TEST_F(SurrogateTest, TheRegionalBonusIsTheFirstExactLineForTheUnit) {
     EXPECT_EQ(surrogate.GetRegionalBonus(game.bay), 0);
-    EXPECT_EQ(surrogate.CountBonusUnits(), 0);
+    EXPECT_EQ(surrogate.CountBonusUnits(game.rivira, false), 0);
+    EXPECT_EQ(surrogate.CountBonusUnits(game.rivira, true), 0);
 
     surrogate.RegionalBonuses = {QStringLiteral("Bay=5"), QStringLiteral("Cove=-3"), QStringLiteral("Bay=9"),
                                  QStringLiteral("ashford=4"), QStringLiteral("North=0")};
@@ -114,12 +115,40 @@ TEST_F(SurrogateTest, TheRegionalBonusIsTheFirstExactLineForTheUnit) {
     EXPECT_EQ(surrogate.GetRegionalBonus(game.cove), -3);
     EXPECT_EQ(surrogate.GetRegionalBonus(game.ashford), 0);
     EXPECT_EQ(surrogate.GetRegionalBonus(game.north), 0);
-    EXPECT_EQ(surrogate.CountBonusUnits(), 5);
+    EXPECT_EQ(surrogate.CountBonusUnits(game.rivira, false), 5);
 
     surrogate.RegionalBonuses = {QStringLiteral("Bay=lots"), QStringLiteral("Cove=1"),
                                  QStringLiteral("Cove=x")};
     EXPECT_THROW(surrogate.GetRegionalBonus(game.bay), EConvertError);
     EXPECT_EQ(surrogate.GetRegionalBonus(game.cove), 1);
+}
+
+// Ashford and Cove hold their general election this cycle, Bay's is off-year.
+TEST_F(SurrogateTest, ContestedBonusUnitsAreCountedLineByLineOverTheTree) {
+    for (TPU* unit : {game.ashford, game.bay, game.cove})
+        unit->AddElection(std::make_unique<TElection>(unit))->OffYear = unit == game.bay;
+
+    const struct {
+        QStringList lines;
+        int contested;
+    } cases[] = {
+        {{QStringLiteral("Ashford=1")}, 1},
+        {{QStringLiteral("Bay=7")}, 0},
+        {{QStringLiteral("Rivira=2")}, 2},
+        {{QStringLiteral("North=2")}, 1},
+        {{QStringLiteral("Ashford=1"), QStringLiteral("North=3")}, 2},
+        {{QStringLiteral("Cove=1"), QStringLiteral("Cove=9")}, 2},
+        {{QStringLiteral("South=not a number")}, 1},
+        {{QStringLiteral("Nowhere=4"), QStringLiteral("ashford=1"), QStringLiteral("Ashford")}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(QLatin1Char('|')).toStdString());
+        surrogate.RegionalBonuses = c.lines;
+        EXPECT_EQ(surrogate.CountBonusUnits(game.rivira, true), c.contested);
+        EXPECT_EQ(surrogate.CountBonusUnits(game.rivira, false), c.lines.size());
+        EXPECT_EQ(surrogate.RegionalBonuses, c.lines);
+    }
+    EXPECT_EQ(surrogate.CountBonusUnits(nullptr, true), 0);
 }
 
 TEST_F(SurrogateTest, TheBlockRoundTripsEveryField) {
