@@ -19,6 +19,8 @@
 // Headers of the member parts, one block per subsystem.
 // -- units --
 #include "Political_unit.h"
+#include "Poll.h"
+#include "Polls.h"
 #include "Race_status.h"
 
 // -- people --
@@ -74,9 +76,32 @@ public:
         int LockMargin = 0;
         int InitialSeatPlusMinus = 0;
         TGameEngine* const Engine;
+        // Every poll of the game, in creation order; the store alone frees them. Ids are unique in the store.
+        std::vector<std::unique_ptr<TPoll>> Polls;
+        // The national polls, oldest first.
+        TPolls National;
 
         TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second,
                                   bool decided) const;
+
+        // A new, unfilled poll under the id given or, for an empty one, an id built from the kind, the
+        // owner's candidate, the party and the date, made unique with "_2", "_3", ...
+        TPoll* CreatePoll(TPlayer* owner, const TParty* party, bool general, TDateValue date,
+                          const QString& id);
+        // Null when no poll has the id.
+        TPoll* FindPoll(const QString& id) const;
+        // Fills the poll with copies of the current seats of the party's elections (general elections for
+        // none): the fundamental units left to right, the universal unit's children, then the universal unit.
+        // A unit without that election has no record.
+        void TakeElectionResults(const TParty* party, TPoll& poll) const;
+
+        // The number of polls, each poll's id line and block, then the national list.
+        void SavePolls(TSaveWriter& writer) const;
+        // Two polls under one id are a damaged save: the lists could not tell them apart.
+        void LoadPolls(TSaveReader& reader);
+        // After the whole game is read: links every poll to the elections, then the national list and each
+        // party's list to the polls.
+        void ResolveLoaded();
     };
     TPollStore PollStore{this};
 

@@ -127,14 +127,20 @@ void TSeats::CopyTo(TSeats& target) const {
     target.Threshold = Threshold;
 }
 
-void TSeats::RelinkElection(TPU* universal, const TParties& parties) {
-    if (Election || !universal)
-        return;
-    TPU* unit = universal->FindByName(UnitName);
+bool TSeats::RelinkElection(TPU* universal, const TParties& parties) {
+    if (Election)
+        return true;
+    TPU* unit = universal ? universal->FindByName(UnitName) : nullptr;
     if (!unit)
-        unit = universal;
-    const TParty* party = PartyId == NullLineText ? nullptr : parties.FindPartyById(PartyId);
+        return false;
+    const TParty* party = nullptr;
+    if (PartyId != NullLineText) {
+        party = parties.FindPartyById(PartyId);
+        if (!party)
+            return false;
+    }
     Election = unit->FindElection(party);
+    return Election != nullptr;
 }
 
 int TSeats::ParseMethod(const QString& text) {

@@ -54,9 +54,10 @@ public:
     void ResetAllocation();
     // Method, votes, seat lists and counts; the target keeps its children, election and saved names.
     void CopyTo(TSeats& target) const;
-    // Links a poll's result read back from a save to its election, by the unit name and party id it was
-    // saved with. An attached record is left alone.
-    void RelinkElection(TPU* universal, const TParties& parties);
+    // Links a poll's result read back from a save to its election, by the unit name (first match under the
+    // universal unit) and party id it was saved with. An attached record is left alone. False, and no link,
+    // when the game has no such unit, party or election: never a stand-in election of another unit.
+    bool RelinkElection(TPU* universal, const TParties& parties);
 
     // "FPP" 0, "PR" 1, in any letter case, untrimmed. Any other type is first past the post, the method a
     // new record has.

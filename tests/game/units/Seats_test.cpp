@@ -302,8 +302,14 @@ TEST(SeatSavedLines, RoundTripOfAnElectionsSeats) {
     TSeats poll(nullptr);
     poll.Load(detached, nullptr, world.engine.Parties, nullptr);
     EXPECT_EQ(poll.Election, nullptr);
-    poll.RelinkElection(world.unit.get(), world.engine.Parties);
+    EXPECT_TRUE(poll.RelinkElection(world.unit.get(), world.engine.Parties));
     EXPECT_EQ(poll.Election, world.election);
+    // A unit the tree lacks links nothing, never the universal unit's election.
+    TSaveReader renamed(QString(written).replace("RIDING\n", "ELSEWHERE\n").toUtf8());
+    TSeats stray(nullptr);
+    stray.Load(renamed, nullptr, world.engine.Parties, nullptr);
+    EXPECT_FALSE(stray.RelinkElection(world.unit.get(), world.engine.Parties));
+    EXPECT_EQ(stray.Election, nullptr);
     TSaveReader withUnit(written.toUtf8());
     TSeats found(nullptr);
     found.Load(withUnit, world.unit.get(), world.engine.Parties, nullptr);
