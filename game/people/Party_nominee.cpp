@@ -1,6 +1,7 @@
 #include "Party.h"
 
 #include "Campaign_tx.h"
+#include "Endorser.h"
 #include "Format_settings.h"
 #include "Game_engine.h"
 #include "Message_service.h"
@@ -94,6 +95,10 @@ void TParty::MakeNominee(TLeader* nominee, bool withoutConvention) {
     nominee->Nominee = true;
     if (player)
         player->Eliminated = false;
+    // The endorser record that bears the nominee's own id backs his campaign.
+    if (Engine && player)
+        if (TEndorser* own = Engine->Endorsers.FindById(nominee->Id))
+            own->SetStatus(TEndorser::Endorsed, player);
     nominee->NominationSecured = true;
 
     // The rivals leave the race under the computer; their own records are left as they were.

@@ -2,6 +2,7 @@
 
 #include "Campaign_regional.h"
 #include "Campaign_tx.h"
+#include "Endorser.h"
 #include "Format_settings.h"
 #include "Party_world.h"
 #include "Qt_printers.h"
@@ -161,6 +162,9 @@ TEST_F(NomineeTest, SharedStepReadsEveryValueBeforeAnyChangeAndKeepsWhatTheRuleG
 
 TEST_F(NomineeTest, SoleComputerCandidateIsNominatedWithoutQuestionsAndLifted) {
     TLeader* a = Candidate("A", 1);
+    auto own = std::make_unique<TEndorser>(&world.engine);
+    own->Id = QStringLiteral("A");
+    TEndorser* endorser = world.engine.Endorsers.Add(std::move(own));
     world.party->MakeNominee(a, true);
     EXPECT_TRUE(a->Nominee);
     EXPECT_TRUE(a->NominationSecured);
@@ -170,6 +174,8 @@ TEST_F(NomineeTest, SoleComputerCandidateIsNominatedWithoutQuestionsAndLifted) {
         << "a computer nominee's points, command 3 read before the lift";
     EXPECT_EQ(a->CommandStrength, 4);
     EXPECT_EQ(a->Player->Notes.size(), 1);
+    EXPECT_EQ(endorser->Status, TEndorser::Endorsed) << "his own endorser record backs him";
+    EXPECT_EQ(endorser->EndorsedPlayer, a->Player);
 }
 
 TEST_F(NomineeTest, HumanRivalsLeaveUnderTheComputerAndOneQuestionOffersTheNominee) {
