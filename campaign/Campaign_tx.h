@@ -1761,10 +1761,11 @@ public:
     // empty old id, a person who is not the party's) or a failure changes nothing and gives the reason.
 
     // Not empty, valid text, and without the control characters an attribute value cannot keep (line
-    // breaks and tabs come back as blanks, the others cannot be written).
+    // breaks and tabs come back as blanks, the others cannot be written). Not "NULL" either, which a saved
+    // game reads as no running mate.
     static bool IsUsableId(const QString& id);
-    // The proposal when no leader or vice leader of any party has it, letter case ignored; else the first
-    // free of proposal_2, proposal_3, ...
+    // The proposal when no leader or vice leader of any party has it, letter case ignored, and it is not
+    // "NULL"; else the first free of proposal_2, proposal_3, ...
     QString MakeUniqueLeaderId(const QString& proposedId) const;
     // The same among the parties.
     QString MakeUniquePartyId(const QString& proposedId) const;

@@ -228,8 +228,8 @@ namespace {
 void RefuseUnlessFree(const QString& id, bool taken, const QString& space) {
     if (!TCampaignTx::IsUsableId(id))
         throw EEditRefused(
-            QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
-                           "tabs or other control characters.")
+            QStringLiteral("\"%1\" cannot be an id: an id must not be empty nor \"NULL\", nor hold line "
+                           "breaks, tabs or other control characters.")
                 .arg(id));
     if (taken)
         throw EEditRefused(

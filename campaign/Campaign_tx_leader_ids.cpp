@@ -4,6 +4,7 @@
 
 #include "Campaign_tx.h"
 #include "Id_references.h"
+#include "Save_lines.h"
 #include "Store_xml.h"
 
 #include <algorithm>
@@ -59,6 +60,9 @@ bool AnyViceLeaderHas(const TCampaignTx& store, const QString& id) {
 bool TCampaignTx::IsUsableId(const QString& id) {
     if (id.isEmpty() || !id.isValidUtf16())
         return false;
+    // A saved game writes the absent-object mark where a player has no running mate.
+    if (id == NullLineText)
+        return false;
     // Attribute values lose their line breaks and tabs on the next load, and the other control characters
     // cannot be written at all.
     for (const QChar c : id)
@@ -71,6 +75,8 @@ QString TCampaignTx::MakeUniqueLeaderId(const QString& proposedId) const {
     QStringList taken;
     ListAllLeaderIds(taken);
     ListAllViceLeaderIds(taken);
+    if (proposedId == NullLineText)
+        taken.append(proposedId);
     return UniqueId(proposedId, taken);
 }
 
@@ -83,8 +89,8 @@ QString TCampaignTx::MakeUniquePartyId(const QString& proposedId) const {
 void TCampaignTx::CheckUsableId(const QString& id) {
     if (!IsUsableId(id))
         throw EEditRefused(
-            QStringLiteral("\"%1\" cannot be an id: an id must not be empty, nor hold line breaks, "
-                           "tabs or other control characters.")
+            QStringLiteral("\"%1\" cannot be an id: an id must not be empty nor \"NULL\", nor hold line "
+                           "breaks, tabs or other control characters.")
                 .arg(id));
 }
 

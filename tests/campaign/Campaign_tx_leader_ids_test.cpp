@@ -197,6 +197,8 @@ TEST_F(LeaderIds, RefusedEditsChangeNothing) {
          [&] { return store.ChangeViceLeaderId(berg, "GRN_OKAFOR", soc()); }},
         {"a line break", [&] { return store.ChangeLeaderId(halvorsen, "SOC\nH", soc()); }},
         {"a tab", [&] { return store.ChangeViceLeaderId(berg, "SOC\tB", soc()); }},
+        {"the absent-object mark of saved games",
+         [&] { return store.ChangeViceLeaderId(berg, "NULL", soc()); }},
         {"a broken surrogate pair",
          [&] { return store.ChangeLeaderId(halvorsen, QString(QChar(0xD800)), soc()); }},
         {"the wrong party", [&] { return store.ChangeLeaderId(halvorsen, "NEW", con()); }},
@@ -276,6 +278,8 @@ TEST_F(LeaderIds, NewIdsAreFreeIgnoringLetterCase) {
     EXPECT_EQ(store.MakeUniqueLeaderId("Soc_Dumont"), "Soc_Dumont_2");
     EXPECT_EQ(store.MakeUniqueLeaderId("soc_berg"), "soc_berg_2") << "vice leaders share the space";
     EXPECT_EQ(store.MakeUniqueLeaderId("SOC_C1"), "SOC_C1") << "surrogates do not";
+    EXPECT_EQ(store.MakeUniqueLeaderId("NULL"), "NULL_2") << "a saved game reads it as no running mate";
+    EXPECT_EQ(store.MakeUniqueLeaderId("Null"), "Null");
     EXPECT_EQ(store.MakeUniquePartyId("grn"), "grn_2");
     EXPECT_EQ(store.MakeUniquePartyId("GRN_OKAFOR"), "GRN_OKAFOR");
 }

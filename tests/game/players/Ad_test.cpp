@@ -24,6 +24,14 @@ protected:
                                      targeted, 45000);
     }
 
+    // The owner's theme over the game's issues, at these levels.
+    void SetThemeLevels(int taxLevel, int housingLevel) {
+        Theme& theme = game.owner->PlayerTheme;
+        theme = Theme(game.engine.Issues);
+        theme.IssueLevels.SetKey(theme.IssueLevels.IndexOfData(game.tax), taxLevel);
+        theme.IssueLevels.SetKey(theme.IssueLevels.IndexOfData(game.housing), housingLevel);
+    }
+
     TPlayersGame game;
     TAdType* type = nullptr;
 };
@@ -223,8 +231,7 @@ TEST_F(AdTest, PowerInAUnit) {
         ad->Quality = c.quality;
         ad->CharismaBonus = c.charisma;
         ad->LocalizedTo = game.*c.localized;
-        game.owner->PlayerTheme.Levels.Items = {{QStringLiteral("TAX"), 9},
-                                                {QStringLiteral("HOUSING"), c.themeLevel}};
+        SetThemeLevels(9, c.themeLevel);
         game.owner->Leader->IssueBonuses.Items = {{QStringLiteral("HOUSING"), c.ownerBonus}};
         game.rival->Leader->IssueBonuses.Items = {{QStringLiteral("HOUSING"), c.rivalBonus}};
         ad->FocusPlayer->Leader->Status.Value = c.focusUnofficial ? 1 : 0;
@@ -236,7 +243,7 @@ TEST_F(AdTest, PowerInAUnit) {
 
 TEST_F(AdTest, PowerWithoutAnIssueOrAPlayerCountsThemAsNothing) {
     const auto ad = MakeAd();
-    game.owner->PlayerTheme.Levels.Items = {{QStringLiteral("HOUSING"), 4}};
+    SetThemeLevels(0, 4);
     ad->FocusPlayer = nullptr;
     EXPECT_DOUBLE_EQ(ad->GetPower(game.owner, game.ashford), 6); // base 5 + normal outcome 1
     ad->IssueFocus = game.housing;
