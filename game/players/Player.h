@@ -4,6 +4,7 @@
 
 #include "Ads.h"
 #include "Endorser_offers.h"
+#include "Policy_speeches.h"
 #include "Research.h"
 #include "Spy.h"
 #include "Theme.h"
@@ -35,7 +36,9 @@ public:
     int Index = 0;
     // The candidate the player runs; the candidate belongs to its party's list.
     TLeader* Leader = nullptr;
+    // Made over the game's issues when the game is created; filled from a saved game otherwise.
     Theme PlayerTheme;
+    TPolicySpeeches PolicySpeeches;
     // The lines of the player's notes.
     QStringList Notes;
     // The heading category of each note line, by line; 0 for a line added without one (a blank separator,
