@@ -100,10 +100,7 @@ QString TParty::GetDisplayName(const TProduct& product) const {
 }
 
 bool TParty::HasNominee() const {
-    for (const auto& candidate : candidates)
-        if (candidate->Nominee)
-            return true;
-    return false;
+    return GetNominee() != nullptr;
 }
 
 // ---- Running mates ----

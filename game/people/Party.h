@@ -20,6 +20,7 @@
 
 class TGameEngine;
 class TParties;
+class TPerc;
 class TPU;
 
 class TParty {
@@ -139,6 +140,16 @@ public:
     // candidate who has locked the nomination up.
     QString GetDisplayName(const TProduct& product = ProductInfo) const;
     bool HasNominee() const;
+    // The first candidate marked as nominee, in list order; null when none is.
+    TLeader* GetNominee() const;
+    // How the campaign has the party pick its nominee: 0 no contest, 1 the convention, 2 primaries and then
+    // the convention (also for a party the campaign does not know, or a game without a campaign).
+    int GetNomineeSelection() const;
+    // A national share in percent on a scale of whole steps of ten points, halves away from zero: 0 to 10.
+    static int PollRatingFromShare(double percent);
+    // The party's rating in a national result (the latest national poll's, for the universal unit), its
+    // candidates' votes and undecided votes counted; 0 without a result.
+    int GetPollRating(const TPerc* nationalResult) const;
     // Makes the candidate the party's nominee and settles what follows in one pass: the endorsement of his
     // own endorser record, the rivals out of the race under the computer (a human whose candidate left is
     // asked to go on as the nominee), a human nominee's benefits, the convention's follow-ups when the
@@ -152,6 +163,10 @@ public:
     // it. The eight general-election values are all read before any strength changes. Returns the changes in
     // the notes' order ("Strategic 3 -> 5, Ads 4 -> 6"); empty when nothing changed, or when the campaign
     // does not know the candidate or his attributes (then nothing is read).
+    // For a candidate who has locked up the nomination before the convention: each campaign strength more
+    // than a point below its general-election value rises halfway to it, cut to a whole number, and the
+    // candidate's player is told in one alert what rose.
+    void BeginCampaignMerge(TLeader* candidate) const;
     QString RaiseToGeneralStrengths(
         TLeader& leader,
         const std::function<std::optional<double>(double current, double general)>& raise) const;

@@ -7,11 +7,15 @@
 #include "Message_service.h"
 #include "Notes.h"
 #include "Number_text.h"
+#include "Perc.h"
 #include "Player.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
+
+constexpr int PrimariesAndConvention = 2;
 
 using TGeneralGetter = double (*)(tinyxml2::XMLElement*, QStringList*);
 
@@ -152,4 +156,46 @@ void TParty::MakeNominee(TLeader* nominee, bool withoutConvention) {
         nomination.ApplyComputerNomineeChoices(nominee, this);
     nomination.CarryBallotLinesToGeneral(nominee);
     (nominee->Party ? nominee->Party : this)->UpgradeNominee(nominee);
+}
+
+void TParty::BeginCampaignMerge(TLeader* candidate) const {
+    if (!candidate)
+        return;
+    const QString changes =
+        RaiseToGeneralStrengths(*candidate, [](double current, double general) -> std::optional<double> {
+            if (general > current + 1)
+                return std::trunc((general + current) / 2);
+            return std::nullopt;
+        });
+    if (changes.isEmpty() || !Engine)
+        return;
+    Engine->Notes.AddNote(
+        candidate->Player,
+        QStringLiteral("Because you have secured your party's nomination, ") +
+            QStringLiteral("your campaign has begun to be officially supported by the party, ") +
+            QStringLiteral("and your campaign attributes have been upgraded. ") + changes + QLatin1Char('.') +
+            QStringLiteral(" The merge will be completed once the convention is finished."),
+        true, TNotes::Alerts);
+}
+
+TLeader* TParty::GetNominee() const {
+    for (const auto& candidate : candidates)
+        if (candidate->Nominee)
+            return candidate.get();
+    return nullptr;
+}
+
+int TParty::GetNomineeSelection() const {
+    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    return campaign ? campaign->GetPartyNomineeSelectionById(Id) : PrimariesAndConvention;
+}
+
+int TParty::PollRatingFromShare(double percent) {
+    return static_cast<int>(RoundToDigits(percent / 10, 0));
+}
+
+int TParty::GetPollRating(const TPerc* nationalResult) const {
+    if (!nationalResult)
+        return 0;
+    return PollRatingFromShare(nationalResult->GetPartyPercent(this, VoteCategory::TotalWithUndecided, -1));
 }
