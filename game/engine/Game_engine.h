@@ -10,6 +10,7 @@
 // `TName Name{this};`, so no separate linking step has to be kept in step with the member list. Members are
 // made in declared order and destroyed in reverse.
 
+#include "Date_value.h"
 #include "Engine_host.h"
 
 #include <cstdint>
@@ -123,6 +124,8 @@ public:
         // A count line, then each interviewer's four lines.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
+        // The first interviewer with exactly that name, or null.
+        TInterviewer* FindInterviewerByName(const QString& name) const;
     };
     // The platforms of the game, registered so that each has an identifier of its own. Not owned: every
     // platform belongs to its party or its candidate.
@@ -162,9 +165,25 @@ public:
         TPlayer* GetPlayerAt(int index) const;
         // The player of the first leader whose id equals the text exactly, or null.
         TPlayer* FindPlayerByLeaderName(const QString& id) const;
+        // The player whose turn it is; null outside a turn.
+        TPlayer* Current = nullptr;
+
+        // The count, every player's block in list order, then every player's research and spies blocks: they
+        // name other players, which must all have been read first.
+        void Save(TSaveWriter& writer) const;
+        // Replaces the list with the players read; a player whose place differs from its saved index is a
+        // damaged save.
+        void Load(TSaveReader& reader, TGameEngine* engine);
+        // After the whole game has been read: drops the spin entries whose story the news no longer holds and
+        // links every interview offer to its interviewer by name, dropping an offer whose interviewer the
+        // game does not have.
+        void LinkLoaded(const TGameEngine& engine);
     };
     TPlayers Players;
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
+    // Every player's headquarters, eliminated players' included, get the points of the coming turn, never
+    // less than half a point.
+    void GrantCommandPoints();
     TAdTypes AdTypes{this};
     // Every surrogate of the game, one per campaign crusader, in creation order.
     struct TSurrogates {
@@ -181,16 +200,29 @@ public:
         void Load(TSaveReader& reader);
     };
     TSurrogates Surrogates{this};
-    // The news of the current day, and the running number that names every story made.
+    // The news: the kept days (oldest first, the current day among them), the day whose stories join the
+    // current day on the next processed day, and the counter that gives every story of the game its id.
     struct TNews {
-        TDailyNews Today;
+        explicit TNews(TGameEngine* engine) : Engine(engine), Pending(std::make_unique<TDailyNews>(engine)) {}
+        TGameEngine* const Engine;
+        std::vector<std::unique_ptr<TDailyNews>> Days;
+        // The position of the current day in Days; -1 for none.
+        int CurrentIndex = -1;
+        std::unique_ptr<TDailyNews> Pending;
         int StoryCounter = 0;
 
-        // A new story of the day; kind 0 is an ordinary campaign story.
-        TNewsStory& AddStory(TPlayer* player, TIssue* issue, int strength, int sign, const QString& text,
+        // Null when there is no current day.
+        TDailyNews* Current() const;
+        // A story whose id is the counter's text; the counter moves on.
+        std::unique_ptr<TNewsStory> NewStory();
+        // The first story with the id over the kept days, oldest first; null when none holds it.
+        TNewsStory* FindStory(const QString& id) const;
+        // Posts a story on the current day, making the day when the news has none yet; kind 0 is an
+        // ordinary campaign story.
+        TNewsStory& AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline,
                              int kind);
     };
-    TNews News;
+    TNews News{this};
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
     // Offers between players, and what an accepted withdrawal does.
@@ -215,6 +247,8 @@ public:
         TDateValue StartDate = 0;
         // 0 .. DaysPerTurn - 1 within the turn being processed.
         int DayOfTurn = 0;
+        // The campaign's last day.
+        TDateValue FinalDate = 0;
     };
     TCalendar Calendar;
     struct TElections {
@@ -227,6 +261,19 @@ public:
     // The voter groups of every unit where votes are cast (the scenario's "persons_count", kept to
     // 500..20,000).
     std::int64_t PersonsCount = 1000;
+    // Scenario settings the players' resources are granted and priced by.
+    struct TPlayerRules {
+        // Command points every candidate gets a day.
+        double BaseCp = 0;
+        // Command points a day per level of Command Strength on the five-point scale.
+        int CpPerCommandStrength = 0;
+        // Command points a day of work on a campaign-strength upgrade costs.
+        int UpgradeCpsPerTime = 0;
+        // Money a spy costs per turn.
+        double SpyCostPerTurn = 0;
+        bool PrimariesOn = false;
+    };
+    TPlayerRules PlayerRules;
     // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
     // in a game built without one.
     TCampaignTx* Campaign = nullptr;

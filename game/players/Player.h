@@ -1,37 +1,51 @@
 #pragma once
-// One campaign in the game: the player and the candidate it runs. Holds what the rules built so far need;
-// the record grows with the rules that need more of it.
+// One campaign in the game: the player, the candidate it runs, and every resource of that campaign
+// (headquarters and command points, research, spies, ads, computer strategies, spin allocations, interview
+// offers, goals, messages and notes).
 
 #include "Ads.h"
 #include "Endorser_offers.h"
+#include "Hq.h"
 #include "Policy_speeches.h"
+#include "Polls.h"
 #include "Research.h"
 #include "Spy.h"
+#include "Strategy.h"
 #include "Theme.h"
 #include "Vice_leader.h"
 
+#include <array>
 #include <memory>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TGameEngine;
+class TInterviewer;
 class TLeader;
+class TNewsStory;
+class TParties;
+class TPU;
 
-
-// Who plays a campaign: 0 a human, 1 the computer.
+// Who plays a campaign: 0 a human, 1 the computer; any other value is neither.
 struct TPlayerType {
     int Value = 0;
+    int Get() const { return Value; }
+    void Set(int value) { Value = value; }
     bool IsHuman() const { return Value == 0; }
     bool IsComputer() const { return Value == 1; }
 };
 
 class TPlayer {
 public:
-    explicit TPlayer(TGameEngine* engine = nullptr)
-        : Ads(engine), Research(std::make_unique<TResearch>(engine)), Spies(std::make_unique<TSpies>()) {}
+    // A new player of the engine: its headquarters get the engine's base points, its spies the spy cost per
+    // turn (whole money), its two strategies an entry for every fundamental unit of the engine's tree. A
+    // saved game's player is made the same way; its load replaces what the block holds.
+    explicit TPlayer(TGameEngine* engine = nullptr);
     TPlayer(const TPlayer&) = delete;
     TPlayer& operator=(const TPlayer&) = delete;
 
+    TGameEngine* Engine = nullptr;
     // The player's place in the engine's player list.
     int Index = 0;
     // The candidate the player runs; the candidate belongs to its party's list.
@@ -80,4 +94,108 @@ public:
     // Replaced whole when a saved game is read.
     std::unique_ptr<TResearch> Research;
     std::unique_ptr<TSpies> Spies;
+
+    // One election goal of the candidate: the kind ("seats", "minority_government", "official_opposition",
+    // "percentage") and its value text, as the campaign gives them.
+    struct TGoal {
+        QString Name;
+        QString Value;
+    };
+    struct TGoals {
+        explicit TGoals(TPlayer* player) : Player(player) {}
+        TPlayer* const Player;
+        std::vector<TGoal> List;
+        // Appends a copy; returns its position.
+        int Add(const TGoal& goal);
+    };
+    TGoals Goals{this};
+
+    std::unique_ptr<THq> Hq;
+
+    // The allocations the player has made on news stories. An entry names its story by id, as the copies the
+    // news makes from day to day keep the id; it is dropped once no kept day holds the story.
+    struct TSpinEntry {
+        QString StoryId;
+        int Points = 0;
+        // 0 spin, 1 neutralize, 2 flip, 3 help.
+        int Action = 0;
+    };
+    struct TSpins {
+        explicit TSpins(TPlayer* player) : Player(player) {}
+        TPlayer* const Player;
+        std::vector<TSpinEntry> Entries;
+        bool AutoSpin = false;
+        bool AutoSpinSurrogates = false;
+
+        // The entry's story in the engine's news; null once the story has expired.
+        TNewsStory* StoryOf(const TSpinEntry& entry) const;
+        // Drops the entries whose story the news no longer holds.
+        void DropExpired();
+
+        // The two flags, the count, then per entry its story's id, its points and its action.
+        void Save(TSaveWriter& writer) const;
+        // Replaces the entries with those read; an action outside 0..3 is a damaged save.
+        void Load(TSaveReader& reader);
+    };
+    std::unique_ptr<TSpins> Spins;
+
+    // Interviews offered to the player and not yet held. An offer names its interviewer by name until the
+    // load's link step finds it.
+    struct TInterviewOffer {
+        QString InterviewerName;
+        TInterviewer* Interviewer = nullptr;
+        bool Accepted = false;
+        double AverageStoryValue = 0;
+    };
+    struct TInterviewOffers {
+        std::vector<TInterviewOffer> List;
+        int GetOfferCount() const { return static_cast<int>(List.size()); }
+        // Null outside the list.
+        TInterviewOffer* GetOffer(int index);
+
+        // The count, then per offer the interviewer's name, the accepted flag and the value.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
+    };
+    std::unique_ptr<TInterviewOffers> InterviewOffers;
+
+    // The polls the player sees now, by id until the poll store links them; empty for none.
+    struct TCurrentPolls {
+        QString GeneralPollId;
+        QString PrimaryPollId;
+    };
+    TCurrentPolls CurrentPolls;
+    // The histories of the player's polls.
+    TPolls GeneralPolls;
+    TPolls PrimaryPolls;
+
+    struct TOptions {
+        bool ShowDaysUntilPrimaries = true;
+    };
+    TOptions Options;
+    // Kept in the saved game only.
+    int ReservedCount = 10;
+
+    // The computer player's plans: the first for the general election, the second for the primaries.
+    struct TStrategies {
+        std::array<TStrategy, 2> Strategy;
+        // 0 "General Election", 1 "All Primaries", 2 "Next Primaries".
+        int Mode = 0;
+        // 0 "General Election Balanced", 1 "General Election Just in time", 2 "Primaries Balanced",
+        // 3 "Primaries Just in time".
+        int FinancialMode = 0;
+    };
+    TStrategies Strategies;
+    // The first strategy in mode 0, the second otherwise.
+    TStrategy& GetCurrentStrategy() { return Strategies.Strategy[Strategies.Mode == 0 ? 0 : 1]; }
+
+    // Out of 100, while a computer player's candidate is undecided.
+    int DecisionScore = 50;
+
+    // The player's block: its own fields and members. The engine's player list writes the research and
+    // spies blocks of every player after all players' blocks, since they name other players.
+    void Save(TSaveWriter& writer) const;
+    // Into a player fresh from the constructor. Stories and interviewers are found by the link step after
+    // the whole game has been read (TGameEngine::TPlayers::LinkLoaded).
+    void Load(TSaveReader& reader, const TParties& parties, TPU* root, TGameEngine* engine);
 };

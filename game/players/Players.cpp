@@ -1,5 +1,7 @@
 #include "Game_engine.h"
 
+#include "Save_steps.h"
+
 TPlayer* TGameEngine::TPlayers::GetPlayerAt(int index) const {
     if (index < 0 || index >= static_cast<int>(List.size()))
         return nullptr;
@@ -18,4 +20,60 @@ TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderName(const QString& id) const 
 void TPlayer::TMessages::AddMessage(const QString& text) {
     if (Player && Player->PlayerType.IsHuman())
         Lines.append(text);
+}
+
+void TGameEngine::TPlayers::Save(TSaveWriter& writer) const {
+    WriteCount(writer, static_cast<qsizetype>(List.size()));
+    for (const auto& player : List)
+        player->Save(writer);
+    for (const auto& player : List) {
+        player->Research->Save(writer);
+        player->Spies->Save(writer);
+    }
+}
+
+void TGameEngine::TPlayers::Load(TSaveReader& reader, TGameEngine* engine) {
+    List.clear();
+    Current = nullptr;
+    const int count = ReadCount(reader);
+    for (int i = 0; i < count; ++i) {
+        auto player = std::make_unique<TPlayer>(engine);
+        player->Load(reader, engine->Parties, engine->RootUnit.get(), engine);
+        if (player->Index != i)
+            reader.Fail(QStringLiteral("the player's place %1 is not its place %2 in the list")
+                            .arg(player->Index)
+                            .arg(i));
+        List.push_back(std::move(player));
+    }
+    for (const auto& player : List) {
+        player->Research = std::make_unique<TResearch>(engine);
+        player->Research->Load(reader);
+        player->Spies = std::make_unique<TSpies>();
+        player->Spies->Load(reader, *engine);
+    }
+}
+
+void TGameEngine::TPlayers::LinkLoaded(const TGameEngine& engine) {
+    for (const auto& player : List)
+        player->Spins->DropExpired();
+    for (const auto& player : List) {
+        auto& offers = player->InterviewOffers->List;
+        for (TPlayer::TInterviewOffer& offer : offers)
+            offer.Interviewer = engine.Interviews.FindInterviewerByName(offer.InterviewerName);
+        std::erase_if(offers, [](const TPlayer::TInterviewOffer& offer) { return !offer.Interviewer; });
+    }
+}
+
+TInterviewer* TGameEngine::TInterviews::FindInterviewerByName(const QString& name) const {
+    for (const auto& interviewer : Interviewers)
+        if (interviewer->Name == name)
+            return interviewer.get();
+    return nullptr;
+}
+
+void TGameEngine::GrantCommandPoints() {
+    for (const auto& player : Players.List) {
+        const double points = player->Hq->ComputeTurnCommandPoints(Calendar.DaysPerTurn);
+        player->Hq->TurnCps = points < 0.5 ? 0.5 : points;
+    }
 }

@@ -1,6 +1,8 @@
 #include "../players/Fixed_random.h"
+#include "Daily_news.h"
 #include "Endorser_world.h"
 #include "Game_engine.h"
+#include "News_story.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Surrogate.h"
@@ -96,13 +98,15 @@ TEST_F(EndorseTest, EndorsingGivesEverythingTheEndorsementBrings) {
                                QStringLiteral("Dr. Ann Lee is now a potential Surrogate for SOC_Ason!")}));
         EXPECT_EQ(world.Player(player)->NoteCategories, QList<int>({8, 8}));
     }
-    ASSERT_EQ(world.engine.News.Today.Stories.size(), 1u);
-    const TNewsStory& story = world.engine.News.Today.Stories[0];
-    EXPECT_EQ(story.Text, QStringLiteral("SOC_Ason Endorsed By Farmers Guild!"));
+    ASSERT_TRUE(world.engine.News.Current());
+    ASSERT_EQ(world.engine.News.Current()->Stories.size(), 1u);
+    const TNewsStory& story = *world.engine.News.Current()->Stories[0];
+    EXPECT_EQ(story.Headline, QStringLiteral("SOC_Ason Endorsed By Farmers Guild!"));
     EXPECT_EQ(story.Player, world.Player(0));
-    EXPECT_EQ(story.Issue, QStringLiteral("FJORDS"));
-    EXPECT_EQ(story.Power, 2);
-    EXPECT_EQ(story.Sign, 0);
+    ASSERT_TRUE(story.Issue);
+    EXPECT_EQ(story.Issue->Id, QStringLiteral("FJORDS"));
+    EXPECT_EQ(story.Extent, 2);
+    EXPECT_EQ(story.Slant, 0);
 
     EXPECT_EQ(world.leaders[2]->Relations->PipBalance(), 3);
     EXPECT_EQ(world.leaders[1]->Relations->PipBalance(), 4) << "a party colleague with a player of his own";
@@ -121,7 +125,7 @@ TEST_F(EndorseTest, WithoutAnIssueTheEndorsementDrawsOneAndNamesItEverywhere) {
     EXPECT_DOUBLE_EQ(leader->Funds.Funds, 0) << "a block grant takes the money away";
     // Every draw at the top of its range picks the last issue walked: integrity, all weights being equal.
     EXPECT_EQ(world.Player(2)->Notes.first(), QStringLiteral("SOC_Ason endorsed by  > integrity issue!"));
-    EXPECT_EQ(world.engine.News.Today.Stories[0].Text,
+    EXPECT_EQ(world.engine.News.Current()->Stories[0]->Headline,
               QStringLiteral("SOC_Ason Endorsed On integrity issue Issue"));
     EXPECT_DOUBLE_EQ(world.UnitIssue("NORD_HAVN", "integrity")->GetValueFor(leader), 2);
     EXPECT_EQ(world.Line("NORD_HAVN", 0)->FootsoldiersLevel, 5) << "a chance of 100 succeeds on any draw";
@@ -152,10 +156,11 @@ TEST_F(EndorseTest, WithdrawingTakesBackWhatItCan) {
             world.Player(player)->Notes,
             QStringList({QStringLiteral("SOC_Ason unendorsed by Farmers Guild > FJORDS issue!"),
                          QStringLiteral("Dr. Ann Lee is no longer a potential Surrogate for SOC_Ason!")}));
-    const TNewsStory& story = world.engine.News.Today.Stories.back();
-    EXPECT_EQ(story.Text, QStringLiteral("Farmers Guild takes back endorsement!"));
-    EXPECT_EQ(story.Sign, -1);
-    EXPECT_EQ(story.Issue, QStringLiteral("FJORDS"));
+    const TNewsStory& story = *world.engine.News.Current()->Stories.back();
+    EXPECT_EQ(story.Headline, QStringLiteral("Farmers Guild takes back endorsement!"));
+    EXPECT_EQ(story.Slant, -1);
+    ASSERT_TRUE(story.Issue);
+    EXPECT_EQ(story.Issue->Id, QStringLiteral("FJORDS"));
 }
 
 TEST_F(EndorseTest, WithdrawingWithoutAnIntegrityIssueNamesNoIssue) {
@@ -166,5 +171,5 @@ TEST_F(EndorseTest, WithdrawingWithoutAnIntegrityIssueNamesNoIssue) {
     national.erase(national.end() - 1);
     endorser->Unendorse(leader);
     EXPECT_EQ(world.Player(3)->Notes, QStringList({QStringLiteral("SOC_Ason unendorsed by Farmers Guild!")}));
-    EXPECT_TRUE(world.engine.News.Today.Stories.back().Issue.isEmpty());
+    EXPECT_TRUE(world.engine.News.Current()->Stories.back()->Issue == nullptr);
 }

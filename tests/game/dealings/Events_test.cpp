@@ -1,7 +1,9 @@
 #include "Campaign_tx.h"
+#include "Daily_news.h"
 #include "Endorser_world.h"
 #include "Events.h"
 #include "Game_engine.h"
+#include "News_story.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Round_trip.h"
@@ -159,9 +161,9 @@ TEST_F(EventsTest, TheDailyPassOverTheCampaignsEvents) {
         QStringLiteral("Event increases FJORDS issue profile by 2 to High, speeches replenished.")));
     EXPECT_TRUE(NotesOf(3).contains(QStringLiteral(
         "Event moves all regional issue centers for FJORDS issue 2 positions towards Unknown.")));
-    ASSERT_EQ(world.engine.News.Today.Stories.size(), 1u);
-    EXPECT_EQ(world.engine.News.Today.Stories[0].Kind, 3);
-    EXPECT_EQ(world.engine.News.Today.Stories[0].Power, 5);
+    ASSERT_EQ(world.engine.News.Current()->Stories.size(), 1u);
+    EXPECT_EQ(world.engine.News.Current()->Stories[0]->Kind, 3);
+    EXPECT_EQ(world.engine.News.Current()->Stories[0]->Extent, 5);
 
     // Nothing fires on the next day: OIL_SPILL has no times left and its window has closed.
     world.engine.Calendar.CurrentDate += 1;

@@ -28,9 +28,14 @@ TEST(WeightedIssueChoice, EachDrawLandsOnTheIssueItsShareOfTheWeightCovers) {
     TPU unit(&game.engine, nullptr);
     TIssues& issues = ListOf(unit, {1.0, 3.0});
     TDailyNews news;
-    // Stories about I0 add their power to its weight; one in another letter case adds nothing.
-    news.Stories = {
-        {QStringLiteral("I0"), 2}, {QStringLiteral("i1"), 50}, {QStringLiteral("I0"), 3}, {{}, 9}};
+    // Stories about I0 add their extent to its weight; one about an issue "i1" (another letter case) adds
+    // nothing, nor does one about no issue.
+    TIssue lowerCase;
+    lowerCase.Id = QStringLiteral("i1");
+    news.AddStory(nullptr, issues.GetIssue(0), 2, -1, QStringLiteral("a"), 0);
+    news.AddStory(nullptr, &lowerCase, 50, 1, QStringLiteral("b"), 0);
+    news.AddStory(nullptr, issues.GetIssue(0), 3, 1, QStringLiteral("c"), 0);
+    news.AddStory(nullptr, nullptr, 9, 1, QStringLiteral("d"), 0);
     struct TCase {
         bool withNews;
         double unitDraw;
