@@ -10,20 +10,6 @@
 
 namespace {
 
-void WriteTextList(TSaveWriter& writer, const QStringList& lines) {
-    WriteCount(writer, lines.size());
-    for (const QString& line : lines)
-        WriteLine(writer, line);
-}
-
-QStringList ReadTextList(TSaveReader& reader) {
-    QStringList lines;
-    const int count = ReadCount(reader);
-    for (int i = 0; i < count; ++i)
-        lines.append(reader.ReadText());
-    return lines;
-}
-
 void WritePollId(TSaveWriter& writer, const QString& id) {
     if (id.isEmpty())
         WriteLine(writer, nullptr);
@@ -180,7 +166,8 @@ void TPlayer::Load(TSaveReader& reader, const TParties& parties, TPU* root, TGam
                                    [&](const QString& id) { return parties.FindLeaderById(id); });
     if (Leader)
         Leader->Player = this;
-    Messages.Lines = ReadTextList(reader);
+    Messages.Lines.clear();
+    ReadTextList(reader, Messages.Lines);
     CurrentPolls.GeneralPollId = ReadPollId(reader);
     CurrentPolls.PrimaryPollId = ReadPollId(reader);
     PrimaryPolls.Load(reader);
@@ -189,7 +176,8 @@ void TPlayer::Load(TSaveReader& reader, const TParties& parties, TPU* root, TGam
         strategy.Load(reader, root);
     Strategies.FinancialMode = ReadIntInRange(reader, 0, 3);
     Strategies.Mode = ReadIntInRange(reader, 0, 2);
-    Notes = ReadTextList(reader);
+    Notes.clear();
+    ReadTextList(reader, Notes);
     NoteCategories.clear();
     RunningMate.reset();
     if (!reader.TakeNull()) {

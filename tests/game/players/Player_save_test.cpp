@@ -46,6 +46,11 @@ protected:
         p.Strategies.Strategy[1].SetUnitIn(game.bay, true);
         p.Strategies.FinancialMode = 3;
         p.Strategies.Mode = 2;
+        p.CurrentPolls.GeneralPollId = QStringLiteral("POLL3");
+        p.GeneralPolls.PendingIds = {QStringLiteral("POLL1"), QStringLiteral("POLL3")};
+        p.RunningMate = std::make_unique<ViceLeader>();
+        p.RunningMate->Id = QStringLiteral("NULL");
+        p.RunningMate->Leadership = 6.5;
         p.Notes = {QStringLiteral("Line one\nwith a break"), QStringLiteral("C:\\path")};
         p.RunningMateChosen = true;
         p.Hq->BonusCps = 1.5;
@@ -101,6 +106,15 @@ TEST_F(PlayerBlock, APlayerWithEveryMemberFilledRoundTripsWithItsLinksRestored) 
             EXPECT_EQ(owner.Engine, &engine());
             EXPECT_EQ(owner.Messages.Lines, (QStringList{"Welcome", "  spaced  ", ""}));
             EXPECT_EQ(owner.Notes[0], "Line one\nwith a break");
+            EXPECT_EQ(owner.CurrentPolls.GeneralPollId, "POLL3");
+            EXPECT_TRUE(owner.CurrentPolls.PrimaryPollId.isEmpty());
+            EXPECT_EQ(owner.GeneralPolls.PendingIds, (QStringList{"POLL1", "POLL3"}));
+            ASSERT_NE(owner.RunningMate, nullptr) << "a running mate whose id is the absent-object text";
+            EXPECT_EQ(owner.RunningMate->Id, "NULL");
+            EXPECT_EQ(owner.RunningMate->Player, &owner);
+            EXPECT_EQ(owner.RunningMate->Party, party);
+            EXPECT_DOUBLE_EQ(owner.RunningMate->Leadership, 6.5);
+            EXPECT_EQ(rival.RunningMate, nullptr);
             EXPECT_EQ(owner.Goals.List[1].Name, "official_opposition");
             EXPECT_EQ(owner.Strategies.Strategy[0].GetUnitScore(game.cove), 7);
             EXPECT_TRUE(owner.Strategies.Strategy[1].IsUnitIn(game.bay));
@@ -146,7 +160,7 @@ TEST_F(PlayerBlock, ANewPlayerWritesEmptyListsAndAbsentLinks) {
     TSaveWriter writer;
     fresh.Save(writer);
     const QString text = QString::fromUtf8(writer.Bytes());
-    EXPECT_TRUE(text.startsWith("0\n0\nNULL\n0\n0\n3\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("0\n0\nNULL\n0\nNULL\nNULL\n0\n0\n0\n3\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\n0\n0\n0\n0\n1\n")) << "no spins (two flags and 0), no offers, the option";
 }
 
@@ -160,6 +174,7 @@ TEST_F(PlayerBlock, ReferencesThatResolveToNothingAndWrongValuesAreDamagedSaves)
     };
     const TCase cases[] = {
         {"unknown leader", "\nMARA\n3\nWelcome", "\nMARX\n3\nWelcome"},
+        {"running mate without a candidate", "\nMARA\n3\nWelcome", "\nNULL\n3\nWelcome"},
         {"player out of its place", "\n11\n0\n1\n", "\n11\n1\n1\n"},
         {"financial mode", "\n3\n2\n2\nLine one", "\n4\n2\n2\nLine one"},
         {"spin action", "\n0\n4\n3\n99", "\n0\n4\n7\n99"},
