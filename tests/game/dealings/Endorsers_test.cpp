@@ -170,20 +170,15 @@ TEST_F(EndorsersTest, EndorserBlocksRoundTripWithOffersPlayersIssueAndUnits) {
     });
 
     // References that name nothing of the game are a damaged save.
-    const std::pair<QString, QString> broken[] = {
-        {QStringLiteral("\nCON_A\n3\n"), QStringLiteral("\nNOBODY\n3\n")},
-        {QStringLiteral("\nSOC_B\n2\n"), QStringLiteral("\nNOBODY\n2\n")},
-        {QStringLiteral("\nTAX\n"), QStringLiteral("\nTAXES\n")},
-        {QStringLiteral("\nNORD_FJELL\n"), QStringLiteral("\nNOWHERE\n")}};
-    for (const auto& [from, to] : broken) {
-        SCOPED_TRACE(to.toStdString());
-        QString text = written;
-        ASSERT_TRUE(text.contains(from));
-        text.replace(text.indexOf(from), from.size(), to);
-        TSaveReader reader(text.toUtf8(), QStringLiteral("x.sav"));
-        TEndorsers loaded(nullptr);
-        EXPECT_THROW(loaded.Load(reader, world.engine.Parties, world.engine), EDamagedSave);
-    }
+    ExpectEachEditFails(written,
+                        {{QStringLiteral("\nCON_A\n3\n"), QStringLiteral("\nNOBODY\n3\n")},
+                         {QStringLiteral("\nSOC_B\n2\n"), QStringLiteral("\nNOBODY\n2\n")},
+                         {QStringLiteral("\nTAX\n"), QStringLiteral("\nTAXES\n")},
+                         {QStringLiteral("\nNORD_FJELL\n"), QStringLiteral("\nNOWHERE\n")}},
+                        [&](TSaveReader& reader) {
+                            TEndorsers loaded(nullptr);
+                            loaded.Load(reader, world.engine.Parties, world.engine);
+                        });
 }
 
 TEST_F(EndorsersTest, NewEndorsersAreAnnouncedTheDayBeforeTheyOpen) {

@@ -351,17 +351,11 @@ TEST_F(EventsTest, TheBlockRoundTripsAndRefusesConditionsOnNothing) {
     EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"1", "OIL_SPILL", ""}));
     ExpectEveryCutFails(written, [&](TSaveReader& reader) { TEvents(&world.engine).Load(reader, issues); });
 
-    const std::pair<QString, QString> broken[] = {
-        {QStringLiteral("\n5\nSOC\n"), QStringLiteral("\n5\nLIB\n")},
-        {QStringLiteral("\n3\nCON_ABERNATHY\n"), QStringLiteral("\n3\nNOBODY\n")},
-        {QStringLiteral("\nCON_ABERNATHY\n1\nOIL_SPILL\n"), QStringLiteral("\nCON_ABERNATHY\n1\nNO_EVENT\n")},
-        {QStringLiteral("\nFJORDS\n"), QStringLiteral("\nFJORD\n")}};
-    for (const auto& [from, to] : broken) {
-        SCOPED_TRACE(to.toStdString());
-        QString text = written;
-        ASSERT_TRUE(text.contains(from));
-        text.replace(text.indexOf(from), from.size(), to);
-        TSaveReader reader(text.toUtf8(), QStringLiteral("x.sav"));
-        EXPECT_THROW(TEvents(&world.engine).Load(reader, issues), EDamagedSave);
-    }
+    ExpectEachEditFails(written,
+                        {{QStringLiteral("\n5\nSOC\n"), QStringLiteral("\n5\nLIB\n")},
+                         {QStringLiteral("\n3\nCON_ABERNATHY\n"), QStringLiteral("\n3\nNOBODY\n")},
+                         {QStringLiteral("\nCON_ABERNATHY\n1\nOIL_SPILL\n"),
+                          QStringLiteral("\nCON_ABERNATHY\n1\nNO_EVENT\n")},
+                         {QStringLiteral("\nFJORDS\n"), QStringLiteral("\nFJORD\n")}},
+                        [&](TSaveReader& reader) { TEvents(&world.engine).Load(reader, issues); });
 }

@@ -6,8 +6,10 @@
 #include "Save_lines.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <QByteArray>
 #include <QString>
+#include <utility>
 
 // save writes the block; reload reads it into a fresh object from the reader and saves that object to the
 // writer. Expects equal texts and a load that took every line. Returns the text first written.
@@ -44,5 +46,20 @@ template <typename Load> void ExpectEveryCutFails(const QString& written, Load&&
         if (end == 0)
             break;
         ++lines;
+    }
+}
+
+// Loads a copy of the block for each (from, to) pair with the first occurrence of from replaced by to; each
+// must stop with the damaged-save error. Used for references that name nothing of the game.
+template <typename Load>
+void ExpectEachEditFails(const QString& written, std::initializer_list<std::pair<QString, QString>> edits,
+                         Load&& load) {
+    for (const auto& [from, to] : edits) {
+        SCOPED_TRACE(to.toStdString());
+        QString text = written;
+        ASSERT_TRUE(text.contains(from));
+        text.replace(text.indexOf(from), from.size(), to);
+        TSaveReader reader(text.toUtf8(), QStringLiteral("x.sav"));
+        EXPECT_THROW(load(reader), EDamagedSave);
     }
 }
