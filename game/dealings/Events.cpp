@@ -271,6 +271,9 @@ void TEvents::ApplyProfileChange(const TEventOutcome* outcome) {
     const double before = national ? national->Importance : 0.0;
     ChangeProfileInUnits(root, outcome);
     RollUp(*root, importance);
+    // Whatever the change, zero included, every player may speak on the issue again.
+    for (const auto& player : Engine->Players.List)
+        player->PolicySpeeches.SetAvailable(outcome->Issue->Id, true);
     const double after = national ? national->Importance : 0.0;
     const double change = RoundToDigits(after - before, 1);
     QString text;

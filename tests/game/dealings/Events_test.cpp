@@ -286,8 +286,17 @@ TEST_F(EventsTest, ProfileAndCentreMovesWithTheirNotes) {
           TCase{0, 4, "Event replenishes speeches for TAX issue issue."},
           TCase{-9, 1, "Event decreases TAX issue profile by -3 to Low, speeches replenished."}}) {
         SCOPED_TRACE(c.change);
+        for (const auto& player : world.engine.Players.List) {
+            player->PolicySpeeches = TPolicySpeeches(world.engine.Issues);
+            player->PolicySpeeches.SetAvailable(QStringLiteral("TAX"), false);
+            player->PolicySpeeches.SetAvailable(QStringLiteral("FJORDS"), false);
+        }
         outcome.ProfileChange = c.change;
         events.ApplyProfileChange(&outcome);
+        for (const auto& player : world.engine.Players.List) {
+            EXPECT_TRUE(player->PolicySpeeches.IsAvailable(QStringLiteral("TAX")));
+            EXPECT_FALSE(player->PolicySpeeches.IsAvailable(QStringLiteral("FJORDS")));
+        }
         EXPECT_DOUBLE_EQ(world.UnitIssue("SUD_LUND", "TAX")->Importance, c.level);
         EXPECT_EQ(NotesOf(0).last(), QString::fromLatin1(c.note));
     }
