@@ -42,6 +42,7 @@
 #include "Events.h"
 
 // -- engine --
+#include "Creation_report.h"
 #include "Notes.h"
 class TCampaignTx;
 
@@ -289,6 +290,14 @@ public:
     bool ViceLeadersEnabled = false;
     // Notes to the players.
     TNotes Notes{this};
+    // Game creation: the readers that fill the engine from the campaign, and what they found wrong in it that
+    // they could pass over.
+    struct TSetup {
+        explicit TSetup(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+        TCreationReport Report;
+    };
+    TSetup Setup{this};
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {

@@ -1,0 +1,59 @@
+#pragma once
+// What game creation found wrong in a campaign. A fault creation can pass over becomes a report line and
+// reading goes on; the caller shows the report once the game exists. A fault it cannot pass over (a required
+// value missing, or a text that does not convert) ends creation with one ECreationError naming the file, the
+// element and the text, and no game is made. Creation never opens a window itself.
+
+#include "Date_value.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+struct TCreationReportLine {
+    QString File;
+    // The element path within the file, e.g. "scenario_settings/money_coefficient".
+    QString Element;
+    QString Message;
+};
+
+class TCreationReport {
+public:
+    void Add(const QString& file, const QString& element, const QString& message);
+    const std::vector<TCreationReportLine>& Lines() const { return lines; }
+    bool IsEmpty() const { return lines.empty(); }
+    // One "file, element: message" text per line, in the order found.
+    QStringList Texts() const;
+
+private:
+    std::vector<TCreationReportLine> lines;
+};
+
+class ECreationError : public std::runtime_error {
+public:
+    // problem says what is wrong with the text ("is not a whole number", "is missing", ...).
+    ECreationError(const QString& file, const QString& element, const QString& text, const QString& problem);
+    const QString& File() const { return file; }
+    const QString& Element() const { return element; }
+    const QString& Text() const { return text; }
+    // "file, element: 'text' problem"
+    const QString& Message() const { return message; }
+
+private:
+    QString file;
+    QString element;
+    QString text;
+    QString message;
+};
+
+// The strict conversions every creation reader uses: a text that does not convert ends creation with the file
+// and the element named. Reals accept "." or "," whatever the user's locale; dates are read as the campaign
+// files write them.
+namespace CreationRead {
+int Whole(const QString& file, const QString& element, const QString& text);
+double Real(const QString& file, const QString& element, const QString& text);
+TDateValue Date(const QString& file, const QString& element, const QString& text);
+// A required value that is absent.
+[[noreturn]] void Missing(const QString& file, const QString& element);
+} // namespace CreationRead
