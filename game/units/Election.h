@@ -59,6 +59,16 @@ public:
     static QString TypeText(int type);
     bool IsGeneral() const { return Type == ElectionType::General; }
 
+    // Election day: decides the election. Where votes are cast the day's last campaigning moves the voters,
+    // who then choose among the candidates on the ballot; every election of the unit is counted with the
+    // undecided voters leaning, this one's seats allocated and the election marked decided (once only). An
+    // abstract unit first finishes the same party's election in every child that holds one, then sums.
+    void Finish();
+    // The ground push of the election's ballot lines on their candidates in the unit; called by Finish.
+    void GetOutTheVote();
+    // How many times a candidate's ground push counts in a unit where he has this weight: the weight cut to a
+    // whole number, plus one, when that is 1 or more; else 1.
+    static double GroundPushMultiplier(double weight);
     // Appends the election's candidates who are on the ballot and in the race.
     void CollectBallotCandidates(std::vector<TLeader*>& list) const;
 

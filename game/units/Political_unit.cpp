@@ -3,8 +3,11 @@
 #include "Campaign_regional.h"
 #include "Game_engine.h"
 #include "Message_service.h"
+#include "Number_text.h"
 #include "Party.h"
 #include "Player.h"
+#include "Poll.h"
+#include "Race_status.h"
 #include "Save_steps.h"
 
 TPU* TPU::GetChild(int index) const {
@@ -358,6 +361,16 @@ std::int64_t TPU::TSeatsP::CountIncumbentSeats(const TParty* party) const {
     for (const TPU* unit : Owner->Fundamentals())
         sum += held(unit);
     return sum;
+}
+
+QString TPU::TSeatsP::SwingText(const TPoll* poll, const TParty* party) const {
+    TSeats* projection = TPoll::ResultForUnit(poll, Owner);
+    if (!party || !projection)
+        return QString();
+    const std::int64_t held = CountIncumbentSeats(party);
+    const std::int64_t projected = projection->SeatCount(party, RaceLevel::Edge, true);
+    return party->Abbreviation + QLatin1Char(' ') +
+           SignedNumberText(static_cast<double>(projected - held), false, QString());
 }
 
 TSeats* TPU::TSeatsP::FindRaceSeats(const TPlayer* player, const TPlayer* opponent) const {

@@ -22,6 +22,7 @@ class TGameEngine;
 class TLeader;
 class TParty;
 class TPlayer;
+class TPoll;
 class TSeats;
 
 class TPU {
@@ -64,6 +65,11 @@ public:
         TSeats* FindSeats(const TParty* party) const;
         // The seats the party holds in the unit's fundamental units before the election.
         std::int64_t CountIncumbentSeats(const TParty* party) const;
+        // One line of the seat-swing report: the party's abbreviation and the seats the poll projects for it
+        // in the unit (where it leads a race that is not tied) less the seats it holds, signed ("+-" for no
+        // change). Empty when there is no party or the poll holds no result for the unit: without a
+        // projection there is no swing to report.
+        QString SwingText(const TPoll* poll, const TParty* party) const;
         // The seats of the election that decides between the two players' candidates: their party's
         // primary while both share a party whose nomination is open, else the general election.
         TSeats* FindRaceSeats(const TPlayer* player, const TPlayer* opponent) const;

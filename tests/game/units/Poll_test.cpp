@@ -279,3 +279,29 @@ TEST(RaceColour, WhiteForATieElseTheLeadersShades) {
                   c.colour);
     }
 }
+
+TEST_F(PollOverTree, SeatSwingOfTheProjectionAgainstTheSeatsHeld) {
+    // The poll projects A in N1 (1 seat) and S1 (1 seat), B in N2 (2 seats); A holds N2 and S1, B holds N1.
+    tree.n1->FindElection(nullptr)->IncumbentPartyId = "B";
+    tree.n2->FindElection(nullptr)->IncumbentPartyId = "A";
+    tree.s1->FindElection(nullptr)->IncumbentPartyId = "A";
+    struct TCase {
+        TPU* unit;
+        TParty* party;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {tree.nation, tree.a, "A -1"}, {tree.nation, tree.b, "B +1"}, {tree.north, tree.a, "A -1"},
+        {tree.south, tree.a, "A +-"},  {tree.n2, tree.b, "B +2"},     {tree.s1, tree.b, "B +-"},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.unit->Name.toStdString() + " " + k.party->Id.toStdString());
+        EXPECT_EQ(k.unit->SeatsP.SwingText(poll, k.party), k.text);
+    }
+
+    // No projection, no swing: no poll, a unit the poll has no record for, or no party.
+    TPU namesake(&tree.engine, "N1", nullptr);
+    EXPECT_EQ(tree.n1->SeatsP.SwingText(nullptr, tree.a), "");
+    EXPECT_EQ(namesake.SeatsP.SwingText(poll, tree.a), "");
+    EXPECT_EQ(tree.n1->SeatsP.SwingText(poll, nullptr), "");
+}
