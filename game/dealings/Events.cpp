@@ -52,22 +52,6 @@ TPlayer* PlayerOfRunningMate(const TGameEngine& engine, const QString& id) {
     return nullptr;
 }
 
-// Adds amount to the player's leader's standing on the issue in every fundamental unit where one draw at the
-// chance succeeds, keeping it within -2..2. A unit without the issue still draws.
-void ShiftIssueStanding(TGameEngine& engine, const TPlayer* player, const TIssue* issue, double amount,
-                        int chance) {
-    TPU* root = engine.RootUnit.get();
-    if (!root || !issue || !player->Leader)
-        return;
-    for (int i = 0; i < root->GetFundamentalCount(); ++i) {
-        TPU* unit = root->GetFundamental(i);
-        if (!Chance(chance))
-            continue;
-        if (TIssue* there = unit->Issues.FindIssue(issue->Id))
-            there->ShiftValueFor(player->Leader, amount);
-    }
-}
-
 // Sets the root unit's and its direct children's value of each issue to the population-weighted mean of
 // their fundamental units' values. A unit of no population keeps its values.
 template <typename Field> void RollUp(TPU& root, Field field) {
@@ -372,7 +356,7 @@ void TEvents::ApplyPartyEffect(const TEventOutcome* outcome, const TEventEffect*
         if (!player || player->Eliminated)
             continue;
         if (effect->Type == EventCode::Momentum)
-            ShiftIssueStanding(*Engine, player, outcome->Issue, effect->Amount, outcome->UnitChance);
+            Engine->ShiftIssueStanding(player, outcome->Issue, effect->Amount, outcome->UnitChance);
         else if (effect->Type == EventCode::Financial)
             candidate->Funds.AddAmount(effect->Amount, QStringLiteral("miscellaneous"));
     }
@@ -383,7 +367,7 @@ void TEvents::ApplyLeaderEffect(const TEventOutcome* outcome, const TEventEffect
     if (!leader || !leader->Player || leader->Player->Eliminated)
         return;
     if (effect->Type == EventCode::Momentum)
-        ShiftIssueStanding(*Engine, leader->Player, outcome->Issue, effect->Amount, outcome->UnitChance);
+        Engine->ShiftIssueStanding(leader->Player, outcome->Issue, effect->Amount, outcome->UnitChance);
     else if (effect->Type == EventCode::Financial)
         leader->Funds.AddAmount(effect->Amount, QStringLiteral("miscellaneous"));
 }
@@ -392,7 +376,7 @@ void TEvents::ApplyViceLeaderEffect(const TEventOutcome* outcome, const TEventEf
     if (effect->Type != EventCode::Momentum)
         return;
     if (const TPlayer* player = PlayerOfRunningMate(*Engine, effect->TargetId))
-        ShiftIssueStanding(*Engine, player, outcome->Issue, effect->Amount, outcome->UnitChance);
+        Engine->ShiftIssueStanding(player, outcome->Issue, effect->Amount, outcome->UnitChance);
 }
 
 void TEvents::ApplyIssuePositionEffect(const TEventOutcome* outcome, const TEventEffect* effect) {
@@ -409,6 +393,6 @@ void TEvents::ApplyIssuePositionEffect(const TEventOutcome* outcome, const TEven
             continue;
         const int chance = static_cast<int>(
             std::trunc(ScaleAttributeToFive(leader->CommandStrength) * outcome->UnitChance * 0.2));
-        ShiftIssueStanding(*Engine, player.get(), outcome->Issue, effect->Amount, chance);
+        Engine->ShiftIssueStanding(player.get(), outcome->Issue, effect->Amount, chance);
     }
 }

@@ -34,6 +34,7 @@
 // -- players --
 #include "Ad_types.h"
 #include "Daily_news.h"
+#include "Economy.h"
 #include "Player.h"
 #include "Surrogate.h"
 
@@ -224,6 +225,7 @@ public:
                              int kind);
     };
     TNews News{this};
+    TEconomy Economy{this};
 
     // ===== dealings: endorsers, scripted events, relations, offers =====
     // Offers between players, and what an accepted withdrawal does.
@@ -317,6 +319,9 @@ public:
     TRegionalOps RegionalOps{this};
 
     // ===== activities: daily activities, computer players =====
+    // Adds amount to the player's candidate's standing on the issue in every fundamental unit where one draw
+    // at the percent chance succeeds, kept within -2..2. A unit without the issue still draws.
+    void ShiftIssueStanding(const TPlayer* player, const TIssue* issue, double amount, int chance);
 
     // ===== turns: turn loop, election days, government formation, score =====
     // What a party's nomination sets going beyond the party itself.
