@@ -199,25 +199,3 @@ void TEndorsers::AnnounceNewEndorsers() {
     text += QLatin1Char('.');
     Engine->Notes.AddNote(nullptr, text, false, TNotes::Alerts);
 }
-
-double TGameEngine::TIssuesG::GetEndorserDistance(const TLeader* leader, const TEndorser* endorser) const {
-    const TPU* root = Engine->RootUnit.get();
-    if (!root)
-        return 0.0;
-    double distance = 0;
-    double widest = 0;
-    for (int i = 0; i < Engine->Issues.GetIssueCount(); ++i) {
-        const TIssue* issue = Engine->Issues.GetIssue(i);
-        if (issue->IsAttribute())
-            continue;
-        if (const TIssue* weighed = root->Issues.FindIssue(issue->Id))
-            distance +=
-                std::abs(leader->Platform.GetPosition(issue) - endorser->Position) * weighed->Importance;
-        if (const TIssue* same = root->Issues.GetIssue(i))
-            widest += 6 * same->Importance;
-    }
-    const double n = std::trunc(distance);
-    const double d = std::trunc(widest);
-    // No issue with weight leaves nothing to measure.
-    return d != 0 ? 100.0 * n / d : 0.0;
-}

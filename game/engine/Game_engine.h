@@ -46,6 +46,9 @@
 #include "Creation_report.h"
 #include "Notes.h"
 class TCampaignTx;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // -- activities --
 #include "Platform_distances.h"
@@ -139,17 +142,47 @@ public:
         using TPlatformDistances = ::TPlatformDistances;
         TPlatformDistances Distances;
 
-        // Adds the platform to the list. An empty identifier becomes "platform_" and the owning party's id
-        // (else the owning candidate's), with "_2", "_3", ... added when a registered platform has it
-        // already.
+        // The largest weighted gap two platforms can have over the universal unit's issues, cut to a whole
+        // number; leader distances are percentages of it. Not saved: recomputed after a load.
+        int DistanceDivisor = 0;
+
+        // Adds the platform to the list and to the distance table. An empty identifier becomes "platform_"
+        // and the owning party's id (else the owning candidate's), with "_2", "_3", ... added when a
+        // registered platform has it already in any letter case. A platform registered twice is listed and
+        // has a row twice.
         void RegisterPlatform(TPlatform* platform);
+        // The first registered platform whose identifier equals the text exactly, or null.
+        TPlatform* FindPlatformById(const QString& id) const;
+        // After a load: empties the register, registers every party's platform in party order and then every
+        // candidate's, party by party, and refreshes the divisor and the distances.
+        void RegisterLoadedPlatforms();
+
+        // --- distances, each a percentage of the largest gap possible; 0 where that gap is 0 ---
+        // 6 x the sum of the universal unit's importances over the position issues, cut to a whole number.
+        void UpdateDistanceDivisor();
+        // Over the universal unit's position issues: the sum of the positions' differences times importance.
+        double GetWeightedIssueDifference(const TPlatform* a, const TPlatform* b) const;
+        // The weighted difference as a whole percentage of the divisor, cut toward zero.
+        double GetLeaderDistance(const TPlatform* a, const TPlatform* b) const;
+        // 6 x the sum of the unit's importances over the position issues, cut to a whole number.
+        int GetMaxUnitDifference(const TPU* unit) const;
+        // How far the leader's platform stands from the unit's voters (or, in party mode, from where his
+        // party stands in the unit), weighted by the unit's importances, cut to a whole number.
+        int GetUnitDifference(const TLeader* leader, const TPU* unit, bool partyMode) const;
+        double GetUnitDistance(const TLeader* leader, const TPU* unit, bool partyMode) const;
+        // The party's platform position moved by the unit's lean from the centre, kept to 1..7 (outside the
+        // universal unit, on a position issue). Without an issue: the party's mean position over the unit's
+        // issues, weighted by importance when asked; 0 for a unit without weight.
+        double GetRegionalPartyPosition(const TPU* unit, const TParty* party, const TIssue* issue,
+                                        bool weighted) const;
+        int GetEndorserDifference(const TLeader* leader, const TEndorser* endorser) const;
         // The edge on the issue against the unit's voters: player's own when other is the player itself,
         // otherwise other's standing counted against it.
         double GetIssueEdgeVsVoters(const TPU* unit, const TPlayer* player, const TPlayer* other,
                                     const TIssue* issue) const;
         // How far the leader's platform stands from the endorser's position, issue by issue over the national
         // position issues weighted by the universal unit's importance, as a percentage of the widest
-        // distance. 0 when no issue carries weight.
+        // distance.
         double GetEndorserDistance(const TLeader* leader, const TEndorser* endorser) const;
     };
     TDebates Debates{this};
@@ -298,6 +331,26 @@ public:
         explicit TSetup(TGameEngine* engine) : Engine(engine) {}
         TGameEngine* const Engine;
         TCreationReport Report;
+
+        // --- parties, issues and platforms ---
+        // One party for every party element with a leader in play, in document order, with its regional
+        // units and convention; a fault in a value the rules need stops creation.
+        void ReadParties();
+        // The national issues, in document order; an empty or repeated issue id stops creation.
+        void ReadIssues();
+        // Every party's platform, registered before its planks are read, in party-list order.
+        void ReadPartyPlatforms();
+        // One plank per position issue of the campaign, in its order; partyElement is the party's element in
+        // parties.xml (looked up by the party's id when null).
+        void ReadPartyPlatform(TParty* party, const tinyxml2::XMLElement* partyElement = nullptr);
+        // A picture name of a campaign file as the game may use it: a plain file name inside the folder
+        // (sub-folder of the campaign folder). Any other name is reported and read as none; a plain name
+        // whose file cannot be read as a picture is reported and kept, so the picture is drawn once it is
+        // there.
+        QString ReadPictureName(const QString& file, const QString& element, const QString& name,
+                                const QString& folder);
+        // The party element each party of the list was made from, in list order.
+        std::vector<const tinyxml2::XMLElement*> PartyElements;
     };
     TSetup Setup{this};
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn

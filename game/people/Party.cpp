@@ -2,6 +2,7 @@
 
 #include "Campaign_tx.h"
 #include "Election.h"
+#include "File_utilities.h"
 #include "Game_engine.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -30,6 +31,31 @@ TParty::TParty(TGameEngine* engine)
       convention(std::make_unique<TConvention>(this)) {}
 
 TParty::~TParty() = default;
+
+namespace {
+
+// The size of the campaigns' party pictures.
+constexpr int PlaceholderSide = 101;
+
+} // namespace
+
+QImage TParty::LoadPicture() const {
+    if (!Picture.isNull())
+        return Picture;
+    // The name is checked again: a name set by hand must not reach outside the folder either.
+    if (!Engine || !IsValidFolderName(PictureFile))
+        return QImage();
+    return QImage(Engine->CampaignFolder + QStringLiteral("/party_images/") + PictureFile);
+}
+
+QImage TParty::GetPicture() const {
+    QImage picture = LoadPicture();
+    if (picture.isNull()) {
+        picture = QImage(PlaceholderSide, PlaceholderSide, QImage::Format_ARGB32);
+        picture.fill(MediumColor);
+    }
+    return picture;
+}
 
 // ---- Candidates ----
 

@@ -100,7 +100,10 @@ public:
     QString Id;
     bool Incumbent = false;
     TPlatform Platform;
+    // The picture a saved game carried; null in a new game, which reads PictureFile when asked.
     QImage Picture;
+    // The picture's file name in the campaign's "party_images" folder; empty for none.
+    QString PictureFile;
     // The "name", "abbreviation" and "name_noun" texts of the campaign's parties file.
     QString Name;
     QString Abbreviation;
@@ -113,6 +116,12 @@ public:
     int SeatsDisplayPosition = 0;
     // Carried through saved games unchanged.
     QStringList SavedTexts;
+
+    // The picture a saved game carried, else the one read from the campaign folder now; null when there is
+    // none to read. Pictures are read when asked for and never kept: they are no part of the game's state.
+    QImage LoadPicture() const;
+    // The picture, or in its place a square of the party's medium colour.
+    QImage GetPicture() const;
 
     // ---- Candidates, in the order of the campaign's parties file. The party owns them. ----
     int GetCandidateCount() const { return static_cast<int>(candidates.size()); }

@@ -50,7 +50,8 @@ void TParty::Save(TSaveWriter& writer) const {
     for (const auto& debate : debates)
         debate->Save(writer);
     WriteLine(writer, InDebates);
-    WritePicture(writer, Picture);
+    // A new game reads its picture from the campaign folder; the saved game carries it from then on.
+    WritePicture(writer, LoadPicture());
     WriteCount(writer, static_cast<qsizetype>(RegionalUnits.Units.size()));
     for (const TPU* unit : RegionalUnits.Units)
         WriteLine(writer, unit->Name);

@@ -103,9 +103,11 @@ void TGameEngine::TIssuesG::RegisterPlatform(TPlatform* platform) {
                               : platform->Leader ? platform->Leader->Id
                                                  : QString();
         const QString base = QStringLiteral("platform_") + owner;
+        // Identifiers that differ only in letter case count as taken, so no two can be mistaken for each
+        // other where case is not kept.
         const auto taken = [this](const QString& id) {
             for (const TPlatform* registered : Platforms)
-                if (registered->Id == id)
+                if (registered->Id.compare(id, Qt::CaseInsensitive) == 0)
                     return true;
             return false;
         };
@@ -115,4 +117,27 @@ void TGameEngine::TIssuesG::RegisterPlatform(TPlatform* platform) {
         platform->Id = id;
     }
     Platforms.push_back(platform);
+    Distances.Set(platform);
+}
+
+TPlatform* TGameEngine::TIssuesG::FindPlatformById(const QString& id) const {
+    for (TPlatform* platform : Platforms)
+        if (platform && platform->Id == id)
+            return platform;
+    return nullptr;
+}
+
+void TGameEngine::TIssuesG::RegisterLoadedPlatforms() {
+    Platforms.clear();
+    Distances.Clear();
+    const TParties& parties = Engine->Parties;
+    for (int i = 0; i < parties.GetPartyCount(); ++i)
+        RegisterPlatform(&parties.GetParty(i)->Platform);
+    for (int i = 0; i < parties.GetPartyCount(); ++i) {
+        const TParty* party = parties.GetParty(i);
+        for (int c = 0; c < party->GetCandidateCount(); ++c)
+            RegisterPlatform(&party->GetCandidate(c)->Platform);
+    }
+    UpdateDistanceDivisor();
+    Distances.RefreshAll(*Engine);
 }

@@ -402,12 +402,8 @@ QString IdOf(const TLeader* leader) {
     return leader ? leader->Id : QString();
 }
 
-// The platform of the game's list with that name.
 TPlatform* FindPlatform(const TGameEngine& engine, const QString& name) {
-    for (TPlatform* platform : engine.IssuesG.Platforms)
-        if (platform && platform->Id == name)
-            return platform;
-    return nullptr;
+    return engine.IssuesG.FindPlatformById(name);
 }
 
 // A party id, where the empty line stands for no party (the general election).

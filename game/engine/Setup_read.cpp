@@ -1,0 +1,57 @@
+#include "Setup_read.h"
+
+#include "Id_references.h"
+#include "Store_xml.h"
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+// An empty text is a text: an error names it as ''.
+QString TextOf(const XMLElement* element) {
+    const QString text = GetElementText(element);
+    return text.isNull() ? QLatin1String("") : text;
+}
+
+} // namespace
+
+namespace SetupRead {
+
+QString Where(const XMLElement* element) {
+    return QStringLiteral("%1 (line %2)").arg(IdReferences::ElementPath(element)).arg(element->GetLineNum());
+}
+
+const XMLElement* Required(const QString& file, const XMLElement* parent, const char* name) {
+    const XMLElement* child = parent->FirstChildElement(name);
+    if (!child)
+        CreationRead::Missing(file, Where(parent) + QStringLiteral(" > ") + QString::fromUtf8(name));
+    return child;
+}
+
+QString RequiredText(const QString& file, const XMLElement* parent, const char* name) {
+    return GetElementText(Required(file, parent, name));
+}
+
+QString RequiredAttribute(const QString& file, const XMLElement* element, const char* name) {
+    const char* text = element->Attribute(name);
+    if (!text)
+        CreationRead::Missing(file, Where(element) + QStringLiteral(" @") + QString::fromUtf8(name));
+    return QString::fromUtf8(text);
+}
+
+int Whole(const QString& file, const XMLElement* parent, const char* name) {
+    const XMLElement* child = Required(file, parent, name);
+    return CreationRead::Whole(file, Where(child), TextOf(child));
+}
+
+double Real(const QString& file, const XMLElement* parent, const char* name) {
+    const XMLElement* child = Required(file, parent, name);
+    return CreationRead::Real(file, Where(child), TextOf(child));
+}
+
+int WholeAttribute(const QString& file, const XMLElement* element, const char* name) {
+    return CreationRead::Whole(file, Where(element) + QStringLiteral(" @") + QString::fromUtf8(name),
+                               RequiredAttribute(file, element, name));
+}
+
+} // namespace SetupRead

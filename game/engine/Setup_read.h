@@ -1,0 +1,28 @@
+#pragma once
+// What the creation readers share: where an element sits in its file, and the strict readings of required
+// elements and attributes, each failing with the file and the element named.
+
+#include "Creation_report.h"
+
+#include <QString>
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace SetupRead {
+
+// The element's path from the file's root, with its line: "parties > party[id=SOC] > funds (line 12)".
+QString Where(const tinyxml2::XMLElement* element);
+// The first child of that name; a missing one stops creation.
+const tinyxml2::XMLElement* Required(const QString& file, const tinyxml2::XMLElement* parent,
+                                     const char* name);
+// The text of a required child; an empty text is a text.
+QString RequiredText(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
+// A required attribute's text; an empty text is a text.
+QString RequiredAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
+int Whole(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
+double Real(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
+int WholeAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
+
+} // namespace SetupRead
