@@ -105,8 +105,8 @@ public:
         void SavePolls(TSaveWriter& writer) const;
         // Two polls under one id are a damaged save: the lists could not tell them apart.
         void LoadPolls(TSaveReader& reader);
-        // After the whole game is read: links every poll to the elections, then the national list and each
-        // party's list to the polls.
+        // After the whole game is read: links every poll to the elections, then the national list, each
+        // party's list and each player's current polls and lists to the polls.
         void ResolveLoaded();
     };
     TPollStore PollStore{this};
@@ -321,6 +321,8 @@ public:
     QString CurrencySymbol;
     // The office the nominees run for: the scenario's leader "position".
     QString LeaderPosition;
+    // The scenario's word for one seat ("what_called" of "seat_or_equivalent").
+    QString SeatWord;
     // The game has running mates; from the campaign's switch.
     bool ViceLeadersEnabled = false;
     // Notes to the players.
@@ -375,6 +377,19 @@ public:
     // Adds amount to the player's candidate's standing on the issue in every fundamental unit where one draw
     // at the percent chance succeeds, kept within -2..2. A unit without the issue still draws.
     void ShiftIssueStanding(const TPlayer* player, const TIssue* issue, double amount, int chance);
+    // How the computer players judge the candidates.
+    struct TComputerPlayers {
+        explicit TComputerPlayers(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+
+        // Higher is stronger; 0 for a candidate whose player has left the race. So far only the ground
+        // organisation counts: Org. Strength and Footsoldiers over every unit, a tenth of a point per level.
+        int GetCandidateStrength(const TLeader* leader, bool partyPositions) const;
+        // Empties the list, then adds every candidate of the party in the party's order, keyed by strength;
+        // the list is left unsorted.
+        void RankPartyCandidates(TIntKeyList& list, bool partyPositions, const TParty* party) const;
+    };
+    TComputerPlayers ComputerPlayers{this};
 
     // ===== turns: turn loop, election days, government formation, score =====
     // What a party's nomination sets going beyond the party itself.

@@ -17,8 +17,14 @@ void WritePollId(TSaveWriter& writer, const QString& id) {
         WriteLine(writer, id);
 }
 
-QString ReadPollId(TSaveReader& reader) {
+QString ReadPollId(TSaveReader& reader, int& line) {
+    line = reader.LineNumber();
     return reader.TakeNull() ? QString() : reader.ReadText();
+}
+
+// A linked poll by its own id; one not linked yet by the id read.
+QString PollIdOf(const TPoll* poll, const QString& pendingId) {
+    return poll ? poll->Id : pendingId;
 }
 
 int SpyCost(const TGameEngine* engine) {
@@ -94,7 +100,7 @@ void TPlayer::TInterviewOffers::Save(TSaveWriter& writer) const {
     for (const TInterviewOffer& offer : List) {
         WriteLine(writer, offer.Interviewer ? offer.Interviewer->Name : offer.InterviewerName);
         WriteLine(writer, offer.Accepted);
-        WriteLine(writer, offer.AverageStoryValue);
+        WriteLine(writer, offer.ExpectedEffect);
     }
 }
 
@@ -105,7 +111,7 @@ void TPlayer::TInterviewOffers::Load(TSaveReader& reader) {
         TInterviewOffer offer;
         offer.InterviewerName = reader.ReadText();
         offer.Accepted = reader.ReadBool();
-        offer.AverageStoryValue = reader.ReadReal();
+        offer.ExpectedEffect = reader.ReadReal();
         List.push_back(offer);
     }
 }
@@ -124,8 +130,8 @@ void TPlayer::Save(TSaveWriter& writer) const {
     else
         WriteLine(writer, nullptr);
     WriteTextList(writer, Messages.Lines);
-    WritePollId(writer, CurrentPolls.GeneralPollId);
-    WritePollId(writer, CurrentPolls.PrimaryPollId);
+    WritePollId(writer, PollIdOf(CurrentPolls.GeneralPoll, CurrentPolls.GeneralPollId));
+    WritePollId(writer, PollIdOf(CurrentPolls.PrimaryPoll, CurrentPolls.PrimaryPollId));
     PrimaryPolls.Save(writer);
     GeneralPolls.Save(writer);
     Strategies.Strategy[0].Save(writer);
@@ -168,8 +174,10 @@ void TPlayer::Load(TSaveReader& reader, const TParties& parties, TPU* root, TGam
         Leader->Player = this;
     Messages.Lines.clear();
     ReadTextList(reader, Messages.Lines);
-    CurrentPolls.GeneralPollId = ReadPollId(reader);
-    CurrentPolls.PrimaryPollId = ReadPollId(reader);
+    CurrentPolls = TCurrentPolls();
+    CurrentPolls.LoadedSource = reader.Source();
+    CurrentPolls.GeneralPollId = ReadPollId(reader, CurrentPolls.GeneralPollLine);
+    CurrentPolls.PrimaryPollId = ReadPollId(reader, CurrentPolls.PrimaryPollLine);
     PrimaryPolls.Load(reader);
     GeneralPolls.Load(reader);
     for (TStrategy& strategy : Strategies.Strategy)

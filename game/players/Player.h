@@ -25,6 +25,7 @@ class TInterviewer;
 class TLeader;
 class TNewsStory;
 class TParties;
+class TPoll;
 class TPU;
 
 // Who plays a campaign: 0 a human, 1 the computer; any other value is neither.
@@ -87,7 +88,8 @@ public:
     struct TMessages {
         explicit TMessages(const TPlayer* player) : Player(player) {}
         QStringList Lines;
-        void AddMessage(const QString& text);
+        // The new line's index, or -1 when the player is not human and nothing was kept.
+        int AddMessage(const QString& text);
         const TPlayer* const Player;
     };
     TMessages Messages{this};
@@ -107,6 +109,14 @@ public:
         std::vector<TGoal> List;
         // Appends a copy; returns its position.
         int Add(const TGoal& goal);
+        // A copy; an index outside the list throws std::out_of_range.
+        TGoal GetGoal(int index) const;
+        // The last "seats" goal whose value is not "-1", as a number; -1 when there is none. A value that is
+        // no whole number throws EConvertError.
+        int GetSeatsGoal() const;
+        // The goals as one sentence without final punctuation ("Win at least 45% and 200 out of 338
+        // seats"); empty when no goal counts. Reads the campaign's seat total and the game's seat word.
+        QString GetGoalText() const;
     };
     TGoals Goals{this};
 
@@ -132,6 +142,26 @@ public:
         // Drops the entries whose story the news no longer holds.
         void DropExpired();
 
+        // The story's entry, appended with 0 points and action spin when there is none. The reference
+        // holds until the next entry is appended.
+        TSpinEntry& FindOrAddSpin(const TNewsStory& story);
+        // These four make the story's entry when it has none.
+        int GetPoints(const TNewsStory& story) { return FindOrAddSpin(story).Points; }
+        // The amount may be negative; nothing bounds the points.
+        void AddPoints(const TNewsStory& story, int amount) { FindOrAddSpin(story).Points += amount; }
+        int GetAction(const TNewsStory& story) { return FindOrAddSpin(story).Action; }
+        // A code outside 0..3 is ignored: a save holding it could not be read back.
+        void SetAction(const TNewsStory& story, int code);
+        // From the candidate's Spin Strength: (strength + 1) / 2, cut to a whole number; 0 without one.
+        int GetPointsOfTurn() const;
+        int GetPointsAssigned() const;
+        // May be below 0 when more points are placed than the turn gives.
+        int GetPointsLeft() const { return GetPointsOfTurn() - GetPointsAssigned(); }
+        // "spin", "neutralize", "flip", "help" in any letter case; 0 (spin) for any other word.
+        static int ParseAction(const QString& word);
+        // "Spin", "Neutralize", "Flip", "Help"; empty for any other code.
+        static QString ActionText(int code);
+
         // The two flags, the count, then per entry its story's id, its points and its action.
         void Save(TSaveWriter& writer) const;
         // Replaces the entries with those read; an action outside 0..3 is a damaged save.
@@ -145,13 +175,19 @@ public:
         QString InterviewerName;
         TInterviewer* Interviewer = nullptr;
         bool Accepted = false;
-        double AverageStoryValue = 0;
+        // What the interview is expected to bring, in average news stories.
+        double ExpectedEffect = 0;
     };
     struct TInterviewOffers {
         std::vector<TInterviewOffer> List;
         int GetOfferCount() const { return static_cast<int>(List.size()); }
-        // Null outside the list.
+        // Null outside the list. The pointer holds until the next offer is added.
         TInterviewOffer* GetOffer(int index);
+        // A new offer of the interviewer, not accepted, expected effect 0. The same interviewer may offer
+        // several. The pointer holds until the next offer is added.
+        TInterviewOffer* AddOffer(TInterviewer* interviewer);
+        int GetAcceptedCount() const;
+        void Clear() { List.clear(); }
 
         // The count, then per offer the interviewer's name, the accepted flag and the value.
         void Save(TSaveWriter& writer) const;
@@ -159,12 +195,27 @@ public:
     };
     std::unique_ptr<TInterviewOffers> InterviewOffers;
 
-    // The polls the player sees now, by id until the poll store links them; empty for none.
+    // The polls the player sees now; they belong to the engine's poll store. A saved game holds their ids
+    // until the store links them; an empty id stands for none.
     struct TCurrentPolls {
+        TPoll* GeneralPoll = nullptr;
+        TPoll* PrimaryPoll = nullptr;
         QString GeneralPollId;
         QString PrimaryPollId;
+        // Where the ids were read, for the message of an id that names no poll.
+        QString LoadedSource;
+        int GeneralPollLine = 0;
+        int PrimaryPollLine = 0;
     };
     TCurrentPolls CurrentPolls;
+    // After the whole game has been read: the current polls from their ids, then the primaries and the
+    // general-election poll histories. An id the store does not hold is a damaged save.
+    void LinkPollsAfterLoad(const TGameEngine& engine);
+
+    // The candidate's effective Org. Strength levels (one more where a unit is targeted), and his
+    // Footsoldiers levels, summed over every fundamental unit; a unit without his ballot line adds 0.
+    double GetTotalOrgStrength() const;
+    double GetTotalFootsoldiers() const;
     // The histories of the player's polls.
     TPolls GeneralPolls;
     TPolls PrimaryPolls;
@@ -188,9 +239,16 @@ public:
     TStrategies Strategies;
     // The first strategy in mode 0, the second otherwise.
     TStrategy& GetCurrentStrategy() { return Strategies.Strategy[Strategies.Mode == 0 ? 0 : 1]; }
+    // The words of the mode and of the financial mode; empty for a value without words.
+    QString GetFocusText() const;
+    QString GetFundingPlanText() const;
 
     // Out of 100, while a computer player's candidate is undecided.
     int DecisionScore = 50;
+    // The day's reckoning of a computer player's undecided or not-seeking candidate: his ambition and
+    // ideology, how many have declared, his standing in his party and in its national primary and his
+    // momentum move DecisionScore. An official candidate, a human player's or one out of the race is left be.
+    void UpdateCandidacyInclination();
 
     // The player's block: its own fields and members. The engine's player list writes the research and
     // spies blocks of every player after all players' blocks, since they name other players.

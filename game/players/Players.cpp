@@ -17,9 +17,11 @@ TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderName(const QString& id) const 
     return nullptr;
 }
 
-void TPlayer::TMessages::AddMessage(const QString& text) {
-    if (Player && Player->PlayerType.IsHuman())
-        Lines.append(text);
+int TPlayer::TMessages::AddMessage(const QString& text) {
+    if (!Player || !Player->PlayerType.IsHuman())
+        return -1;
+    Lines.append(text);
+    return static_cast<int>(Lines.size()) - 1;
 }
 
 void TGameEngine::TPlayers::Save(TSaveWriter& writer) const {

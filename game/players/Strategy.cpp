@@ -6,6 +6,8 @@
 #include "Random_helpers.h"
 #include "Save_steps.h"
 
+#include <algorithm>
+#include <limits>
 #include <QString>
 
 TStrategy::TUnitEntry* TStrategy::Add(TPU* unit, int score, bool in) {
@@ -76,14 +78,19 @@ double TStrategy::GetUnitScoreShare(const TPU* unit) const {
 TPU* TStrategy::PickRandomUnit() const {
     if (units.Count() == 0)
         return nullptr;
-    const int r = RandomBelow(static_cast<int>(units.Sum()));
+    const auto total = units.Sum();
+    const int r =
+        RandomBelow(static_cast<int>(std::min<decltype(total)>(total, std::numeric_limits<int>::max())));
+    if (total <= 0)
+        return nullptr;
     long long running = 0;
     for (int i = 0; i < units.Count(); ++i) {
         running += units.KeyAt(i);
         if (running > r)
             return GetUnit(i);
     }
-    return GetUnit(0);
+    // Nothing weighs: no unit is worth a visit, and the caller keeps its own choice.
+    return nullptr;
 }
 
 TPU* TStrategy::ChooseChildUnit(const TPU& unit) const {

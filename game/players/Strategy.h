@@ -48,7 +48,7 @@ public:
     void SetUnitScore(const TPU* unit, int score);
     // A fraction of all scores; 0 when they sum to 0.
     double GetUnitScoreShare(const TPU* unit) const;
-    // One draw weighted by score; the first entry's unit when every score is 0; null for an empty plan.
+    // One draw weighted by score; null, after the draw, when the scores weigh nothing or the plan is empty.
     TPU* PickRandomUnit() const;
     // One draw among the unit's direct children, each weighted by the scores of the entries directly under
     // it; null when they weigh nothing.

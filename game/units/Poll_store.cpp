@@ -82,4 +82,6 @@ void TGameEngine::TPollStore::ResolveLoaded() {
     National.ResolveLoaded(*Engine);
     for (int i = 0; i < Engine->Parties.GetPartyCount(); ++i)
         Engine->Parties.GetParty(i)->Polls.ResolveLoaded(*Engine);
+    for (const auto& player : Engine->Players.List)
+        player->LinkPollsAfterLoad(*Engine);
 }

@@ -98,7 +98,8 @@ TEST_F(StrategyTest, WeightedPicksArePinnedDrawByDraw) {
     EXPECT_DOUBLE_EQ(strategy.GetUnitScoreShare(game.cove), 0.0);
     TScriptedRandomScope random;
     random.Script().wholes = {0};
-    EXPECT_EQ(strategy.PickRandomUnit(), game.ashford) << "nothing weighs: the first entry";
+    EXPECT_EQ(strategy.PickRandomUnit(), nullptr) << "nothing weighs: no unit";
+    EXPECT_TRUE(random.Script().wholes.empty()) << "the draw is still taken";
 }
 
 TEST_F(StrategyTest, DescribedLineByLine) {
