@@ -16,15 +16,7 @@ namespace {
 class Candidacy : public testing::Test {
 protected:
     void SetUp() override {
-        party = game.engine.Parties.Add(std::make_unique<TParty>(&game.engine));
-        party->Id = QStringLiteral("P");
-        for (TPlayer* player : {game.owner, game.rival}) {
-            auto leader = std::make_unique<TLeader>();
-            leader->Id = player->Leader->Id;
-            leader->Player = player;
-            player->Leader = party->AddCandidate(std::move(leader));
-            player->Leader->Party = party;
-        }
+        party = game.AddPartyOfThePlayers();
         mara = game.owner->Leader;
         otto = game.rival->Leader;
         game.owner->PlayerType.Set(1);

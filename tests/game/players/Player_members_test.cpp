@@ -311,12 +311,7 @@ namespace {
 class PlayerPollLinks : public testing::Test {
 protected:
     void SetUp() override {
-        // A saved player's candidate is found among the parties' candidates.
-        TParty* party = engine().Parties.Add(std::make_unique<TParty>(&engine()));
-        auto leader = std::make_unique<TLeader>();
-        leader->Id = game.owner->Leader->Id;
-        leader->Player = game.owner;
-        game.owner->Leader = party->AddCandidate(std::move(leader));
+        game.AddPartyOfThePlayers();
         for (const char* id : {"G1", "G2", "R1"})
             engine().PollStore.CreatePoll(game.owner, nullptr, true, 42000, QString::fromUtf8(id));
     }

@@ -15,14 +15,7 @@ namespace {
 class PlayerBlock : public testing::Test {
 protected:
     void SetUp() override {
-        party = engine().Parties.Add(std::make_unique<TParty>(&engine()));
-        party->Id = QStringLiteral("P");
-        for (TPlayer* player : {game.owner, game.rival}) {
-            auto leader = std::make_unique<TLeader>();
-            leader->Id = player->Leader->Id;
-            leader->Player = player;
-            player->Leader = party->AddCandidate(std::move(leader));
-        }
+        party = game.AddPartyOfThePlayers();
         auto& news = engine().News;
         news.Days.push_back(std::make_unique<TDailyNews>(&engine(), 42000));
         news.CurrentIndex = 0;

@@ -12,6 +12,7 @@
 #include "Ad_types.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
 
@@ -39,6 +40,21 @@ public:
     }
 
     std::vector<TPU*> AllUnits() const { return {rivira, north, ashford, bay, south, cove}; }
+
+    // A party P whose candidates are the two players' leaders, as a running game holds them (the saved
+    // player's reader finds its candidate there). The leaders keep their ids and player links; the players'
+    // leaders are the party's candidates from then on.
+    TParty* AddPartyOfThePlayers() {
+        TParty* party = engine.Parties.Add(std::make_unique<TParty>(&engine));
+        party->Id = QStringLiteral("P");
+        for (TPlayer* player : {owner, rival}) {
+            auto leader = std::make_unique<TLeader>();
+            leader->Id = player->Leader->Id;
+            leader->Player = player;
+            player->Leader = party->AddCandidate(std::move(leader));
+        }
+        return party;
+    }
 
     // An ad type with the three levels the game asks for: LOW (1000, 3 days, 10%), MED (5000, 2 days, 30%),
     // HIGH (20000, 1 day, 60%); costs scaled from 2,500 per 1,000,000 people, 40,000 nationally, 900 in Bay.
