@@ -45,6 +45,7 @@
 // -- engine --
 #include "Creation_report.h"
 #include "Notes.h"
+#include "Setup_elections.h"
 class TCampaignTx;
 namespace tinyxml2 {
 class XMLElement;
@@ -353,6 +354,20 @@ public:
                                 const QString& folder);
         // The party element each party of the list was made from, in list order.
         std::vector<const tinyxml2::XMLElement*> PartyElements;
+
+        // ---- The election records of the units (Setup_elections.cpp). Each reader takes the unit's (or
+        // the event's) element of political_units.xml; a record is appended whole or not at all.
+        // The index the readers below share, from the engine's campaign, parties and settings.
+        TElectionSetupIndex BuildElectionIndex() const;
+        // A unit where votes are cast gets a record per event; an abstract unit, built after its children,
+        // records modelled on theirs.
+        void ReadElectionEvents(const tinyxml2::XMLElement* unitElement, TPU* unit,
+                                const TElectionSetupIndex& index);
+        void ReadGeneralElection(const tinyxml2::XMLElement* event, TPU* unit,
+                                 const TElectionSetupIndex& index);
+        // A primary or caucus; an event whose party is not in the game gives no record.
+        void ReadPrimaryElection(const tinyxml2::XMLElement* event, TPU* unit,
+                                 const TElectionSetupIndex& index);
     };
     TSetup Setup{this};
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn

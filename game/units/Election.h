@@ -41,6 +41,8 @@ public:
     bool DirectPopVote = false;
     // Carried and saved; no rule reads it.
     bool TwoRound = false;
+    // The universal unit's second-round day, carried with the flag; no rule reads it yet.
+    TDateValue TwoRoundDate = 0;
     bool RankedChoice = false;
     // The party of a primary or caucus; null for the general election.
     TParty* Party = nullptr;

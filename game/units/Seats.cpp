@@ -147,6 +147,15 @@ int TSeats::ParseMethod(const QString& text) {
     return text.toUpper() == QLatin1String("PR") ? SeatMethod::Pr : SeatMethod::Fpp;
 }
 
+int TSeats::MethodFromCampaignText(const QString& text) {
+    const QString upper = text.trimmed().toUpper();
+    for (int method :
+         {SeatMethod::Fpp, SeatMethod::Pr, SeatMethod::DirectPopularVote, SeatMethod::Preferences})
+        if (upper == MethodText(method).toUpper())
+            return method;
+    return -1;
+}
+
 QString TSeats::MethodText(int method) {
     switch (method) {
     case SeatMethod::Fpp:

@@ -62,6 +62,10 @@ public:
     // "FPP" 0, "PR" 1, in any letter case, untrimmed. Any other type is first past the post, the method a
     // new record has.
     static int ParseMethod(const QString& text);
+    // A campaign's seat type, as game creation reads it: any of the four method names (MethodText) in any
+    // letter case, blanks around it ignored; -1 for any other text, so that no seat is silently left with a
+    // method that seats nobody.
+    static int MethodFromCampaignText(const QString& text);
     // "" for an unknown code.
     static QString MethodText(int method);
     QString GetMethodText() const { return MethodText(Method); }
