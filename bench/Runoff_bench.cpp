@@ -13,10 +13,9 @@
 namespace {
 
 void CountRunoff(benchmark::State& state) {
-    TCampaignTx store;
-    store.LoadFolder(QStringLiteral(MERIDANE_FIXTURES_DIR "/campaigns/rivira-mini"));
-    TGameEngine engine;
-    engine.Campaign = &store;
+    auto store = std::make_shared<TCampaignTx>();
+    store->LoadFolder(QStringLiteral(MERIDANE_FIXTURES_DIR "/campaigns/rivira-mini"));
+    TGameEngine engine(store);
     std::vector<TParty*> parties;
     for (const char* id : {"SOC", "CON", "GRN"}) {
         auto party = std::make_unique<TParty>(&engine);

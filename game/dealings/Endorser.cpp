@@ -192,7 +192,7 @@ bool TEndorser::IsAvailableNow() const {
 int TEndorser::GetRankingValue() const {
     const TPU* root = Engine->RootUnit.get();
     // A money coefficient of 0 makes money worth nothing here rather than dividing by zero.
-    const double divisor = Engine->MoneyCoefficient * 500000.0 / 100.0;
+    const double divisor = Engine->ScenarioFactors.MoneyCoefficient * 500000.0 / 100.0;
     double worth = divisor != 0 ? MonetaryBonus / divisor : 0.0;
     const int momentum = MomentumByUnit.IndexOfData(root);
     if (momentum >= 0)
@@ -305,7 +305,7 @@ void TEndorser::Endorse(TPlayer* player) {
                          QStringLiteral(" > ") + issueName + QStringLiteral("!");
     const QString surrogateNote = surrogate ? surrogate->PersonName.FullNameWithTitle() +
                                                   QStringLiteral(" is now a potential ") +
-                                                  engine.Surrogates.Word + QStringLiteral(" for ") +
+                                                  engine.Surrogates.Name + QStringLiteral(" for ") +
                                                   leader->Name.LastName + QStringLiteral("!")
                                             : QString();
     NoteToEveryPlayer(engine, note, surrogateNote);
@@ -359,7 +359,7 @@ void TEndorser::Unendorse(TLeader* leader) {
         if (const TSurrogate* surrogate = engine.Surrogates.FindSurrogate(SurrogateId))
             engine.Notes.AddNote(to,
                                  surrogate->PersonName.FullNameWithTitle() +
-                                     QStringLiteral(" is no longer a potential ") + engine.Surrogates.Word +
+                                     QStringLiteral(" is no longer a potential ") + engine.Surrogates.Name +
                                      QStringLiteral(" for ") + leader->Name.LastName + QStringLiteral("!"),
                                  true, TNotes::Endorsements);
     }

@@ -1,60 +1,102 @@
 #pragma once
-// One running game. The engine is made of member parts held by value, each grouping the settings and the
-// working state of one concern; the parts reach each other through their engine pointer. A default-made
-// engine is empty and linked: every list exists and is empty, nothing has been read. Game creation from a
-// campaign and the saved-game reader fill it; tests build the objects they need around an empty one.
+// One running game: the engine owns every part of it.
 //
-// Adding a member part: declare its type in the section of its subsystem below (a nested struct, so that its
-// name is TGameEngine::TName; its operations live in a source file of the subsystem's folder), then its
-// member in the same section. A part that needs the engine takes it in its constructor and is declared as
-// `TName Name{this};`, so no separate linking step has to be kept in step with the member list. Members are
-// made in declared order and destroyed in reverse.
+// The class layout, in declared order (members are made in this order and destroyed in reverse). Each member
+// part is a nested struct named TGameEngine::TName whose operations live in a source file of its subsystem's
+// folder; a part that needs the engine takes it in its constructor and is declared `TName Name{this};`.
+// Later work adds operations and fields to these parts, never a part of its own. Other names a part or flag
+// goes by are listed so that they are looked for here:
+//
+//   Member                       Type                Other names
+//   headless, host               THeadlessHost       the program around the game (ours)
+//   Fundraising                  TFundraising        TFinances
+//   LeaderActivities             TLeaderActivities
+//   AdTypes                      TAdTypes
+//   ComputerPlayers              TComputerPlayers
+//   CampaignStore                shared TCampaignTx  Campaign
+//   CampaignFolder               QString
+//   ScenarioFactors              TScenarioFactors    TCoefficients; MoneyCoefficient, IntraPartyCoefficient
+//   Nomination                   TNomination
+//   CampaignPoints               TCampaignPoints     BaseCp, CpPerCommandStrength of TPlayerRules
+//   Setup                        TSetup
+//   Calendar                     TCalendar           EndDate: FinalDate; PollWeekday: PollDay
+//   Debates                      TDebates
+//   Economy                      TEconomy
+//   Elections                    TElections          four flags, see below
+//   Endorsers                    TEndorsers
+//   Events                       TEvents
+//   Highscore                    THighscore
+//   Interviews                   TInterviews         TInterviewers
+//   IssuesG                      TIssuesG            also does the turn-start refresh of TIssueRefresh
+//   Issues                       TIssues             the national issues
+//   LeaderRoster                 TLeaderRoster
+//   UnitStandings                TUnitStandings
+//   ScenarioTexts                TScenarioTexts      CurrencySymbol, LeaderPosition; SeatName: SeatWord
+//   News                         TNews               Current(): Today
+//   Notes                        TNotes
+//   Offers                       TOffers
+//   GameSettings                 TGameSettings       the settings block; PersonsCount
+//   NoLongerNegotiating          bool
+//   Parties                      TParties
+//   Players                      TPlayers
+//   CurrentPlayerIndex           int
+//   RootUnit                     TPU                 the universal unit
+//   PollStore                    TPollStore          LockMargin, EdgeMargin, TieMargin: PercentDifference*
+//   PreferenceVoting             TPreferenceVoting
+//   RegionalOps                  TRegionalOps        TOperationRules: TOpCosts
+//   RelationsG                   TRelationsG         TPlayerRelations
+//   Scandals                     TScandals           TScandalOps, TScandalsG
+//   SpyOps                       TSpyOps             TSpyRules, TSpying, TSpiesG; SpyCostPerTurn
+//   Strategies                   TStrategies         TRaceStatus, TStrategyPlanner
+//   Surrogates                   TSurrogates         Name: Word
+//   NegativeThemes               TNegativeThemes     TNegativeTheme
+//   CreationProgress             TCreationProgress   UpgradeCpsPerTime of TPlayerRules
+//   RunningMates                 TRunningMates       TViceLeaders, TRunningMate
+//   ViceLeadersEnabled           bool
+//   VicePresidentPartyId         QString
+//
+// The four flags of TElections:
+//   Negotiating                            PostElection, GeneralElectionHeld, the negotiations flag, the
+//                                          election-over flag
+//   AllowMinorityWithoutWorkableMajority
+//   FundamentalUnitsIdenticalToSecondary
+//   GeneralElectionStarted                 NoPrimaries, PrimariesOff, PrimariesOver, GeneralElectionPhase,
+//                                          InGeneralElection, the general-election flag, the primaries-over
+//                                          flag; "primaries on" is its opposite at creation
 
 #include "Date_value.h"
 #include "Engine_host.h"
 
 #include <cstdint>
 #include <memory>
+#include <QString>
 #include <vector>
 
-// Headers of the member parts, one block per subsystem.
-// -- units --
+#include "Ad_types.h"
+#include "Creation_report.h"
+#include "Daily_news.h"
+#include "Debate.h"
+#include "Economy.h"
+#include "Endorsers.h"
+#include "Events.h"
+#include "Interviewer.h"
+#include "Issues.h"
+#include "Key_list.h"
+#include "Notes.h"
+#include "Setup_elections.h"
+#include "Party.h"
+#include "Platform.h"
+#include "Platform_distances.h"
+#include "Player.h"
 #include "Political_unit.h"
 #include "Poll.h"
 #include "Polls.h"
 #include "Race_status.h"
-
-// -- people --
-#include "Debate.h"
-#include "Interviewer.h"
-#include "Issues.h"
-#include "Party.h"
-#include "Platform.h"
-
-// -- players --
-#include "Ad_types.h"
-#include "Daily_news.h"
-#include "Economy.h"
-#include "Player.h"
 #include "Surrogate.h"
 
-// -- dealings --
-#include "Endorsers.h"
-#include "Events.h"
+#include <tinyxml2.h>
 
-// -- engine --
-#include "Creation_report.h"
-#include "Notes.h"
-#include "Setup_elections.h"
 class TCampaignTx;
-namespace tinyxml2 {
-class XMLElement;
-}
-
-// -- activities --
-#include "Platform_distances.h"
-
-// -- turns --
 
 class TGameEngine {
     // First, so that the host exists before any part is made and after every part is gone.
@@ -62,7 +104,11 @@ class TGameEngine {
     TEngineHost* host = &headless;
 
 public:
+    // The empty engine a saved game is read into; tests build the objects they need around one.
     TGameEngine();
+    // A new game from the campaign store. The store is shared with whoever else holds it (the window, a
+    // simulation run); a null store makes the empty engine.
+    explicit TGameEngine(std::shared_ptr<TCampaignTx> store);
     ~TGameEngine();
     TGameEngine(const TGameEngine&) = delete;
     TGameEngine& operator=(const TGameEngine&) = delete;
@@ -72,47 +118,170 @@ public:
     // The host must outlive the engine or be replaced first; null puts the headless host back.
     void SetHost(TEngineHost* newHost);
 
-    // ===== units: political units, elections, seats, vote shares, polls =====
-    // The universal unit, root of the unit tree.
-    std::unique_ptr<TPU> RootUnit;
-    // The polls' settings, read from the scenario's "poll_percent_difference" (whole percentage points).
-    struct TPollStore {
-        explicit TPollStore(TGameEngine* engine) : Engine(engine) {}
-        int EdgeMargin = 0;
-        int TieMargin = 0;
-        int LockMargin = 0;
-        int InitialSeatPlusMinus = 0;
+    // A part that holds nothing but its way back to the engine (its operations come with their rules).
+    struct TEnginePart {
+        explicit TEnginePart(TGameEngine* engine) : Engine(engine) {}
         TGameEngine* const Engine;
-        // Every poll of the game, in creation order; the store alone frees them. Ids are unique in the store.
-        std::vector<std::unique_ptr<TPoll>> Polls;
-        // The national polls, oldest first.
-        TPolls National;
-
-        TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second,
-                                  bool decided) const;
-
-        // A new, unfilled poll under the id given or, for an empty one, an id built from the kind, the
-        // owner's candidate, the party and the date, made unique with "_2", "_3", ...
-        TPoll* CreatePoll(TPlayer* owner, const TParty* party, bool general, TDateValue date,
-                          const QString& id);
-        // Null when no poll has the id.
-        TPoll* FindPoll(const QString& id) const;
-        // Fills the poll with copies of the current seats of the party's elections (general elections for
-        // none): the fundamental units left to right, the universal unit's children, then the universal unit.
-        // A unit without that election has no record.
-        void TakeElectionResults(const TParty* party, TPoll& poll) const;
-
-        // The number of polls, each poll's id line and block, then the national list.
-        void SavePolls(TSaveWriter& writer) const;
-        // Two polls under one id are a damaged save: the lists could not tell them apart.
-        void LoadPolls(TSaveReader& reader);
-        // After the whole game is read: links every poll to the elections, then the national list, each
-        // party's list and each player's current polls and lists to the polls.
-        void ResolveLoaded();
     };
-    TPollStore PollStore{this};
 
-    // ===== people: issues, platforms, leaders, parties, debates, conventions, interviewers =====
+    // The money steps: fundraiser amounts, the daily miscellaneous charges.
+    struct TFundraising : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    TFundraising Fundraising{this};
+
+    // The daily personal activities of leaders, running mates and surrogates.
+    struct TLeaderActivities : TEnginePart {
+        using TEnginePart::TEnginePart;
+        // Barnstorm settings: the visits to one unit before a penalty, and what a crusader's visit costs.
+        int TimesLeaderWithoutPenalty = 0;
+        int TimesViceLeaderWithoutPenalty = 0;
+        int TimesCrusaderWithoutPenalty = 0;
+        double CostCrusader = 0;
+    };
+    TLeaderActivities LeaderActivities{this};
+
+    TAdTypes AdTypes{this};
+
+    // The computer players' decisions.
+    struct TComputerPlayers : TEnginePart {
+        using TEnginePart::TEnginePart;
+
+        // Higher is stronger; 0 for a candidate whose player has left the race. So far only the ground
+        // organisation counts: Org. Strength and Footsoldiers over every unit, a tenth of a point per level.
+        int GetCandidateStrength(const TLeader* leader, bool partyPositions) const;
+        // Empties the list, then adds every candidate of the party in the party's order, keyed by strength;
+        // the list is left unsorted.
+        void RankPartyCandidates(TIntKeyList& list, bool partyPositions, const TParty* party) const;
+    };
+    TComputerPlayers ComputerPlayers{this};
+
+    // The campaign the game is played from (its ranked-choice voter flows among others). Null in a game
+    // built without one, and while a saved game is being read.
+    std::shared_ptr<TCampaignTx> CampaignStore;
+    // The folder of the campaign being played, without a trailing separator; pictures are read from it and a
+    // loaded game reopens its campaign from it.
+    QString CampaignFolder;
+
+    // The scenario's coefficients and the colour of ties.
+    struct TScenarioFactors {
+        // A whole number in the campaign; a factor on money amounts, what a fundraiser raises among them.
+        double MoneyCoefficient = 0;
+        // A second factor on what a fundraiser raises.
+        double FundraisingCoefficient = 0;
+        // Scales the daily momentum within a party before it reaches the voters.
+        double IntraPartyCoefficient = 1.0;
+        double InterPartyCoefficient = 1.0;
+        quint32 TiedColor = 0;
+    };
+    TScenarioFactors ScenarioFactors;
+
+    // What a party's nomination sets going beyond the party itself.
+    struct TNomination {
+        explicit TNomination(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+
+        // Offers the player's candidate his party's federal block grant and applies the answer; true only
+        // when it was offered and accepted. A party without a grant pays its funds, and says so.
+        bool OfferBlockGrant(TPlayer* player) const;
+        // The political influence points of a nomination: the integer part of 2.5 x (command strength + 1).
+        void AwardNominationPips(TLeader* nominee) const;
+        // In a game with running mates, every other candidate of the party joins its list of running
+        // mates, unless one of the same id is listed already.
+        void AddRivalsAsViceLeaders(const TLeader* nominee, TParty* party) const;
+        void WithdrawRivals(const TLeader* nominee, const TParty* party) const;
+        // Every player is told the convention's winner, as an alert.
+        void AnnounceConventionWinner(const TLeader* nominee) const;
+        // A computer nominee's points and, when he has none, a running mate drawn from those the campaign
+        // lists for him, paid for from his points as far as they go.
+        void ApplyComputerNomineeChoices(TLeader* nominee, TParty* party) const;
+        // In every fundamental unit the party's general-election line takes the nominee's id and what his
+        // primary line built further than it.
+        void CarryBallotLinesToGeneral(const TLeader* nominee) const;
+    };
+    TNomination Nomination{this};
+
+    // Command-point accounting.
+    struct TCampaignPoints : TEnginePart {
+        using TEnginePart::TEnginePart;
+        // Command points every candidate gets a day.
+        double BaseCp = 0;
+        // Command points a day per level of Command Strength on the five-point scale.
+        int CpPerCommandStrength = 0;
+    };
+    TCampaignPoints CampaignPoints{this};
+
+    // Game creation: the readers that fill the engine from the campaign, their working lists, and what they
+    // found wrong in the campaign that they could pass over.
+    struct TSetup {
+        explicit TSetup(TGameEngine* engine) : Engine(engine) {}
+        // Set once a new game has been built or a saved game read.
+        bool Created = false;
+        // The "universal_alienated" figure of the percentages; saved.
+        double UniversalAlienated = 0;
+        TGameEngine* const Engine;
+        // Working lists of the support-figure readers, empty outside them and never saved.
+        TDoubleKeyList CandidateShares;
+        TDoubleKeyList PartyShares;
+        TDoubleKeyList PollEstimates;
+        TCreationReport Report;
+
+        // --- parties, issues and platforms ---
+        // One party for every party element with a leader in play, in document order, with its regional
+        // units and convention; a fault in a value the rules need stops creation.
+        void ReadParties();
+        // The national issues, in document order; an empty or repeated issue id stops creation.
+        void ReadIssues();
+        // Every party's platform, registered before its planks are read, in party-list order.
+        void ReadPartyPlatforms();
+        // One plank per position issue of the campaign, in its order; partyElement is the party's element in
+        // parties.xml (looked up by the party's id when null).
+        void ReadPartyPlatform(TParty* party, const tinyxml2::XMLElement* partyElement = nullptr);
+        // A picture name of a campaign file as the game may use it: a plain file name inside the folder
+        // (sub-folder of the campaign folder). Any other name is reported and read as none; a plain name
+        // whose file cannot be read as a picture is reported and kept, so the picture is drawn once it is
+        // there.
+        QString ReadPictureName(const QString& file, const QString& element, const QString& name,
+                                const QString& folder);
+        // The party element each party of the list was made from, in list order.
+        std::vector<const tinyxml2::XMLElement*> PartyElements;
+
+        // ---- The election records of the units (Setup_elections.cpp). Each reader takes the unit's (or
+        // the event's) element of political_units.xml; a record is appended whole or not at all.
+        // The index the readers below share, from the engine's campaign, parties and settings.
+        TElectionSetupIndex BuildElectionIndex() const;
+        // A unit where votes are cast gets a record per event; an abstract unit, built after its children,
+        // records modelled on theirs.
+        void ReadElectionEvents(const tinyxml2::XMLElement* unitElement, TPU* unit,
+                                const TElectionSetupIndex& index);
+        void ReadGeneralElection(const tinyxml2::XMLElement* event, TPU* unit,
+                                 const TElectionSetupIndex& index);
+        // A primary or caucus; an event whose party is not in the game gives no record.
+        void ReadPrimaryElection(const tinyxml2::XMLElement* event, TPU* unit,
+                                 const TElectionSetupIndex& index);
+    };
+    TSetup Setup{this};
+
+    struct TCalendar {
+        // The game's first day, its last day, the day being processed and the start of the general election.
+        TDateValue StartDate = 0;
+        TDateValue EndDate = 0;
+        TDateValue CurrentDate = 0;
+        TDateValue GeneralElectionStartDate = 0;
+        // 1, or 7 when a turn is a week.
+        int DaysPerTurn = 1;
+        // 0 .. DaysPerTurn - 1 within the turn being processed.
+        int DayOfTurn = 0;
+        // The weekday polls are taken on, 0 Sunday to 6 Saturday.
+        int PollWeekday = 0;
+        // Ads run only while the current date is earlier than the end date less this many days; -1 never
+        // bars them, -2 always does.
+        int AdBanDaysBeforeElection = 0;
+        // Carried through the saved game only.
+        QString Label;
+    };
+    TCalendar Calendar;
+
     // The general-election debates; each party holds its own primaries debates.
     struct TDebates {
         explicit TDebates(TGameEngine* engine) : Engine(engine) {}
@@ -121,6 +290,33 @@ public:
         double EnergyPoints = 0;
         TGameEngine* const Engine;
     };
+    TDebates Debates{this};
+
+    TEconomy Economy{this};
+
+    // Elections, government formation and the election flags of the scenario.
+    struct TElections : TEnginePart {
+        using TEnginePart::TEnginePart;
+        // Government talks are under way: set when election night ends or opens the talks; never cleared,
+        // not saved.
+        bool Negotiating = false;
+        bool AllowMinorityWithoutWorkableMajority = false;
+        bool FundamentalUnitsIdenticalToSecondary = false;
+        // The general-election campaign has begun: set at creation when the scenario has no primaries, and
+        // on the general election's start date; never cleared during play.
+        bool GeneralElectionStarted = false;
+    };
+    TElections Elections{this};
+
+    TEndorsers Endorsers{this};
+    TEvents Events{this};
+
+    // The high score of a finished game.
+    struct THighscore : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    THighscore Highscore{this};
+
     // The media interviewers, in campaign order.
     struct TInterviews {
         explicit TInterviews(TGameEngine* engine) : Engine(engine) {}
@@ -133,6 +329,8 @@ public:
         // The first interviewer with exactly that name, or null.
         TInterviewer* FindInterviewerByName(const QString& name) const;
     };
+    TInterviews Interviews{this};
+
     // The platforms of the game, registered so that each has an identifier of its own. Not owned: every
     // platform belongs to its party or its candidate.
     struct TIssuesG {
@@ -186,16 +384,118 @@ public:
         // distance.
         double GetEndorserDistance(const TLeader* leader, const TEndorser* endorser) const;
     };
-    TDebates Debates{this};
+    TIssuesG IssuesG{this};
     // The national issues.
     TIssues Issues;
-    TIssuesG IssuesG{this};
-    TInterviews Interviews{this};
+
+    // Leader queries and the leaders' daily steps.
+    struct TLeaderRoster : TEnginePart {
+        using TEnginePart::TEnginePart;
+        // Energy a leader loses for each command point committed beyond the turn's; no setting changes it.
+        int EnergyPerExcessCp = 10;
+        // Campaign-attribute upkeep setting.
+        double MaintainCost = 0;
+    };
+    TLeaderRoster LeaderRoster{this};
+
+    // How candidates stand in the units from day to day.
+    struct TUnitStandings : TEnginePart {
+        using TEnginePart::TEnginePart;
+        // The chance, in whole percent, that a unit's momentum on an issue moves a step back toward 0 in a
+        // day.
+        int ChanceDecayPerDay = 0;
+        // Momentum settings.
+        int RequiredForBigMo = 0;
+        int RequiredForMedMo = 0;
+        // Divides each active player's national figure in the daily headquarters step; no setting changes
+        // it, not saved.
+        double StandingDivisor = 2.0;
+    };
+    TUnitStandings UnitStandings{this};
+
+    // The scenario's own words in displayed texts.
+    struct TScenarioTexts {
+        // The scenario's word for one seat ("what_called" of "seat_or_equivalent").
+        QString SeatName;
+        QString SeatAbbreviation;
+        // Shown before amounts of money.
+        QString CurrencySymbol;
+        // The office the nominees run for.
+        QString LeaderPosition;
+        QString LeaderInstitution;
+        QString LeaderAppointedBy;
+        // Carried through the saved game only.
+        QString Spare;
+    };
+    TScenarioTexts ScenarioTexts;
+
+    // The news: the kept days (oldest first, the current day among them), the day whose stories join the
+    // current day on the next processed day, and the counter that gives every story of the game its id.
+    struct TNews {
+        explicit TNews(TGameEngine* engine) : Engine(engine), Pending(std::make_unique<TDailyNews>(engine)) {}
+        TGameEngine* const Engine;
+        std::vector<std::unique_ptr<TDailyNews>> Days;
+        // The position of the current day in Days; -1 for none.
+        int CurrentIndex = -1;
+        std::unique_ptr<TDailyNews> Pending;
+        int StoryCounter = 0;
+        // The scenario's first headline.
+        QString InitialHeadline;
+        // Scandal setting: the chance in whole percent that a scandal story runs out on a day.
+        int ChanceScandalExhaustsItselfPerDay = 0;
+
+        // Null when there is no current day.
+        TDailyNews* Current() const;
+        // A story whose id is the counter's text; the counter moves on.
+        std::unique_ptr<TNewsStory> NewStory();
+        // The first story with the id over the kept days, oldest first; null when none holds it.
+        TNewsStory* FindStory(const QString& id) const;
+        // Posts a story on the current day, making the day when the news has none yet; kind 0 is an
+        // ordinary campaign story.
+        TNewsStory& AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline,
+                             int kind);
+    };
+    TNews News{this};
+
+    // Notes to the players.
+    TNotes Notes{this};
+
+    // Offers between players, and what an accepted withdrawal does.
+    struct TOffers {
+        explicit TOffers(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
+
+        // Takes the player's candidate out of the race; a player already out stays out. The electorate
+        // passes the candidate's supporters on once it is simulated.
+        void WithdrawFromRace(TPlayer* player) const;
+    };
+    TOffers Offers{this};
+
+    // The game's switches, from the scenario and the new-game choices, or from the saved game.
+    struct TGameSettings {
+        // A simulation run: turns report no progress to the window.
+        bool Simulation = false;
+        bool SpiesOn = false;
+        bool FogOfWarOn = false;
+        // 1 when the scenario's political action committees run ads, else 0.
+        int PacOn = 0;
+        int ComputerDifficulty = 0;
+        // The voter groups of every unit where votes are cast, kept to 500..20,000.
+        std::int64_t PersonsCount = 1000;
+        // Some debate of the campaign is held in French.
+        bool FrenchDebates = false;
+        bool ShowSeatSwingInfo = false;
+    };
+    TGameSettings GameSettings;
+    // The human player has said, during government talks, that he negotiates with nobody any more. Not saved.
+    bool NoLongerNegotiating = false;
+
     TParties Parties{this};
 
-    // ===== players: players, ads, headquarters, news, economy, research, spies, surrogates =====
     // The players in game order, eliminated ones included.
     struct TPlayers {
+        explicit TPlayers(TGameEngine* engine) : Engine(engine) {}
+        TGameEngine* const Engine;
         std::vector<std::unique_ptr<TPlayer>> List;
         // Null outside 0..count-1.
         TPlayer* GetPlayerAt(int index) const;
@@ -215,161 +515,71 @@ public:
         // game does not have.
         void LinkLoaded(const TGameEngine& engine);
     };
-    TPlayers Players;
+    TPlayers Players{this};
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
+    // The place of the current player in the list; -1 when no player's turn is under way.
+    int CurrentPlayerIndex = -1;
     // Every player's headquarters, eliminated players' included, get the points of the coming turn, never
     // less than half a point.
     void GrantCommandPoints();
-    TAdTypes AdTypes{this};
-    // Every surrogate of the game, one per campaign crusader, in creation order.
-    struct TSurrogates {
-        explicit TSurrogates(TGameEngine* engine) : Engine(engine) {}
-        std::vector<std::unique_ptr<TSurrogate>> List;
+
+    // The universal unit, root of the unit tree.
+    std::unique_ptr<TPU> RootUnit;
+    // Adds amount to the player's candidate's standing on the issue in every fundamental unit where one draw
+    // at the percent chance succeeds, kept within -2..2. A unit without the issue still draws.
+    void ShiftIssueStanding(const TPlayer* player, const TIssue* issue, double amount, int chance);
+
+    // Every poll of the game, the polling settings and the national polls.
+    struct TPollStore {
+        explicit TPollStore(TGameEngine* engine) : Engine(engine) {}
         TGameEngine* const Engine;
-        // The campaign's word for a surrogate, as notes name one.
-        QString Word;
+        // Polling settings: what a poll of a seat and a national poll cost, and the seat count's starting
+        // plus-or-minus.
+        double CostSeat = 0;
+        double CostNational = 0;
+        int InitialSeatPlusMinus = 0;
+        // Carried through the saved game only.
+        int Reserved = 0;
+        // The margins of "poll_percent_difference", in whole percentage points.
+        int LockMargin = 0;
+        int EdgeMargin = 0;
+        int TieMargin = 0;
+        // Every poll of the game, in creation order; the store alone frees them. Ids are unique in the store.
+        std::vector<std::unique_ptr<TPoll>> Polls;
+        // The national polls, oldest first.
+        TPolls National;
 
-        // Null when no surrogate has the id.
-        TSurrogate* FindSurrogate(const QString& id) const;
-        // A count line, then each surrogate's block.
-        void Save(TSaveWriter& writer) const;
-        void Load(TSaveReader& reader);
-    };
-    TSurrogates Surrogates{this};
-    // The news: the kept days (oldest first, the current day among them), the day whose stories join the
-    // current day on the next processed day, and the counter that gives every story of the game its id.
-    struct TNews {
-        explicit TNews(TGameEngine* engine) : Engine(engine), Pending(std::make_unique<TDailyNews>(engine)) {}
-        TGameEngine* const Engine;
-        std::vector<std::unique_ptr<TDailyNews>> Days;
-        // The position of the current day in Days; -1 for none.
-        int CurrentIndex = -1;
-        std::unique_ptr<TDailyNews> Pending;
-        int StoryCounter = 0;
+        TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second,
+                                  bool decided) const;
 
-        // Null when there is no current day.
-        TDailyNews* Current() const;
-        // A story whose id is the counter's text; the counter moves on.
-        std::unique_ptr<TNewsStory> NewStory();
-        // The first story with the id over the kept days, oldest first; null when none holds it.
-        TNewsStory* FindStory(const QString& id) const;
-        // Posts a story on the current day, making the day when the news has none yet; kind 0 is an
-        // ordinary campaign story.
-        TNewsStory& AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline,
-                             int kind);
-    };
-    TNews News{this};
-    TEconomy Economy{this};
+        // A new, unfilled poll under the id given or, for an empty one, an id built from the kind, the
+        // owner's candidate, the party and the date, made unique with "_2", "_3", ...
+        TPoll* CreatePoll(TPlayer* owner, const TParty* party, bool general, TDateValue date,
+                          const QString& id);
+        // Null when no poll has the id.
+        TPoll* FindPoll(const QString& id) const;
+        // Fills the poll with copies of the current seats of the party's elections (general elections for
+        // none): the fundamental units left to right, the universal unit's children, then the universal unit.
+        // A unit without that election has no record.
+        void TakeElectionResults(const TParty* party, TPoll& poll) const;
 
-    // ===== dealings: endorsers, scripted events, relations, offers =====
-    // Offers between players, and what an accepted withdrawal does.
-    struct TOffers {
-        explicit TOffers(TGameEngine* engine) : Engine(engine) {}
-        TGameEngine* const Engine;
+        // The number of polls, each poll's id line and block, then the national list.
+        void SavePolls(TSaveWriter& writer) const;
+        // Two polls under one id are a damaged save: the lists could not tell them apart.
+        void LoadPolls(TSaveReader& reader);
+        // After the whole game is read: links every poll to the elections, then the national list, each
+        // party's list and each player's current polls and lists to the polls.
+        void ResolveLoaded();
+    };
+    TPollStore PollStore{this};
 
-        // Takes the player's candidate out of the race; a player already out stays out. The electorate
-        // passes the candidate's supporters on once it is simulated.
-        void WithdrawFromRace(TPlayer* player) const;
+    // The preferential-voting document; only read while the preference-voting switch is on.
+    struct TPreferenceVoting : TEnginePart {
+        using TEnginePart::TEnginePart;
+        std::unique_ptr<tinyxml2::XMLDocument> Document;
     };
-    TOffers Offers{this};
-    TEndorsers Endorsers{this};
-    TEvents Events{this};
+    TPreferenceVoting PreferenceVoting{this};
 
-    // ===== engine: calendar, scenario texts, settings, set-up =====
-    struct TCalendar {
-        // 1, or 7 when a turn is a week.
-        int DaysPerTurn = 1;
-        // The day being processed, and the game's first day.
-        TDateValue CurrentDate = 0;
-        TDateValue StartDate = 0;
-        // 0 .. DaysPerTurn - 1 within the turn being processed.
-        int DayOfTurn = 0;
-        // The campaign's last day.
-        TDateValue FinalDate = 0;
-    };
-    TCalendar Calendar;
-    struct TElections {
-        // Set once the parties' nominations are over for good; never cleared during play.
-        bool PrimariesOver = false;
-    };
-    TElections Elections;
-    // Scales the daily momentum before it reaches the voters.
-    double IntraPartyCoefficient = 1.0;
-    // The voter groups of every unit where votes are cast (the scenario's "persons_count", kept to
-    // 500..20,000).
-    std::int64_t PersonsCount = 1000;
-    // Scenario settings the players' resources are granted and priced by.
-    struct TPlayerRules {
-        // Command points every candidate gets a day.
-        double BaseCp = 0;
-        // Command points a day per level of Command Strength on the five-point scale.
-        int CpPerCommandStrength = 0;
-        // Command points a day of work on a campaign-strength upgrade costs.
-        int UpgradeCpsPerTime = 0;
-        // Money a spy costs per turn.
-        double SpyCostPerTurn = 0;
-        bool PrimariesOn = false;
-    };
-    TPlayerRules PlayerRules;
-    // The campaign the game is played from (its ranked-choice voter flows among others); not owned. Null
-    // in a game built without one.
-    TCampaignTx* Campaign = nullptr;
-    // The scenario's money coefficient, a whole number.
-    double MoneyCoefficient = 0;
-    // The folder of the campaign being played, without a trailing separator; pictures are read from it.
-    QString CampaignFolder;
-    // The scenario's "currency_symbol", shown before amounts of money.
-    QString CurrencySymbol;
-    // The office the nominees run for: the scenario's leader "position".
-    QString LeaderPosition;
-    // The scenario's word for one seat ("what_called" of "seat_or_equivalent").
-    QString SeatWord;
-    // The game has running mates; from the campaign's switch.
-    bool ViceLeadersEnabled = false;
-    // Notes to the players.
-    TNotes Notes{this};
-    // Game creation: the readers that fill the engine from the campaign, and what they found wrong in it that
-    // they could pass over.
-    struct TSetup {
-        explicit TSetup(TGameEngine* engine) : Engine(engine) {}
-        TGameEngine* const Engine;
-        TCreationReport Report;
-
-        // --- parties, issues and platforms ---
-        // One party for every party element with a leader in play, in document order, with its regional
-        // units and convention; a fault in a value the rules need stops creation.
-        void ReadParties();
-        // The national issues, in document order; an empty or repeated issue id stops creation.
-        void ReadIssues();
-        // Every party's platform, registered before its planks are read, in party-list order.
-        void ReadPartyPlatforms();
-        // One plank per position issue of the campaign, in its order; partyElement is the party's element in
-        // parties.xml (looked up by the party's id when null).
-        void ReadPartyPlatform(TParty* party, const tinyxml2::XMLElement* partyElement = nullptr);
-        // A picture name of a campaign file as the game may use it: a plain file name inside the folder
-        // (sub-folder of the campaign folder). Any other name is reported and read as none; a plain name
-        // whose file cannot be read as a picture is reported and kept, so the picture is drawn once it is
-        // there.
-        QString ReadPictureName(const QString& file, const QString& element, const QString& name,
-                                const QString& folder);
-        // The party element each party of the list was made from, in list order.
-        std::vector<const tinyxml2::XMLElement*> PartyElements;
-
-        // ---- The election records of the units (Setup_elections.cpp). Each reader takes the unit's (or
-        // the event's) element of political_units.xml; a record is appended whole or not at all.
-        // The index the readers below share, from the engine's campaign, parties and settings.
-        TElectionSetupIndex BuildElectionIndex() const;
-        // A unit where votes are cast gets a record per event; an abstract unit, built after its children,
-        // records modelled on theirs.
-        void ReadElectionEvents(const tinyxml2::XMLElement* unitElement, TPU* unit,
-                                const TElectionSetupIndex& index);
-        void ReadGeneralElection(const tinyxml2::XMLElement* event, TPU* unit,
-                                 const TElectionSetupIndex& index);
-        // A primary or caucus; an event whose party is not in the game gives no record.
-        void ReadPrimaryElection(const tinyxml2::XMLElement* event, TPU* unit,
-                                 const TElectionSetupIndex& index);
-    };
-    TSetup Setup{this};
     // Regional organisation settings, read from the scenario as whole numbers. The amounts named per turn
     // are charged every day of play, and the turns to create count days.
     struct TRegionalOps {
@@ -388,54 +598,78 @@ public:
     };
     TRegionalOps RegionalOps{this};
 
-    // ===== activities: daily activities, computer players =====
-    // Adds amount to the player's candidate's standing on the issue in every fundamental unit where one draw
-    // at the percent chance succeeds, kept within -2..2. A unit without the issue still draws.
-    void ShiftIssueStanding(const TPlayer* player, const TIssue* issue, double amount, int chance);
-    // How the computer players judge the candidates.
-    struct TComputerPlayers {
-        explicit TComputerPlayers(TGameEngine* engine) : Engine(engine) {}
+    // The daily relations step and the expiry of pacts.
+    struct TRelationsG : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    TRelationsG RelationsG{this};
+
+    // The local scandals in play (their records come with the research breakthroughs).
+    struct TScandals : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    TScandals Scandals{this};
+
+    // The spy settings of the scenario and the daily spy step.
+    struct TSpyOps : TEnginePart {
+        using TEnginePart::TEnginePart;
+        double ChanceCaughtPerDay = 0;
+        int IncreasesSpinningPercentage = 0;
+        int IfCaughtRelationsCost = 0;
+        // Money a spy costs per turn.
+        double CostPerTurn = 0;
+    };
+    TSpyOps SpyOps{this};
+
+    // The computer players' strategy refresh and the unit scores their decisions use.
+    struct TStrategies : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    TStrategies Strategies{this};
+
+    // Every surrogate of the game, one per campaign crusader, in creation order.
+    struct TSurrogates {
+        explicit TSurrogates(TGameEngine* engine) : Engine(engine) {}
+        std::vector<std::unique_ptr<TSurrogate>> List;
         TGameEngine* const Engine;
+        // Surrogate settings: the days a new surrogate takes and the command points it costs a day meanwhile.
+        int TurnsToCreate = 0;
+        int CpsPerTurnToCreate = 0;
+        // The campaign's word for a surrogate, as notes name one, and its short form.
+        QString Name;
+        QString NameAbbrev;
 
-        // Higher is stronger; 0 for a candidate whose player has left the race. So far only the ground
-        // organisation counts: Org. Strength and Footsoldiers over every unit, a tenth of a point per level.
-        int GetCandidateStrength(const TLeader* leader, bool partyPositions) const;
-        // Empties the list, then adds every candidate of the party in the party's order, keyed by strength;
-        // the list is left unsorted.
-        void RankPartyCandidates(TIntKeyList& list, bool partyPositions, const TParty* party) const;
+        // Null when no surrogate has the id.
+        TSurrogate* FindSurrogate(const QString& id) const;
+        // A count line, then each surrogate's block.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
-    TComputerPlayers ComputerPlayers{this};
+    TSurrogates Surrogates{this};
 
-    // ===== turns: turn loop, election days, government formation, score =====
-    // What a party's nomination sets going beyond the party itself.
-    struct TNomination {
-        explicit TNomination(TGameEngine* engine) : Engine(engine) {}
-        TGameEngine* const Engine;
+    // The daily negative-theme step.
+    struct TNegativeThemes : TEnginePart {
+        using TEnginePart::TEnginePart;
+    };
+    TNegativeThemes NegativeThemes{this};
 
-        // Offers the player's candidate his party's federal block grant and applies the answer; true only
-        // when it was offered and accepted. A party without a grant pays its funds, and says so.
-        bool OfferBlockGrant(TPlayer* player) const;
-        // The political influence points of a nomination: the integer part of 2.5 x (command strength + 1).
-        void AwardNominationPips(TLeader* nominee) const;
-        // In a game with running mates, every other candidate of the party joins its list of running
-        // mates, unless one of the same id is listed already.
-        void AddRivalsAsViceLeaders(const TLeader* nominee, TParty* party) const;
-        void WithdrawRivals(const TLeader* nominee, const TParty* party) const;
-        // Every player is told the convention's winner, as an alert.
-        void AnnounceConventionWinner(const TLeader* nominee) const;
-        // A computer nominee's points and, when he has none, a running mate drawn from those the campaign
-        // lists for him, paid for from his points as far as they go.
-        void ApplyComputerNomineeChoices(TLeader* nominee, TParty* party) const;
-        // In every fundamental unit the party's general-election line takes the nominee's id and what his
-        // primary line built further than it.
-        void CarryBallotLinesToGeneral(const TLeader* nominee) const;
+    // Progress of campaign-attribute upgrades and other creations.
+    struct TCreationProgress : TEnginePart {
+        using TEnginePart::TEnginePart;
+        double UpgradeCostPerTime = 0;
+        // Command points a day of work on a campaign-strength upgrade costs.
+        int UpgradeCpsPerTime = 0;
     };
-    TNomination Nomination{this};
-    // How candidates stand in the units from day to day.
-    struct TUnitStandings {
-        // The chance, in whole percent, that a unit's momentum on an issue moves a step back toward 0 in a
-        // day.
-        int ChanceDecayPerDay = 0;
+    TCreationProgress CreationProgress{this};
+
+    // The running mates of all parties and players together.
+    struct TRunningMates : TEnginePart {
+        using TEnginePart::TEnginePart;
     };
-    TUnitStandings UnitStandings;
+    TRunningMates RunningMates{this};
+
+    // The game has running mates; from the campaign's switch.
+    bool ViceLeadersEnabled = false;
+    // The vice-president's party (congressional edition).
+    QString VicePresidentPartyId;
 };

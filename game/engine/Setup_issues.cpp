@@ -55,7 +55,7 @@ QHash<QString, const XMLElement*> PlatformEntries(const XMLElement* platform) {
 } // namespace
 
 void TGameEngine::TSetup::ReadIssues() {
-    const TCampaignTx* campaign = Engine->Campaign;
+    const TCampaignTx* campaign = Engine->CampaignStore.get();
     const XMLElement* root = campaign ? campaign->Root(TCampaignFile::Issues) : nullptr;
     if (!root)
         return;
@@ -96,7 +96,7 @@ void TGameEngine::TSetup::ReadPartyPlatforms() {
 void TGameEngine::TSetup::ReadPartyPlatform(TParty* party, const XMLElement* partyElement) {
     party->Platform.Party = party;
     Engine->IssuesG.RegisterPlatform(&party->Platform);
-    const TCampaignTx* campaign = Engine->Campaign;
+    const TCampaignTx* campaign = Engine->CampaignStore.get();
     const XMLElement* issues = campaign ? campaign->Root(TCampaignFile::Issues) : nullptr;
     if (!issues)
         return;

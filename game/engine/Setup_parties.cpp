@@ -81,13 +81,13 @@ QString TGameEngine::TSetup::ReadPictureName(const QString& file, const QString&
 }
 
 void TGameEngine::TSetup::ReadParties() {
-    const TCampaignTx* campaign = Engine->Campaign;
+    const TCampaignTx* campaign = Engine->CampaignStore.get();
     const XMLElement* root = campaign ? campaign->Root(TCampaignFile::Parties) : nullptr;
     if (!root)
         return;
     const QString file = CampaignFileName(TCampaignFile::Parties);
     // The general election has begun from the start exactly when the game has no primaries.
-    const bool generalElection = !Engine->PlayerRules.PrimariesOn;
+    const bool generalElection = Engine->Elections.GeneralElectionStarted;
     for (const XMLElement* element = root->FirstChildElement("party"); element;
          element = element->NextSiblingElement("party")) {
         const XMLElement* selected = SetupRead::Required(file, element, "leaders_selected");

@@ -181,8 +181,9 @@ TLeader* TParty::RunConvention() {
     const TPU* root = Engine ? Engine->RootUnit.get() : nullptr;
     TLeader* nominee = TConventionVote(*this, root).Run();
     Announce(nominee->Name.FullName() + QStringLiteral(" is the ") + Name +
-             QStringLiteral(" party nominee for ") + (Engine ? Engine->LeaderPosition : QString()) +
-             QStringLiteral(" of ") + (root ? root->Description.Name : QString()) + QLatin1Char('!'));
+             QStringLiteral(" party nominee for ") +
+             (Engine ? Engine->ScenarioTexts.LeaderPosition : QString()) + QStringLiteral(" of ") +
+             (root ? root->Description.Name : QString()) + QLatin1Char('!'));
     Delegates.NoPrimaries = true;
     return nominee;
 }

@@ -164,7 +164,7 @@ const QStringList& TLeader::TFunds::GetExpenseLines() {
     std::stable_sort(Expenses.begin(), Expenses.end(),
                      [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     const TGameEngine* engine = Leader->Party ? Leader->Party->Engine : nullptr;
-    const QString symbol = engine ? engine->CurrencySymbol : QString();
+    const QString symbol = engine ? engine->ScenarioTexts.CurrencySymbol : QString();
     ExpenseLines.clear();
     for (const QString& entry : Expenses) {
         const qsizetype separator = entry.indexOf(QLatin1Char('='));

@@ -264,7 +264,7 @@ bool TParties::AllHaveNominees() const {
 }
 
 void TParties::ApplyNoNomination() {
-    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    const TCampaignTx* campaign = Engine ? Engine->CampaignStore.get() : nullptr;
     if (!campaign)
         return;
     constexpr int NoneSelected = 0;

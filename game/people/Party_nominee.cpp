@@ -47,7 +47,7 @@ QString StrengthText(double value) {
 QString TParty::RaiseToGeneralStrengths(
     TLeader& leader,
     const std::function<std::optional<double>(double current, double general)>& raise) const {
-    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    const TCampaignTx* campaign = Engine ? Engine->CampaignStore.get() : nullptr;
     if (!campaign)
         return {};
     tinyxml2::XMLElement* element = campaign->FindLeaderInAnyParty(leader.Id);
@@ -186,7 +186,7 @@ TLeader* TParty::GetNominee() const {
 }
 
 int TParty::GetNomineeSelection() const {
-    const TCampaignTx* campaign = Engine ? Engine->Campaign : nullptr;
+    const TCampaignTx* campaign = Engine ? Engine->CampaignStore.get() : nullptr;
     return campaign ? campaign->GetPartyNomineeSelectionById(Id) : PrimariesAndConvention;
 }
 

@@ -104,7 +104,7 @@ double THq::TRegionalCreations::GetPointsPerDay(int costKind) const {
         return Engine ? Engine->RegionalOps.Ground.CpsPerTurnToCreate : 0;
     default:
         if (costKind >= FirstUpgradeCostKind && costKind <= LastUpgradeCostKind)
-            return Engine ? Engine->PlayerRules.UpgradeCpsPerTime : 0;
+            return Engine ? Engine->CreationProgress.UpgradeCpsPerTime : 0;
         return 1.0;
     }
 }
@@ -160,7 +160,7 @@ THq::THq(TPlayer* player, double baseCps, TGameEngine* engine)
 
 double THq::GetDailyCommandPoints() const {
     const TLeader* leader = Player ? Player->Leader : nullptr;
-    const int perStrength = Engine ? Engine->PlayerRules.CpPerCommandStrength : 0;
+    const int perStrength = Engine ? Engine->CampaignPoints.CpPerCommandStrength : 0;
     double sum = BaseCps + Morale;
     if (leader)
         sum += ScaleAttributeToFive(leader->CommandStrength) * perStrength +
@@ -171,7 +171,7 @@ double THq::GetDailyCommandPoints() const {
 double THq::ComputeTurnCommandPoints(int daysPerTurn) const {
     double daily = GetDailyCommandPoints();
     if (Player && Player->PlayerType.IsHuman()) {
-        const double daysLeft = Engine ? Engine->Calendar.FinalDate - Engine->Calendar.CurrentDate + 1 : 1;
+        const double daysLeft = Engine ? Engine->Calendar.EndDate - Engine->Calendar.CurrentDate + 1 : 1;
         daily *= daysPerTurn <= daysLeft ? daysPerTurn : daysLeft;
     }
     return BonusCps + daily;

@@ -28,7 +28,7 @@ QString PollIdOf(const TPoll* poll, const QString& pendingId) {
 }
 
 int SpyCost(const TGameEngine* engine) {
-    return engine ? static_cast<int>(std::trunc(engine->PlayerRules.SpyCostPerTurn)) : 0;
+    return engine ? static_cast<int>(std::trunc(engine->SpyOps.CostPerTurn)) : 0;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ int SpyCost(const TGameEngine* engine) {
 TPlayer::TPlayer(TGameEngine* engine)
     : Engine(engine), Ads(engine), Research(std::make_unique<TResearch>(engine)),
       Spies(std::make_unique<TSpies>(SpyCost(engine))),
-      Hq(std::make_unique<THq>(this, engine ? engine->PlayerRules.BaseCp : 0, engine)),
+      Hq(std::make_unique<THq>(this, engine ? engine->CampaignPoints.BaseCp : 0, engine)),
       Spins(std::make_unique<TSpins>(this)), InterviewOffers(std::make_unique<TInterviewOffers>()) {
     if (engine && engine->RootUnit) {
         Strategies.Strategy[0].Init(*engine->RootUnit, false);

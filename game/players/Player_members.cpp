@@ -124,11 +124,11 @@ QString TPlayer::TGoals::GetGoalText() const {
                 text += QStringLiteral("Win at least ");
             else
                 text += percentage ? QStringLiteral(" and ") : QStringLiteral(", with at least ");
-            const QString total = engine && engine->Campaign
-                                      ? engine->Campaign->GetTotalGeneralElectionSeats()
+            const QString total = engine && engine->CampaignStore
+                                      ? engine->CampaignStore->GetTotalGeneralElectionSeats()
                                       : QStringLiteral("0");
             text += QString::number(seats) + QStringLiteral(" out of ") + total + QLatin1Char(' ') +
-                    (engine ? engine->SeatWord : QString()) + QLatin1Char('s');
+                    (engine ? engine->ScenarioTexts.SeatName : QString()) + QLatin1Char('s');
         }
     }
     return text;

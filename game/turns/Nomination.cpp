@@ -13,7 +13,7 @@
 namespace {
 
 QString Amount(const TGameEngine& engine, double value) {
-    return engine.CurrencySymbol + FormatThousands(value, 0, false);
+    return engine.ScenarioTexts.CurrencySymbol + FormatThousands(value, 0, false);
 }
 
 QString BlockGrantQuestion(const TGameEngine& engine, const TLeader& leader, double funds, double partyFunds,
@@ -139,10 +139,10 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
     if (!player)
         return;
     AwardNominationPips(nominee);
-    if (player->RunningMate || !party || !Engine->Campaign)
+    if (player->RunningMate || !party || !Engine->CampaignStore)
         return;
     QStringList ids;
-    Engine->Campaign->ListViceLeaderIdsOfLeader(nominee->Id, ids);
+    Engine->CampaignStore->ListViceLeaderIdsOfLeader(nominee->Id, ids);
     // A nominee the campaign gives no running mate, or one whose drawn mate has left the party's list, goes
     // on without: no draw is made for an empty list.
     if (ids.isEmpty())

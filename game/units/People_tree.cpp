@@ -53,7 +53,7 @@ void TPU::TPeopleP::ApplyMomentum(double factor) {
 }
 
 void TPU::TPeopleP::ApplyMomentumList(const TDoubleKeyList& list) {
-    const double coefficient = Owner->Engine ? Owner->Engine->IntraPartyCoefficient : 1.0;
+    const double coefficient = Owner->Engine ? Owner->Engine->ScenarioFactors.IntraPartyCoefficient : 1.0;
     for (int i = 0; i < list.Count(); ++i) {
         const auto* leader = static_cast<const TLeader*>(list.DataAt(i));
         if (!IsInRace(leader))

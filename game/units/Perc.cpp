@@ -419,7 +419,7 @@ namespace {
 std::vector<double> TransferShares(TGameEngine* engine, const TLeader* eliminated,
                                    const TCurrencyKeyList& ranking) {
     const int count = ranking.Count();
-    TCampaignTx* store = engine ? engine->Campaign : nullptr;
+    TCampaignTx* store = engine ? engine->CampaignStore.get() : nullptr;
     TDoubleKeyList flows;
     for (int k = 0; k < count; ++k) {
         const TLeader* candidate = LeaderAt(ranking, k);

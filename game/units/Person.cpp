@@ -366,7 +366,7 @@ bool TPerson::TakesPart(const TElection* election, const TBallot* ballot, const 
 bool TPerson::IsPrimarySeason(const TGameEngine* engine) const {
     if (Party)
         return Party->IsNominationOpen();
-    return !engine || !engine->Elections.PrimariesOver;
+    return !engine || !engine->Elections.GeneralElectionStarted;
 }
 
 bool TPerson::IsUndecided(const TGameEngine* engine) const {

@@ -140,7 +140,7 @@ TEST_F(EndorserTest, WorthCountsNationalEffectsUntilEndorsedAndTheSurrogateAlway
     endorser->SurrogateId = QStringLiteral("S1");
     EXPECT_EQ(endorser->GetRankingValue(), 33);
 
-    world.engine.MoneyCoefficient = 0;
+    world.engine.ScenarioFactors.MoneyCoefficient = 0;
     EXPECT_EQ(endorser->GetRankingValue(), 31) << "money is worth nothing with a coefficient of 0";
 
     endorser->SetStatus(TEndorser::Endorsed, world.Player(0));
@@ -149,7 +149,7 @@ TEST_F(EndorserTest, WorthCountsNationalEffectsUntilEndorsedAndTheSurrogateAlway
     EXPECT_EQ(endorser->GetRankingValue(), 0);
 
     endorser->SetStatus(TEndorser::Open, nullptr);
-    world.engine.MoneyCoefficient = 100;
+    world.engine.ScenarioFactors.MoneyCoefficient = 100;
     endorser->MonetaryBonus = 0;
     endorser->FootsoldiersByUnit.SetKey(0, 0);
     for (const auto& [momentum, worth] : {std::pair{-3, -3}, std::pair{0, 0}}) {

@@ -41,8 +41,8 @@ public:
         nord->AddChild(MakeUnit(nord, "NORD_FJELL", 0));
         sud->AddChild(MakeUnit(sud, "SUD_ELV", 0));
         sud->AddChild(MakeUnit(sud, "SUD_LUND", 0));
-        engine.MoneyCoefficient = 100;
-        engine.Surrogates.Word = QStringLiteral("Surrogate");
+        engine.ScenarioFactors.MoneyCoefficient = 100;
+        engine.Surrogates.Name = QStringLiteral("Surrogate");
     }
 
     TPU* Unit(const char* name) const { return engine.RootUnit->FindByName(QString::fromLatin1(name)); }

@@ -1,5 +1,6 @@
 // Game creation's parties, national issues and party platforms, read from the test campaign and from
 // variants of it.
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Date_value.h"
 #include "Game_engine.h"
@@ -63,8 +64,10 @@ public:
         picture.fill(0xFF123456u);
         ASSERT_TRUE(picture.save(folder.path() + QStringLiteral("/party_images/soc.png")));
         ASSERT_TRUE(store.LoadFolder(folder.path()));
-        engine.Campaign = &store;
+        engine.CampaignStore = BorrowStore(store);
         engine.CampaignFolder = folder.path();
+        // A game without primaries unless a test says otherwise.
+        engine.Elections.GeneralElectionStarted = true;
     }
 
     void Create() {
@@ -363,7 +366,7 @@ TEST(PartyCreation, OnlyPartiesWithALeaderInPlayTakePartAndNothingElseOfTheOther
 
 TEST(PartyCreation, PrimariesLeaveTheNoPrimariesFlagClear) {
     TCreation creation;
-    creation.engine.PlayerRules.PrimariesOn = true;
+    creation.engine.Elections.GeneralElectionStarted = false;
     ASSERT_EQ(creation.Error(), "");
     EXPECT_FALSE(creation.Party(0).Delegates.NoPrimaries);
 }
@@ -600,8 +603,9 @@ TEST(StockCampaignCreation, ReadsEveryPartyIssueAndPlatformWithoutReport) {
     TCampaignTx store;
     ASSERT_TRUE(store.LoadFolder(FixturePath(QStringLiteral("../../data/scenarios/canada-2015"))));
     TGameEngine engine;
-    engine.Campaign = &store;
+    engine.CampaignStore = BorrowStore(store);
     engine.CampaignFolder = store.Folder;
+    engine.Elections.GeneralElectionStarted = true;
     engine.Setup.ReadParties();
     engine.Setup.ReadIssues();
     engine.Setup.ReadPartyPlatforms();

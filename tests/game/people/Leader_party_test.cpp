@@ -137,7 +137,7 @@ TEST(ExpenseLines, SortedByCategoryWholeAmountsWithoutSign) {
     TScopedDecimalSeparator separator(QLatin1Char('.'));
     TPartyWorld world;
     TLeader* ada = world.AddCandidate(QStringLiteral("ADA"));
-    world.engine.CurrencySymbol = QStringLiteral("$");
+    world.engine.ScenarioTexts.CurrencySymbol = QStringLiteral("$");
     TLeader::TFunds& funds = ada->Funds;
     EXPECT_TRUE(funds.GetExpenseLines().isEmpty());
     funds.Expenses = {QStringLiteral("spies=-2500"), QStringLiteral("Ads=-1234567"),
@@ -146,7 +146,7 @@ TEST(ExpenseLines, SortedByCategoryWholeAmountsWithoutSign) {
     EXPECT_EQ(funds.GetExpenseLines(), expected);
     EXPECT_EQ(funds.GetExpenseLines(), expected) << "filled afresh, never appended to";
     EXPECT_EQ(funds.Expenses.first(), "Ads=-1234567") << "the expense list keeps the sorted order";
-    world.engine.CurrencySymbol.clear();
+    world.engine.ScenarioTexts.CurrencySymbol.clear();
     EXPECT_EQ(funds.GetExpenseLines().first(), "Ads:  1,234,567");
 }
 

@@ -1,5 +1,6 @@
 #include "Party.h"
 
+#include "Borrowed_store.h"
 #include "Campaign_regional.h"
 #include "Campaign_tx.h"
 #include "Endorser.h"
@@ -23,8 +24,8 @@ protected:
     TScriptedMessages messages;
 
     void SetUp() override {
-        world.engine.Campaign = &campaign;
-        world.engine.CurrencySymbol = QStringLiteral("$");
+        world.engine.CampaignStore = BorrowStore(campaign);
+        world.engine.ScenarioTexts.CurrencySymbol = QStringLiteral("$");
         UseParties("<leader id=\"A\"><attributes>"
                    "<strategic_general_10 value=\"5\"/><command_general_10 value=\"4\"/>"
                    "<ads_general_10 value=\"6\"/><spin_general_10 value=\"6\"/>"
@@ -42,8 +43,8 @@ protected:
 
     TLeader* Candidate(const char* id, int playerType) { return Candidate(world, id, playerType); }
     TLeader* Candidate(TPartyWorld& in, const char* id, int playerType) {
-        in.engine.Campaign = &campaign;
-        in.engine.CurrencySymbol = QStringLiteral("$");
+        in.engine.CampaignStore = BorrowStore(campaign);
+        in.engine.ScenarioTexts.CurrencySymbol = QStringLiteral("$");
         TLeader* leader = in.AddCandidate(QString::fromLatin1(id), playerType);
         leader->PlayerType = playerType;
         leader->Relations = std::make_unique<TRelations>(leader);
@@ -108,7 +109,7 @@ TEST_F(NomineeTest, UpgradeNoteCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPartyWorld fresh;
-        fresh.engine.Campaign = &campaign;
+        fresh.engine.CampaignStore = BorrowStore(campaign);
         TLeader* a = fresh.AddCandidate(QStringLiteral("A"));
         SetAll(*a, 10);
         a->StrategicStrength = c.strategic;
@@ -251,7 +252,7 @@ TEST_F(NomineeTest, RunningMatePromptDependsOnConventionStatusAndTheGamesRunning
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPartyWorld fresh;
-        fresh.engine.Campaign = &campaign;
+        fresh.engine.CampaignStore = BorrowStore(campaign);
         fresh.engine.ViceLeadersEnabled = c.enabled;
         TLeader* a = fresh.AddCandidate(QStringLiteral("A"), 0);
         a->PlayerType = 0;
@@ -357,7 +358,7 @@ TEST_F(NomineeTest, BlockGrantOfferTextsAndFunds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPartyWorld fresh;
-        fresh.engine.CurrencySymbol = QStringLiteral("$");
+        fresh.engine.ScenarioTexts.CurrencySymbol = QStringLiteral("$");
         TLeader* a = fresh.AddCandidate(QStringLiteral("A"), 0);
         a->Name.LastName = QStringLiteral("Ames");
         a->Funds.Funds = c.funds;
@@ -428,7 +429,7 @@ TEST(NomineeAtGameCreation, NoWindowIsNeededTheHeadlessServiceAnswersTheQuestion
                   .Parse("<parties><party id=\"P\"><nominee_selection value=\"none\"/><leaders>"
                          "<leader id=\"A\"/><leader id=\"B\"/></leaders></party></parties>"),
               tinyxml2::XML_SUCCESS);
-    world.engine.Campaign = &campaign;
+    world.engine.CampaignStore = BorrowStore(campaign);
     TLeader* a = world.AddCandidate(QStringLiteral("A"), 1);
     TLeader* b = world.AddCandidate(QStringLiteral("B"), 0);
     world.engine.Parties.ApplyNoNomination();

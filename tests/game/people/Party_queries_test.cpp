@@ -1,6 +1,7 @@
 #include "Party.h"
 
 #include "../units/Vote_world.h"
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Format_settings.h"
 #include "Qt_printers.h"
@@ -20,7 +21,7 @@ class NomineeQueriesTest : public testing::Test {
 protected:
     void UseParties(const char* xml) {
         ASSERT_EQ(campaign.NewDocument(TCampaignFile::Parties).Parse(xml), tinyxml2::XML_SUCCESS);
-        world.engine.Campaign = &campaign;
+        world.engine.CampaignStore = BorrowStore(campaign);
     }
 
     // P1's general-election strengths in the campaign, in the note's order: strategic, command, ads, spin,

@@ -1,5 +1,6 @@
 #include "Party.h"
 
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Party_world.h"
 #include "Qt_printers.h"
@@ -76,7 +77,7 @@ TEST(PartyCollection, NoNominationMakesTheFirstCandidateNomineeOfPartiesThatSele
                              "<party id=\"E\"><nominee_selection value=\"none\"/></party>"
                              "</parties>"),
               tinyxml2::XML_SUCCESS);
-    world.engine.Campaign = &campaign;
+    world.engine.CampaignStore = BorrowStore(campaign);
     EXPECT_FALSE(world.engine.Parties.AllHaveNominees());
 
     world.engine.Parties.ApplyNoNomination();

@@ -41,7 +41,7 @@ public:
             }
         }
         engine.Issues.AddIssue(MakeIssue("TAXES", 1.0));
-        engine.LeaderPosition = QStringLiteral("Premier");
+        engine.ScenarioTexts.LeaderPosition = QStringLiteral("Premier");
         party = AddParty(QStringLiteral("P"));
     }
 

@@ -29,7 +29,7 @@ public:
         engine.RegionalOps.Ground.CpsPerTurnToCreate = 2;
         engine.RegionalOps.Ground.CostPerTurnToCreate = 700;
         engine.RegionalOps.OrganizationalStrength.CostPerTurnToCreate = 450;
-        engine.PlayerRules.UpgradeCpsPerTime = 4;
+        engine.CreationProgress.UpgradeCpsPerTime = 4;
     }
 
     TCampaignRegional& Line(TPU* unit) const { return *unit->GetLeaderCampaign(owner->Leader); }
@@ -42,7 +42,7 @@ public:
 
 TEST(Headquarters, DailyPointsHaveAFloorOfOne) {
     HqGame game;
-    game.engine.PlayerRules.CpPerCommandStrength = 2;
+    game.engine.CampaignPoints.CpPerCommandStrength = 2;
     TLeader& leader = *game.owner->Leader;
     struct TCase {
         double command, leadership, base, morale, daily;
@@ -65,12 +65,12 @@ TEST(Headquarters, AHumanIsGrantedTheTurnsDaysUpToTheGamesEndAComputerOneDay) {
     game.Hq().BaseCps = 3;
     game.Hq().BonusCps = 0.25;
     game.engine.Calendar.CurrentDate = 42000;
-    game.engine.Calendar.FinalDate = 42001;
+    game.engine.Calendar.EndDate = 42001;
     game.owner->Leader->CommandStrength = -1;
     game.owner->Leader->Attributes.leadership = -1;
     EXPECT_DOUBLE_EQ(game.Hq().ComputeTurnCommandPoints(7), 0.25 + 3 * 2) << "two days left, today included";
     EXPECT_DOUBLE_EQ(game.Hq().ComputeTurnCommandPoints(1), 0.25 + 3);
-    game.engine.Calendar.FinalDate = 42100;
+    game.engine.Calendar.EndDate = 42100;
     EXPECT_DOUBLE_EQ(game.Hq().ComputeTurnCommandPoints(7), 0.25 + 3 * 7);
     game.owner->PlayerType.Set(1);
     EXPECT_DOUBLE_EQ(game.Hq().ComputeTurnCommandPoints(7), 0.25 + 3);

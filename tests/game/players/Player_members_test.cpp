@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "Borrowed_store.h"
 #include "Campaign_regional.h"
 #include "Campaign_tx.h"
 #include "Convert_error.h"
@@ -178,8 +179,8 @@ class PlayerGoals : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(store.LoadFolder(FixturePath("campaigns/rivira-mini")));
-        game.engine.Campaign = &store;
-        game.engine.SeatWord = QStringLiteral("riding");
+        game.engine.CampaignStore = BorrowStore(store);
+        game.engine.ScenarioTexts.SeatName = QStringLiteral("riding");
         total = store.GetTotalGeneralElectionSeats();
     }
     TPlayer::TGoals& Goals(std::initializer_list<std::pair<const char*, const char*>> goals) {

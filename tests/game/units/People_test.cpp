@@ -261,7 +261,7 @@ TEST(PeopleUpdate, TheOnePassUpdateEqualsTheFourSteps) {
 
 TEST(PeopleUpdate, OneSeededDayOfMomentumAndUpdate) {
     TMixedTree world(5, 40);
-    world.engine.IntraPartyCoefficient = 0.5;
+    world.engine.ScenarioFactors.IntraPartyCoefficient = 0.5;
     for (std::size_t i = 0; i < world.ridings.size(); ++i) {
         world.ridings[i]->Issues.SetMomentum(2.0 + static_cast<double>(i), world.a1);
         world.ridings[i]->Issues.SetMomentum(-1.5, world.b1);
@@ -303,7 +303,7 @@ public:
     TPU& riding = AddUnit(Root(), QStringLiteral("RIDING"), 0, 200);
 
     TNudged() {
-        engine.Elections.PrimariesOver = true;
+        engine.Elections.GeneralElectionStarted = true;
         AddElection(riding);
         riding.People.Build(&riding, engine.Players.List, 2);
         Set(0, {55, 48, 30}, VoteType::Undecided);

@@ -1,5 +1,6 @@
 #include "Perc.h"
 
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Round_trip.h"
 #include "Test_support.h"
@@ -318,7 +319,7 @@ class PercRunoff : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(store.LoadFolder(FixturePath("campaigns/rivira-mini")));
-        world.engine.Campaign = &store;
+        world.engine.CampaignStore = BorrowStore(store);
         store.SetVoterFlowPercentage("GRN", "SOC", 60);
         store.SetVoterFlowPercentage("GRN", "CON", 40);
         soc = world.AddParty("SOC");
@@ -377,7 +378,7 @@ TEST_F(PercRunoff, LevelLastPlacesFollowTheExchangeSort) {
     const TCase cases[] = {{{5, 1, 1}, 2}, {{1, 5, 1}, 2}, {{1, 1, 5}, 0}};
     for (const TCase& c : cases) {
         TOneUnit world;
-        world.engine.Campaign = &store;
+        world.engine.CampaignStore = BorrowStore(store);
         std::vector<TLeader*> candidates;
         TParty* parties[] = {soc, con, grn};
         for (std::size_t i = 0; i < 3; ++i)
@@ -423,7 +424,7 @@ TEST_F(PercRunoff, FlowsThatReachNobodyAreSplitEvenly) {
     EXPECT_EQ(world.perc.GetCandidateVotes(o, VoteCategory::Total), Votes(50));
 
     // Without a campaign every candidate left gets an equal share too.
-    world.engine.Campaign = nullptr;
+    world.engine.CampaignStore.reset();
     world.perc.Tabulate(CountingMode::InstantRunoff);
     EXPECT_EQ(world.perc.GetCandidateVotes(g, VoteCategory::Total), Votes(50));
 }

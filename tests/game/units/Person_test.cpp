@@ -123,7 +123,7 @@ TEST(PersonOpinion, ChangesAreSkippedDampedAndScaledByFirmness) {
     for (const TCase& k : cases) {
         SCOPED_TRACE(k.name);
         TOneGroup world;
-        world.engine.Elections.PrimariesOver = true;
+        world.engine.Elections.GeneralElectionStarted = true;
         world.group.SetOpinion(world.a, 80);
         world.group.Reevaluate(nullptr, nullptr);
         world.group.GetChoice(0)->State = k.state;
