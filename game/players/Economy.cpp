@@ -79,7 +79,7 @@ void TEconomy::Step() {
 
 TLeader* TEconomy::NewsCandidate(const TParty& party) const {
     TLeader* candidate = party.GetFirstActiveCandidate();
-    if (!engine->PlayerRules.PrimariesOn)
+    if (engine->Elections.GeneralElectionStarted)
         return candidate;
     const TPerc* national = TPoll::PercForUnit(party.Polls.Latest(), engine->RootUnit.get());
     if (!national)

@@ -34,6 +34,8 @@ constexpr int NoStepDraw = 1;
 class TEconomyWorld {
 public:
     TEconomyWorld() {
+        // A game without primaries unless a case says otherwise.
+        world.engine.Elections.GeneralElectionStarted = true;
         world.party->Incumbent = true;
         first = world.AddCandidate(QStringLiteral("ANNA"));
         second = world.AddCandidate(QStringLiteral("BORIS"));
@@ -310,7 +312,7 @@ TEST(EconomyNews, TheStoryFollowsTheIncumbentPartysCandidate) {
          false,
          Nobody},
         {"primaries without a poll",
-         [](TEconomyWorld& w) { w.world.engine.PlayerRules.PrimariesOn = true; },
+         [](TEconomyWorld& w) { w.world.engine.Elections.GeneralElectionStarted = false; },
          {0, 0, 0, 0},
          1,
          "P Alliance Bad For Economy!",
@@ -319,7 +321,7 @@ TEST(EconomyNews, TheStoryFollowsTheIncumbentPartysCandidate) {
          First},
         {"primaries: the poll's leader",
          [](TEconomyWorld& w) {
-             w.world.engine.PlayerRules.PrimariesOn = true;
+             w.world.engine.Elections.GeneralElectionStarted = false;
              w.AddPartyPoll(w.world.party, {{w.first, 40}, {w.second, 60}});
          },
          {0, 0, 0, 0},
@@ -330,7 +332,7 @@ TEST(EconomyNews, TheStoryFollowsTheIncumbentPartysCandidate) {
          Second},
         {"primaries: a draw between two within the tie margin",
          [](TEconomyWorld& w) {
-             w.world.engine.PlayerRules.PrimariesOn = true;
+             w.world.engine.Elections.GeneralElectionStarted = false;
              w.world.engine.PollStore.TieMargin = 5;
              w.AddPartyPoll(w.world.party, {{w.first, 48}, {w.second, 52}});
          },
@@ -342,7 +344,7 @@ TEST(EconomyNews, TheStoryFollowsTheIncumbentPartysCandidate) {
          First},
         {"primaries: the poll's leader out of the race",
          [](TEconomyWorld& w) {
-             w.world.engine.PlayerRules.PrimariesOn = true;
+             w.world.engine.Elections.GeneralElectionStarted = false;
              w.AddPartyPoll(w.world.party, {{w.first, 40}, {w.second, 60}});
              w.second->Player->Eliminated = true;
          },
