@@ -69,6 +69,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -112,6 +113,14 @@ public:
     ~TGameEngine();
     TGameEngine(const TGameEngine&) = delete;
     TGameEngine& operator=(const TGameEngine&) = delete;
+
+    // The relation of each player's leader toward the other changes by the amount, unclamped (readings are
+    // kept to 1..100). Players without a leader or relations are left alone.
+    void ChangeMutualRelations(double amount, const TPlayer* a, const TPlayer* b);
+    // The map marker of the player's campaign with its top-left corner at (x, y), moved into the picture when
+    // negative: mode 0 the candidate's, 1 the running mate's. Parts outside the picture are left out; any
+    // other mode is logged and draws nothing, as does a player this game does not list.
+    void DrawPlayerGraphic(int mode, const TPlayer* player, QImage& picture, int x, int y) const;
 
     // The program around the game. Never null: the headless host until another is set.
     TEngineHost& Host() const { return *host; }
@@ -279,6 +288,15 @@ public:
         int AdBanDaysBeforeElection = 0;
         // Carried through the saved game only.
         QString Label;
+
+        bool IsFirstDayOfTurn() const;
+        bool IsLastDayOfTurn() const;
+        // The current date is the campaign's first day, time of day included.
+        bool IsGameStartDay() const;
+        // One of the turn's days before the current date (as many as a turn has) opened a month.
+        bool TurnHadMonthStart() const;
+        // Whole days until the party's convention opens; 0 from its first day on.
+        int GetDaysToConvention(const TParty& party) const;
     };
     TCalendar Calendar;
 
@@ -289,6 +307,14 @@ public:
         std::vector<std::unique_ptr<TDebate>> ViceLeaderDebates;
         double EnergyPoints = 0;
         TGameEngine* const Engine;
+
+        // Null outside the list.
+        TDebate* GetLeaderDebate(int index) const;
+        TDebate* GetViceLeaderDebate(int index) const;
+        // Appends the debates held on exactly that date value: the party's primaries debates with a party,
+        // else the running mates' or the leaders' debates.
+        void CollectDebatesOnDate(std::vector<TDebate*>& list, TDateValue date, const TParty* party,
+                                  bool viceLeader) const;
     };
     TDebates Debates{this};
 
@@ -314,6 +340,9 @@ public:
     // The high score of a finished game.
     struct THighscore : TEnginePart {
         using TEnginePart::TEnginePart;
+        // The score of a historical winner from the electoral votes won of the total and the popular vote in
+        // whole percent; never below 0, and 0 for a total of 0.
+        static int GetHistoricalScore(int won, int total, int percent);
     };
     THighscore Highscore{this};
 
@@ -395,6 +424,22 @@ public:
         int EnergyPerExcessCp = 10;
         // Campaign-attribute upkeep setting.
         double MaintainCost = 0;
+
+        // The leader of the first player, eliminated ones included, whose leader has exactly that id.
+        TLeader* FindLeaderById(const QString& id) const;
+        // One leader per player, eliminated players included.
+        int GetLeaderCount() const;
+        // Appends every party's candidates' names, parties and candidates in their game order.
+        void ListCandidateNames(QStringList& names) const;
+        // Paging through the candidates, wrapping around. Within the party; across the parties; and for
+        // viewing, where the current player's party is represented by the current player's candidate alone.
+        // A candidate his party does not list gives null.
+        TLeader* GetNextLeaderInParty(const TLeader* leader) const;
+        TLeader* GetPreviousLeaderInParty(const TLeader* leader) const;
+        TLeader* GetNextLeader(const TLeader* leader) const;
+        TLeader* GetPreviousLeader(const TLeader* leader) const;
+        TLeader* GetNextLeaderToView(const TLeader* leader) const;
+        TLeader* GetPreviousLeaderToView(const TLeader* leader) const;
     };
     TLeaderRoster LeaderRoster{this};
 
@@ -446,6 +491,9 @@ public:
 
         // Null when there is no current day.
         TDailyNews* Current() const;
+        int GetDayCount() const;
+        // Day 0 is the oldest kept; null outside the list.
+        TDailyNews* GetDay(int index) const;
         // A story whose id is the counter's text; the counter moves on.
         std::unique_ptr<TNewsStory> NewStory();
         // The first story with the id over the kept days, oldest first; null when none holds it.
@@ -499,6 +547,24 @@ public:
         std::vector<std::unique_ptr<TPlayer>> List;
         // Null outside 0..count-1.
         TPlayer* GetPlayerAt(int index) const;
+        // The player's place in the list; -1 for a player the list does not hold, or none.
+        int IndexOf(const TPlayer* player) const;
+        // The players still in the race, in list order; null outside 0..count-1.
+        int GetActivePlayerCount() const;
+        TPlayer* GetActivePlayer(int n) const;
+        // The first player still in the race that is not the given one.
+        TPlayer* GetFirstOtherActivePlayer(const TPlayer* player) const;
+        // Questions about the human and computer players; eliminated players count unless the name says
+        // active. A player the list does not hold, or none, is never found: each answers false for it.
+        bool HasComputerPlayer() const;
+        TPlayer* GetFirstHumanPlayer() const;
+        bool IsFirstHumanPlayer(const TPlayer* player) const;
+        bool HasSeveralActiveHumans() const;
+        bool IsValidPlayer(const TPlayer* player) const;
+        bool HasHumanPlayerAfter(const TPlayer* player) const;
+        bool NoHumanPlayerAfter(const TPlayer* player) const;
+        // A player in the race is human or is to be taken over by the human.
+        bool IsAnyHumanPlaying() const;
         // The player of the first leader whose id equals the text exactly, or null.
         TPlayer* FindPlayerByLeaderName(const QString& id) const;
         // The player whose turn it is; null outside a turn.
@@ -641,6 +707,9 @@ public:
 
         // Null when no surrogate has the id.
         TSurrogate* FindSurrogate(const QString& id) const;
+        // The surrogates at work for the player's candidate, in pool order; null outside 0..count-1.
+        int GetActiveSurrogateCount(const TPlayer* player) const;
+        TSurrogate* GetActiveSurrogate(const TPlayer* player, int n) const;
         // A count line, then each surrogate's block.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
@@ -665,6 +734,9 @@ public:
     // The running mates of all parties and players together.
     struct TRunningMates : TEnginePart {
         using TEnginePart::TEnginePart;
+        // Appends every party's pool of running mates, parties in order, then each player's running mate in
+        // player order: the order of the running mates' saved blocks.
+        void ListAllViceLeaders(std::vector<ViceLeader*>& list) const;
     };
     TRunningMates RunningMates{this};
 

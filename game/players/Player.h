@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -56,13 +57,12 @@ public:
     TPolicySpeeches PolicySpeeches;
     // The lines of the player's notes.
     QStringList Notes;
-    // The heading category of each note line, by line; 0 for a line added without one (a blank separator,
-    // or a line appended to Notes directly). May be shorter than Notes.
-    QList<int> NoteCategories;
+    // The heading category of each note line, held by value line by line; none for a blank separator or a
+    // line appended to Notes directly. May be shorter than Notes: the lines past its end have none.
+    QList<std::optional<int>> NoteCategories;
     // Appends the line with its category, keeping NoteCategories in step with Notes.
-    void AddNoteLine(const QString& text, int category) {
-        while (NoteCategories.size() < Notes.size())
-            NoteCategories.append(0);
+    void AddNoteLine(const QString& text, std::optional<int> category) {
+        NoteCategories.resize(Notes.size());
         Notes.append(text);
         NoteCategories.append(category);
     }

@@ -96,7 +96,7 @@ TEST_F(EndorseTest, EndorsingGivesEverythingTheEndorsementBrings) {
         EXPECT_EQ(world.Player(player)->Notes,
                   QStringList({QStringLiteral("SOC_Ason endorsed by Farmers Guild > FJORDS issue!"),
                                QStringLiteral("Dr. Ann Lee is now a potential Surrogate for SOC_Ason!")}));
-        EXPECT_EQ(world.Player(player)->NoteCategories, QList<int>({8, 8}));
+        EXPECT_EQ(world.Player(player)->NoteCategories, QList<std::optional<int>>({8, 8}));
     }
     ASSERT_TRUE(world.engine.News.Current());
     ASSERT_EQ(world.engine.News.Current()->Stories.size(), 1u);

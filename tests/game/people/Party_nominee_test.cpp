@@ -87,7 +87,7 @@ TEST_F(NomineeTest, UpgradeRaisesOnlyStrengthsBelowTheGeneralValuesAndListsThemS
     ASSERT_EQ(a->Player->Notes.size(), 1);
     EXPECT_EQ(a->Player->Notes[0],
               NominatedNote + QStringLiteral("Strategic 3 -> 5, Command 2 -> 4, Ads 4 -> 6, Ground 4 -> 7."));
-    EXPECT_EQ(a->Player->NoteCategories, QList<int>{5});
+    EXPECT_EQ(a->Player->NoteCategories, QList<std::optional<int>>{5});
     EXPECT_TRUE(b->Player->Notes.isEmpty()) << "the note is the nominee's player's alone";
 
     world.party->UpgradeNominee(a);

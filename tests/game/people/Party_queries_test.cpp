@@ -136,7 +136,7 @@ TEST_F(NomineeQueriesTest, TheMergeRaisesStrengthsMoreThanAPointBelowHalfwayAndT
               QStringList{QString::fromUtf8(mergeOpening) +
                           "Strategic 3 -> 5, Ads 4 -> 5, Fundraising 7 -> 8, Polling 5 -> 7" +
                           QString::fromUtf8(mergeClosing)});
-    EXPECT_EQ(p1->Player->NoteCategories, QList<int>{TNotes::Alerts});
+    EXPECT_EQ(p1->Player->NoteCategories, QList<std::optional<int>>{TNotes::Alerts});
 }
 
 TEST_F(NomineeQueriesTest, TheMergeListsOnlyWhatChangedInItsFixedOrder) {
