@@ -84,7 +84,6 @@
 #include "Issues.h"
 #include "Key_list.h"
 #include "Notes.h"
-#include "Setup_elections.h"
 #include "Party.h"
 #include "Platform.h"
 #include "Platform_distances.h"
@@ -93,6 +92,7 @@
 #include "Poll.h"
 #include "Polls.h"
 #include "Race_status.h"
+#include "Setup_elections.h"
 #include "Surrogate.h"
 
 #include <tinyxml2.h>

@@ -191,9 +191,9 @@ TElectionSetupIndex TElectionSetupIndex::Build(const TCampaignTx* store, const T
 }
 
 TElectionSetupIndex TGameEngine::TSetup::BuildElectionIndex() const {
-    const TCampaignTx* store = Engine->Campaign;
-    return TElectionSetupIndex::Build(store, Engine->Parties, Engine->Calendar.FinalDate,
-                                      !Engine->PlayerRules.PrimariesOn,
+    const TCampaignTx* store = Engine->CampaignStore.get();
+    return TElectionSetupIndex::Build(store, Engine->Parties, Engine->Calendar.EndDate,
+                                      Engine->Elections.GeneralElectionStarted,
                                       store && store->Edition && store->Edition->IsCongressional);
 }
 

@@ -2,6 +2,7 @@
 // the general and the primary readers' own ways with a seat, who gets a primary ballot line, and the events
 // that stop creation naming where the fault stands.
 
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Date_value.h"
 #include "Game_engine.h"
@@ -97,9 +98,9 @@ class TestCampaignElections : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(store.LoadFolder(FixturePath(QStringLiteral("campaigns/rivira-mini"))));
-        engine.Campaign = &store;
-        engine.Calendar.FinalDate = EncodeDateValue(2027, 11, 2);
-        engine.PlayerRules.PrimariesOn = true;
+        engine.CampaignStore = BorrowStore(store);
+        engine.Calendar.EndDate = EncodeDateValue(2027, 11, 2);
+        engine.Elections.GeneralElectionStarted = false;
         // LIB is in the game but on no ballot of the campaign.
         AddParties(engine, {QStringLiteral("SOC"), QStringLiteral("CON"), QStringLiteral("GRN"),
                             QStringLiteral("LIB")});
@@ -209,7 +210,7 @@ TEST_F(TestCampaignElections, EveryUnitGetsItsRecordsInEventOrder) {
 }
 
 TEST_F(TestCampaignElections, PrimariesOffSkipsEveryPrimaryAndCaucus) {
-    engine.PlayerRules.PrimariesOn = false;
+    engine.Elections.GeneralElectionStarted = true;
     const auto root = Create();
     for (const char* name : {"NORD_HAVN", "NORD_FJELL", "NORD", "RIV"}) {
         const TPU* unit = root->FindByName(QString::fromUtf8(name));
