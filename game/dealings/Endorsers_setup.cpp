@@ -4,7 +4,6 @@
 #include "Convert_error.h"
 #include "Date_text.h"
 #include "Game_engine.h"
-#include "Message_service.h"
 #include "Store_xml.h"
 
 #include <cmath>
@@ -14,31 +13,36 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-const QString CreationTitle = QStringLiteral("Error on game creation");
+const QString EndorsersFile = QStringLiteral("endorsers.xml");
 const QString NoDate = QStringLiteral("-1");
 
+// Where one endorser's values sit, for the author, and the report they go to.
+struct TEndorserPlace {
+    TCreationReport& Report;
+    QString Path;
+    void Add(const QString& field, const QString& message) const {
+        Report.Add(EndorsersFile, Path + QLatin1Char('/') + field, message);
+    }
+};
+
 // A whole number of the endorser's; text that is none is reported and read as 0.
-int WholeNumber(const QString& text, const QString& endorserId, const char* field) {
+int WholeNumber(const QString& text, const TEndorserPlace& place, const QString& field) {
     try {
         return WholeTextToInt(text);
     } catch (const EConvertError&) {
-        ShowMessageBox(QStringLiteral("endorsers.xml: endorser %1, %2: '%3' is not a whole number; 0 is used")
-                           .arg(endorserId, QString::fromLatin1(field), text),
-                       nullptr, CreationTitle);
+        place.Add(field, QStringLiteral("'%1' is not a whole number; 0 is used").arg(text));
         return 0;
     }
 }
 
 // "-1" stands for no date (0); text that is no date is reported and read as no date.
-TDateValue DateOrNone(const QString& text, const QString& endorserId, const char* field) {
+TDateValue DateOrNone(const QString& text, const TEndorserPlace& place, const QString& field) {
     if (text == NoDate)
         return 0;
     try {
         return DateFromText(text);
     } catch (const EConvertError&) {
-        ShowMessageBox(QStringLiteral("endorsers.xml: endorser %1, %2: '%3' is not a date; no date is used")
-                           .arg(endorserId, QString::fromLatin1(field), text),
-                       nullptr, CreationTitle);
+        place.Add(field, QStringLiteral("'%1' is not a date; no date is used").arg(text));
         return 0;
     }
 }
@@ -51,7 +55,7 @@ struct TUnitValues {
     bool national = false;
 };
 
-TUnitValues ReadUnits(XMLElement* endorser, const QString& id, TPU& root) {
+TUnitValues ReadUnits(XMLElement* endorser, const TEndorserPlace& place, TPU& root) {
     TUnitValues values;
     XMLElement* affected = StoreXml::Child(endorser, "political_units_affected");
     for (XMLElement* child = affected ? affected->FirstChildElement() : nullptr; child;
@@ -59,21 +63,26 @@ TUnitValues ReadUnits(XMLElement* endorser, const QString& id, TPU& root) {
         const QString name = QString::fromUtf8(child->Attribute("id") ? child->Attribute("id") : "");
         TPU* unit = root.FindByName(name);
         if (!unit) {
-            ShowMessageBox(QStringLiteral("Error: Endorser ") + id +
-                               QStringLiteral(" in political_units_affected, ") + name +
-                               QStringLiteral(" is not a valid political unit"),
-                           nullptr, CreationTitle);
+            place.Add(QStringLiteral("political_units_affected"),
+                      name + QStringLiteral(" is not a valid political unit"));
             continue;
         }
         const XMLElement* momentumElement = StoreXml::Child(child, "momentum");
         const XMLElement* footElement = StoreXml::Child(child, "footsoldiers");
-        const int momentum =
-            momentumElement ? WholeNumber(GetElementText(momentumElement), id, "momentum") : 0;
-        const int footsoldiers =
-            footElement ? WholeNumber(GetElementText(footElement), id, "footsoldiers") : 0;
+        const QString unitPath = QStringLiteral("political_units_affected/") +
+                                 QString::fromUtf8(child->Name()) + QLatin1Char('[') + name +
+                                 QLatin1Char(']');
+        const int momentum = momentumElement ? WholeNumber(GetElementText(momentumElement), place,
+                                                           unitPath + QStringLiteral("/momentum"))
+                                             : 0;
+        const int footsoldiers = footElement ? WholeNumber(GetElementText(footElement), place,
+                                                           unitPath + QStringLiteral("/footsoldiers"))
+                                             : 0;
         const char* chanceText = footElement ? footElement->Attribute("chance") : nullptr;
-        const int chance =
-            chanceText && *chanceText ? WholeNumber(QString::fromUtf8(chanceText), id, "chance") : 0;
+        const int chance = chanceText && *chanceText
+                               ? WholeNumber(QString::fromUtf8(chanceText), place,
+                                             unitPath + QStringLiteral("/footsoldiers@chance"))
+                               : 0;
         values.national = unit->Kind.IsAbstract() && name == root.Name;
         values.names.append(name);
         const auto add = [&](TPU* item) {
@@ -91,19 +100,21 @@ TUnitValues ReadUnits(XMLElement* endorser, const QString& id, TPU& root) {
 
 void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) {
     const QString id = QString::fromUtf8(element->Attribute("id") ? element->Attribute("id") : "");
+    const TEndorserPlace place{
+        engine.Setup.Report, QStringLiteral("endorsers/%1[%2]").arg(QString::fromUtf8(element->Name()), id)};
     const QString endText = StoreXml::ChildText(element, "end_date");
     const bool hasEndDate = endText != NoDate;
-    const TDateValue endDate = hasEndDate ? DateOrNone(endText, id, "end_date") : 0;
+    const TDateValue endDate = hasEndDate ? DateOrNone(endText, place, QStringLiteral("end_date")) : 0;
     const QString issueId = store.GetEndorserIssueId(element);
     TIssue* issue = engine.RootUnit->Issues.FindIssue(issueId);
     const int position = TIssue::Parse(store.GetEndorserIssueFavoredPosition(element, issueId));
-    const TUnitValues units = ReadUnits(element, id, *engine.RootUnit);
+    const TUnitValues units = ReadUnits(element, place, *engine.RootUnit);
 
     auto endorser = std::make_unique<TEndorser>(
         id, issue, position,
-        WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), id, "monetary_bonus"),
+        WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), place, QStringLiteral("monetary_bonus")),
         StoreXml::ChildText(element, "name"), hasEndDate, endDate,
-        WholeNumber(StoreXml::ChildText(element, "pp_effect"), id, "pp_effect"),
+        WholeNumber(StoreXml::ChildText(element, "pp_effect"), place, QStringLiteral("pp_effect")),
         StoreXml::ChildText(element, "description"), units.national, &units.names, units.momentum,
         units.footsoldiers, units.chance, &engine);
 
@@ -111,7 +122,8 @@ void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) 
         endorser->IsPotentialSurrogate = true;
         endorser->SurrogateId = QString::fromUtf8(crusader->Attribute("id") ? crusader->Attribute("id") : "");
     }
-    endorser->StartDate = DateOrNone(StoreXml::ChildText(element, "start_date"), id, "start_date");
+    endorser->StartDate =
+        DateOrNone(StoreXml::ChildText(element, "start_date"), place, QStringLiteral("start_date"));
     endorser->OnlyPos = store.GetEndorserOnlyPos(element);
     for (int position = 1; position <= 7; ++position)
         endorser->SetOnlyPosFlag(position, store.GetEndorserOnlyPosPosition(element, position));

@@ -7,7 +7,6 @@
 #include "Convert_error.h"
 #include "Date_text.h"
 #include "Game_engine.h"
-#include "Message_service.h"
 #include "Save_steps.h"
 #include "Store_xml.h"
 
@@ -49,7 +48,12 @@ TIssue* ReadIssue(TSaveReader& reader, const TIssues& issues) {
                          [&](const QString& id) { return issues.FindIssue(id); });
 }
 
-const QString CreationTitle = QStringLiteral("Error on game creation");
+const QString EventsFile = QStringLiteral("events.xml");
+
+// Where an event's value sits, for the author.
+QString EventPath(const QString& eventId) {
+    return QStringLiteral("events/scripted_events/event[%1]").arg(eventId);
+}
 
 QString AttributeText(const XMLElement* element, const char* name) {
     const char* text = element ? element->Attribute(name) : nullptr;
@@ -60,27 +64,26 @@ QString ElementName(const XMLElement* element) {
     return QString::fromUtf8(element->Name());
 }
 
-// A whole number of the campaign's events; text that is none is reported and read as 0.
-int WholeNumber(const XMLElement* parent, const char* field, const QString& eventId) {
+// A whole number of the campaign's events; text that is none is reported and read as 0. path is the
+// parent's.
+int WholeNumber(TCreationReport& report, const XMLElement* parent, const QString& path, const char* field) {
     const QString text = StoreXml::ChildText(parent, field);
     try {
         return WholeTextToInt(text);
     } catch (const EConvertError&) {
-        ShowMessageBox(QStringLiteral("events.xml: event %1, %2: '%3' is not a whole number; 0 is used")
-                           .arg(eventId, QString::fromLatin1(field), text),
-                       nullptr, CreationTitle);
+        report.Add(EventsFile, path + QLatin1Char('/') + QString::fromLatin1(field),
+                   QStringLiteral("'%1' is not a whole number; 0 is used").arg(text));
         return 0;
     }
 }
 
-TDateValue Date(const XMLElement* parent, const char* field, const QString& eventId) {
+TDateValue Date(TCreationReport& report, const XMLElement* parent, const QString& path, const char* field) {
     const QString text = StoreXml::ChildText(parent, field);
     try {
         return DateFromText(text);
     } catch (const EConvertError&) {
-        ShowMessageBox(QStringLiteral("events.xml: event %1, %2: '%3' is not a date; day 0 is used")
-                           .arg(eventId, QString::fromLatin1(field), text),
-                       nullptr, CreationTitle);
+        report.Add(EventsFile, path + QLatin1Char('/') + QString::fromLatin1(field),
+                   QStringLiteral("'%1' is not a date; day 0 is used").arg(text));
         return 0;
     }
 }
@@ -103,11 +106,13 @@ bool TargetExists(const TGameEngine& engine, const QStringList& eventIds, const 
 }
 
 void ReadOutcome(TGameEngine& engine, TEvent& event, const XMLElement* element) {
+    TCreationReport& report = engine.Setup.Report;
+    const QString path = EventPath(event.Id) + QStringLiteral("/outcomes/") + ElementName(element);
     auto outcome = std::make_unique<TEventOutcome>();
-    outcome->Chance = WholeNumber(element, "chance", event.Id);
-    outcome->ProfileChange = WholeNumber(element, "profile_change", event.Id);
-    outcome->IssueCenterChance = WholeNumber(element, "chance_issue_center_moves", event.Id);
-    outcome->IssueCenterDistance = WholeNumber(element, "distance_issue_center_moves", event.Id);
+    outcome->Chance = WholeNumber(report, element, path, "chance");
+    outcome->ProfileChange = WholeNumber(report, element, path, "profile_change");
+    outcome->IssueCenterChance = WholeNumber(report, element, path, "chance_issue_center_moves");
+    outcome->IssueCenterDistance = WholeNumber(report, element, path, "distance_issue_center_moves");
     outcome->TargetIssueCenter = TIssue::Parse(StoreXml::ChildText(element, "target_issue_center"));
     outcome->UnitChance = 100;
     outcome->Headline = StoreXml::ChildText(element, "headline");
@@ -128,10 +133,10 @@ void ReadOutcome(TGameEngine& engine, TEvent& event, const XMLElement* element) 
         try {
             effect->Amount = WholeTextToInt(amount);
         } catch (const EConvertError&) {
-            ShowMessageBox(
-                QStringLiteral("events.xml: event %1, effect amount: '%2' is not a whole number; 0 is used")
-                    .arg(event.Id, amount),
-                nullptr, CreationTitle);
+            report.Add(EventsFile,
+                       path + QStringLiteral("/effects/") + ElementName(each) + QLatin1Char('/') +
+                           ElementName(change),
+                       QStringLiteral("'%1' is not a whole number; 0 is used").arg(amount));
         }
         outcome->AddEffect(std::move(effect));
     }
@@ -287,11 +292,13 @@ void ReadScriptedEvents(TGameEngine& engine, TCampaignTx& store) {
          element = element->NextSiblingElement()) {
         auto event = std::make_unique<TEvent>();
         event->Id = AttributeText(element, "id");
-        event->TimesLeft = WholeNumber(element, "times_can_occur", event->Id);
-        event->WillOccur = WholeNumber(element, "will_occur", event->Id) != 0;
-        event->Chance = WholeNumber(element, "chance_occurs", event->Id);
-        event->StartDate = Date(element, "start_date", event->Id);
-        event->EndDate = Date(element, "end_date", event->Id);
+        TCreationReport& report = engine.Setup.Report;
+        const QString path = EventPath(event->Id);
+        event->TimesLeft = WholeNumber(report, element, path, "times_can_occur");
+        event->WillOccur = WholeNumber(report, element, path, "will_occur") != 0;
+        event->Chance = WholeNumber(report, element, path, "chance_occurs");
+        event->StartDate = Date(report, element, path, "start_date");
+        event->EndDate = Date(report, element, path, "end_date");
         const XMLElement* conditions = StoreXml::Child(element, "conditions");
         for (const XMLElement* each = conditions ? conditions->FirstChildElement() : nullptr; each;
              each = each->NextSiblingElement()) {
@@ -302,11 +309,10 @@ void ReadScriptedEvents(TGameEngine& engine, TCampaignTx& store) {
             // A condition naming what the campaign does not hold is reported and left out, as a saved game
             // could not name it again.
             if (!TargetExists(engine, eventIds, *condition) || condition->Kind == EventCode::Unknown) {
-                ShowMessageBox(
-                    QStringLiteral("events.xml: event %1: the condition \"%2\" names \"%3\", which is "
-                                   "not in the campaign; it is left out")
-                        .arg(event->Id, kind ? ElementName(kind) : QString(), condition->Id),
-                    nullptr, CreationTitle);
+                report.Add(EventsFile, path + QStringLiteral("/conditions"),
+                           QStringLiteral("the condition \"%1\" names \"%2\", which is not in the campaign; "
+                                          "it is left out")
+                               .arg(kind ? ElementName(kind) : QString(), condition->Id));
                 continue;
             }
             event->AddCondition(std::move(condition));

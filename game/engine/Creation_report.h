@@ -13,7 +13,9 @@
 
 struct TCreationReportLine {
     QString File;
-    // The element path within the file, e.g. "scenario_settings/money_coefficient".
+    // Where the value sits in the file, from the root element, "/" between elements and "@" before an
+    // attribute: "scenario/money_coefficient", "scenario/poll@cost_seat". An element among siblings of its
+    // name shows its id or its place counted from 1: "endorsers/endorser[NRA]", "targets/target[2]".
     QString Element;
     QString Message;
 };

@@ -268,6 +268,9 @@ public:
         // A primary or caucus; an event whose party is not in the game gives no record.
         void ReadPrimaryElection(const tinyxml2::XMLElement* event, TPU* unit,
                                  const TElectionSetupIndex& index);
+        // The campaign's scenario-wide settings, first of the creation readers. Reads the store and never
+        // writes to it; a required value that is missing or does not convert ends creation (ECreationError).
+        void ReadScenarioSettings();
     };
     TSetup Setup{this};
 
@@ -297,6 +300,11 @@ public:
         bool TurnHadMonthStart() const;
         // Whole days until the party's convention opens; 0 from its first day on.
         int GetDaysToConvention(const TParty& party) const;
+        // "SUN" 0 .. "SAT" 6 in any letter case; any other text, blanks around a word included, is Sunday.
+        static int ParseWeekday(const QString& word);
+        // The date's weekday in the poll numbering, 0 Sunday .. 6 Saturday.
+        static int WeekdayOf(TDateValue date);
+        bool IsPollDay() const { return WeekdayOf(CurrentDate) == PollWeekday; }
     };
     TCalendar Calendar;
 
@@ -643,6 +651,11 @@ public:
     struct TPreferenceVoting : TEnginePart {
         using TEnginePart::TEnginePart;
         std::unique_ptr<tinyxml2::XMLDocument> Document;
+        // Program-wide; nothing turns it on.
+        static bool SwitchOn;
+        // With the switch on, loads preference_voting.xml of the campaign folder and nothing else; false
+        // when that failed (the failed document is kept). With the switch off, changes nothing.
+        bool Read();
     };
     TPreferenceVoting PreferenceVoting{this};
 

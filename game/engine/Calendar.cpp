@@ -1,0 +1,18 @@
+#include "Game_engine.h"
+
+#include <cmath>
+
+int TGameEngine::TCalendar::ParseWeekday(const QString& word) {
+    static const char* const words[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+    const QString upper = word.toUpper();
+    for (int day = 0; day < 7; ++day)
+        if (upper == QLatin1String(words[day]))
+            return day;
+    return 0;
+}
+
+int TGameEngine::TCalendar::WeekdayOf(TDateValue date) {
+    // Day 0, 30 December 1899, was a Saturday; a date's time of day is cut toward zero, as everywhere.
+    const auto day = static_cast<long long>(std::trunc(date));
+    return static_cast<int>(((day + 6) % 7 + 7) % 7);
+}
