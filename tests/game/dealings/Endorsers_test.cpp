@@ -5,6 +5,7 @@
 #include "Message_service.h"
 #include "Qt_printers.h"
 #include "Round_trip.h"
+#include "Scripted_messages.h"
 #include "Surrogate.h"
 #include "Test_support.h"
 
@@ -322,4 +323,27 @@ TEST(EndorsersSetup, ReadsTheCampaignsEndorsersAndStartScores) {
         EXPECT_EQ(world.Score(0, first), 0);
         EXPECT_EQ(world.Player(0)->EndorserOffers->Scores.Count(), backers ? 2 : 1);
     }
+}
+
+TEST(EndorsersSetup, FaultsPassedOverGoToTheCreationReportAndNoWindowOpens) {
+    TScriptedMessages messages;
+    TCampaignTx store;
+    ASSERT_TRUE(store.LoadFolder(FixturePath("campaigns/rivira-mini")));
+    tinyxml2::XMLElement* fishers = store.Root(TCampaignFile::Endorsers)->FirstChildElement("endorser");
+    fishers->FirstChildElement("monetary_bonus")->SetText("lots");
+    fishers->FirstChildElement("political_units_affected")
+        ->FirstChildElement()
+        ->SetAttribute("id", "ATLANTIS");
+    TEndorserWorld world;
+    world.engine.Calendar.StartDate = 44197;
+    ReadEndorsers(world.engine, store);
+    EXPECT_EQ(
+        world.engine.Setup.Report.Texts(),
+        QStringList({"endorsers.xml, endorsers/endorser[FISHERS]/political_units_affected: ATLANTIS is not "
+                     "a valid political unit",
+                     "endorsers.xml, endorsers/endorser[FISHERS]/monetary_bonus: 'lots' is not a whole "
+                     "number; 0 is used"}));
+    ASSERT_EQ(world.engine.Endorsers.GetEndorserCount(), 1);
+    EXPECT_EQ(world.engine.Endorsers.GetEndorser(0)->MonetaryBonus, 0);
+    EXPECT_TRUE(messages.shown.empty());
 }

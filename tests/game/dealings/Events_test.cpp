@@ -8,6 +8,7 @@
 #include "Random_source.h"
 #include "Round_trip.h"
 #include "Scripted_draws.h"
+#include "Scripted_messages.h"
 #include "Test_support.h"
 
 #include <deque>
@@ -367,4 +368,29 @@ TEST_F(EventsTest, TheBlockRoundTripsAndRefusesConditionsOnNothing) {
                           QStringLiteral("\nCON_ABERNATHY\n1\nNO_EVENT\n")},
                          {QStringLiteral("\nFJORDS\n"), QStringLiteral("\nFJORD\n")}},
                         [&](TSaveReader& reader) { TEvents(&world.engine).Load(reader, issues); });
+}
+
+TEST(EventsSetup, FaultsPassedOverGoToTheCreationReportAndNoWindowOpens) {
+    TScriptedMessages messages;
+    TCampaignTx store;
+    ASSERT_TRUE(store.LoadFolder(FixturePath("campaigns/rivira-mini")));
+    tinyxml2::XMLElement* strike =
+        store.Root(TCampaignFile::Events)->FirstChildElement("scripted_events")->FirstChildElement("event");
+    strike->FirstChildElement("chance_occurs")->SetText("often");
+    strike->FirstChildElement("conditions")
+        ->FirstChildElement()
+        ->FirstChildElement()
+        ->SetAttribute("id", "NONE");
+    TEndorserWorld world{{"SOC_HALVORSEN", "SOC_DUMONT"}, {"CON_ABERNATHY"}, {"GRN_OKAFOR"}};
+    ReadScriptedEvents(world.engine, store);
+    const QStringList report = world.engine.Setup.Report.Texts();
+    EXPECT_TRUE(
+        report.contains("events.xml, events/scripted_events/event[FERRY_STRIKE]/chance_occurs: 'often' is "
+                        "not a whole number; 0 is used"))
+        << report.join(" | ").toStdString();
+    EXPECT_TRUE(
+        report.contains("events.xml, events/scripted_events/event[FERRY_STRIKE]/conditions: the condition "
+                        "\"party\" names \"NONE\", which is not in the campaign; it is left out"))
+        << report.join(" | ").toStdString();
+    EXPECT_TRUE(messages.shown.empty());
 }
