@@ -5,6 +5,8 @@
 #include "Date_text.h"
 #include "Format_settings.h"
 #include "Game_engine.h"
+#include "Product.h"
+#include "Qt_printers.h"
 #include "Scripted_messages.h"
 #include "Test_support.h"
 
@@ -457,6 +459,19 @@ TEST_F(ScenarioSettingsRead, RequiredValuesStopCreationNamingFileAndFieldAndOthe
         } catch (const ECreationError& error) {
             EXPECT_EQ(error.Message(), QString::fromUtf8(row.error ? row.error : "(creation goes through)"));
         }
+    }
+}
+
+TEST_F(ScenarioSettingsRead, TheVicePresidentsPartyIsReadInTheCongressionalEditionOnly) {
+    const TProduct congressional(1);
+    for (const bool inCongress : {false, true}) {
+        SCOPED_TRACE(inCongress);
+        LoadTestCampaign();
+        Root()->InsertNewChildElement("vice_president")->SetAttribute("party_id", "SOC");
+        store.Edition = inCongress ? &congressional : &ProductInfo;
+        EXPECT_EQ(Create()->VicePresidentPartyId, inCongress ? "SOC" : "");
+        Root()->DeleteChild(At(Root(), "vice_president"));
+        EXPECT_EQ(Create()->VicePresidentPartyId, "");
     }
 }
 
