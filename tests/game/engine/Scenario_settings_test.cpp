@@ -416,6 +416,8 @@ const TFaultRow FaultRows[] = {
      [](const TGameEngine& e) { return e.Surrogates.Word; }, ""},
     {"empty headline", SetText("initial_headline", ""), nullptr,
      [](const TGameEngine& e) { return e.News.InitialHeadline; }, ""},
+    {"texts are UTF-8", SetText("currency_symbol", "\u20ac\u00f8"), nullptr,
+     [](const TGameEngine& e) { return e.CurrencySymbol; }, "\u20ac\u00f8"},
     {"no currency symbol", Remove("currency_symbol"), nullptr,
      [](const TGameEngine& e) { return e.CurrencySymbol; }, ""},
     {"seat swing info in capitals",
