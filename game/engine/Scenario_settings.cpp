@@ -51,7 +51,7 @@ struct TSetting {
     const char* Attribute;
     TForm Form;
     // The text taken when the element, or the attribute read, is missing; null when the value is required.
-    // An element that is there but empty is never missing.
+    // An element that is there but empty is never missing; an empty switch (TForm::Word) attribute is.
     const char* Default;
     TField Field;
     TGames Games = TGames::Every;
@@ -261,7 +261,9 @@ public:
             Store(setting, path, GetElementText(element));
             return;
         }
-        if (const char* text = element->Attribute(setting.Attribute)) {
+        // A rule's switch that is there but empty takes its default, as the editor reads it.
+        const char* text = element->Attribute(setting.Attribute);
+        if (text && (*text || setting.Form != TForm::Word || !setting.Default)) {
             Store(setting, path, QString::fromUtf8(text));
             return;
         }
