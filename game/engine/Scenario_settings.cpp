@@ -30,6 +30,8 @@ enum class TForm {
     Weekday,
     // Set when the text is exactly the row's word, letter case included.
     Word,
+    // A whole number; set when it is 0.
+    WholeIsZero,
 };
 
 // Which games read the row.
@@ -71,36 +73,36 @@ const TSetting Settings[] = {
     {"vice_president", "party_id", TForm::Text, "",
      +[](TGameEngine& e) -> QString& { return e.VicePresidentPartyId; }, TGames::Congressional},
     {"general_election/allow_minority_without_workable_majority", "value", TForm::Word, "true",
-     +[](TGameEngine& e) -> bool& { return e.AllowMinorityWithoutWorkableMajority; }, TGames::Every, "true"},
+     +[](TGameEngine& e) -> bool& { return e.Elections.AllowMinorityWithoutWorkableMajority; }, TGames::Every, "true"},
     {"fundamental_political_units_geographically_identical_to_seconardy_political_units", "value", TForm::Word,
-     "false", +[](TGameEngine& e) -> bool& { return e.FundamentalUnitsIdenticalToSecondary; }, TGames::Every,
+     "false", +[](TGameEngine& e) -> bool& { return e.Elections.FundamentalUnitsIdenticalToSecondary; }, TGames::Every,
      "true"},
     {"show_seat_swing_info", nullptr, TForm::Word, "",
-     +[](TGameEngine& e) -> bool& { return e.ShowSeatSwingInfo; }, TGames::Every, "yes"},
+     +[](TGameEngine& e) -> bool& { return e.GameSettings.ShowSeatSwingInfo; }, TGames::Every, "yes"},
     {"cp_per_command_strength", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PlayerRules.CpPerCommandStrength; }},
+     +[](TGameEngine& e) -> int& { return e.CampaignPoints.CpPerCommandStrength; }},
 
     // The options chosen for the new game, which the new-game set-up writes on the root.
-    {"", "spies_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.SpiesOn; }},
-    {"", "fogofwar_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.FogOfWarOn; }},
-    {"", "primaries_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.PlayerRules.PrimariesOn; }},
-    {"", "computer_difficulty", TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.ComputerDifficulty; }},
+    {"", "spies_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.GameSettings.SpiesOn; }},
+    {"", "fogofwar_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.GameSettings.FogOfWarOn; }},
+    {"", "primaries_on", TForm::WholeIsZero, nullptr, +[](TGameEngine& e) -> bool& { return e.Elections.GeneralElectionStarted; }},
+    {"", "computer_difficulty", TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.ComputerDifficulty; }},
     // Cut toward zero to a whole number of voter groups.
-    {"", "persons_count", TForm::Real, nullptr, +[](TGameEngine& e) -> std::int64_t& { return e.PersonsCount; }},
+    {"", "persons_count", TForm::Real, nullptr, +[](TGameEngine& e) -> std::int64_t& { return e.GameSettings.PersonsCount; }},
 
     // The office, the currency and command points.
-    {"leader/position", nullptr, TForm::Text, nullptr, +[](TGameEngine& e) -> QString& { return e.LeaderPosition; }},
+    {"leader/position", nullptr, TForm::Text, nullptr, +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.LeaderPosition; }},
     {"leader/institution", nullptr, TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.LeaderInstitution; }},
     {"leader/appointed_by", nullptr, TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.LeaderAppointedBy; }},
-    {"currency_symbol", nullptr, TForm::Text, "", +[](TGameEngine& e) -> QString& { return e.CurrencySymbol; }},
-    {"base_cp", nullptr, TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.PlayerRules.BaseCp; }},
+    {"currency_symbol", nullptr, TForm::Text, "", +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.CurrencySymbol; }},
+    {"base_cp", nullptr, TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.CampaignPoints.BaseCp; }},
 
     // Advertising.
     {"advertising/max_per_player", nullptr, TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.AdTypes.MaxPerPlayer; }},
-    {"advertising/pac", "status", TForm::Word, nullptr, +[](TGameEngine& e) -> int& { return e.PacOn; },
+    {"advertising/pac", "status", TForm::Word, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.PacOn; },
      TGames::Every, "on"},
     {"advertising/ban_days_before_election", nullptr, TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.Calendar.AdBanDaysBeforeElection; }},
@@ -115,27 +117,27 @@ const TSetting Settings[] = {
 
     // Money and the party coefficients. The money coefficient is a whole number kept as a real.
     {"money_coefficient", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.MoneyCoefficient; }, TGames::Every, nullptr, true},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.MoneyCoefficient; }, TGames::Every, nullptr, true},
     {"fundraising_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.FundraisingCoefficient; }, TGames::Every, nullptr, true},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.FundraisingCoefficient; }, TGames::Every, nullptr, true},
     {nullptr, nullptr, TForm::Real, "1",
-     +[](TGameEngine& e) -> double& { return e.IntraPartyCoefficient; }, TGames::WithoutPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.IntraPartyCoefficient; }, TGames::WithoutPrimaries},
     {"inter_party_coefficient", nullptr, TForm::Real, "1",
-     +[](TGameEngine& e) -> double& { return e.InterPartyCoefficient; }, TGames::WithoutPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithoutPrimaries},
     {"intra_party_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.IntraPartyCoefficient; }, TGames::WithPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.IntraPartyCoefficient; }, TGames::WithPrimaries},
     {"inter_party_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.InterPartyCoefficient; }, TGames::WithPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithPrimaries},
 
     // The economy's starting level; its targets follow the table.
-    {"economy/initial", nullptr, TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.Economy.Level; }},
+    {"economy/initial", nullptr, TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.Economy.level; }},
 
     // The calendar. The start date is the one the new-game set-up chose.
     {"", "start_date", TForm::Date, nullptr, +[](TGameEngine& e) -> double& { return e.Calendar.StartDate; }},
     {"general_election/start_date", nullptr, TForm::Date, nullptr,
      +[](TGameEngine& e) -> double& { return e.Calendar.GeneralElectionStartDate; }},
     {"general_election/end_date", nullptr, TForm::Date, nullptr,
-     +[](TGameEngine& e) -> double& { return e.Calendar.FinalDate; }},
+     +[](TGameEngine& e) -> double& { return e.Calendar.EndDate; }},
 
     // Polls.
     {"poll", "day", TForm::Weekday, nullptr, +[](TGameEngine& e) -> int& { return e.Calendar.PollWeekday; }},
@@ -182,11 +184,11 @@ const TSetting Settings[] = {
 
     // Campaign attributes, barnstorming, surrogates.
     {"campaign_attributes", "upgrade_cost_per_time", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.UpgradeCostPerTime; }},
+     +[](TGameEngine& e) -> double& { return e.CreationProgress.UpgradeCostPerTime; }},
     {"campaign_attributes", "upgrade_cps_per_time", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PlayerRules.UpgradeCpsPerTime; }},
+     +[](TGameEngine& e) -> int& { return e.CreationProgress.UpgradeCpsPerTime; }},
     {"campaign_attributes", "maintain_cost", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.MaintainCost; }},
+     +[](TGameEngine& e) -> double& { return e.LeaderRoster.MaintainCost; }},
     {"barnstorm", "times_leader_without_penalty", TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesLeaderWithoutPenalty; }},
     {"barnstorm", "times_vice_leader_without_penalty", TForm::Whole, nullptr,
@@ -199,7 +201,7 @@ const TSetting Settings[] = {
      +[](TGameEngine& e) -> int& { return e.Surrogates.TurnsToCreate; }},
     {"crusader", "cps_per_turn_to_create", TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.Surrogates.CpsPerTurnToCreate; }},
-    {"crusader", "name", TForm::Text, nullptr, +[](TGameEngine& e) -> QString& { return e.Surrogates.Word; }},
+    {"crusader", "name", TForm::Text, nullptr, +[](TGameEngine& e) -> QString& { return e.Surrogates.Name; }},
     {"crusader", "name_abbrev", TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.Surrogates.NameAbbrev; }},
 
@@ -221,10 +223,12 @@ const TSetting Settings[] = {
     {"spy", "if_caught_relations_cost", TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.SpyOps.IfCaughtRelationsCost; }},
     {"spy", "cost_per_turn", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.PlayerRules.SpyCostPerTurn; }},
+     +[](TGameEngine& e) -> double& { return e.SpyOps.CostPerTurn; }},
 };
 // clang-format on
 
+// The speed code of "normal".
+constexpr int NormalSpeed = 2;
 constexpr std::int64_t FewestPersons = 500;
 constexpr std::int64_t MostPersons = 20000;
 
@@ -234,7 +238,7 @@ QString PathOf(const QString& element, const char* attribute) {
 }
 
 bool IsStrict(TForm form) {
-    return form == TForm::Whole || form == TForm::Real || form == TForm::Date;
+    return form == TForm::Whole || form == TForm::WholeIsZero || form == TForm::Real || form == TForm::Date;
 }
 
 class TSettingsReader {
@@ -295,11 +299,12 @@ private:
         case TGames::Every:
             return true;
         case TGames::WithPrimaries:
-            return engine.PlayerRules.PrimariesOn;
+            return !engine.Elections.GeneralElectionStarted;
         case TGames::WithoutPrimaries:
-            return !engine.PlayerRules.PrimariesOn;
+            return engine.Elections.GeneralElectionStarted;
         case TGames::Congressional:
-            return engine.Campaign && engine.Campaign->Edition && engine.Campaign->Edition->IsCongressional;
+            return engine.CampaignStore && engine.CampaignStore->Edition &&
+                   engine.CampaignStore->Edition->IsCongressional;
         }
         return false;
     }
@@ -325,7 +330,9 @@ private:
                              : setting.Form == TForm::Word  ? int(isWord())
                                                             : whole();
                 else if constexpr (std::is_same_v<TFieldType, TFlagField>)
-                    target = setting.Form == TForm::Word ? isWord() : whole() != 0;
+                    target = setting.Form == TForm::Word          ? isWord()
+                             : setting.Form == TForm::WholeIsZero ? whole() == 0
+                                                                  : whole() != 0;
                 else if constexpr (std::is_same_v<TFieldType, TCountField>)
                     target = TruncToInt64(real());
                 else
@@ -369,12 +376,12 @@ void ReadEconomyTargets(TGameEngine& engine, const TSettingsReader& reader) {
             return CreationRead::Whole(ScenarioFile, PathOf(at, name), QString::fromUtf8(text));
         };
         auto target = std::make_unique<TEconomyTarget>();
-        target->EconomyTarget = whole("economy_target");
-        target->Chance = whole("chance");
+        target->economy_target = whole("economy_target");
+        target->chance = whole("chance");
         const QString speed = StoreXml::AttributeText(child, "speed");
-        target->Speed = TEconomy::ParseSpeed(speed);
-        if (!target->Speed) {
-            target->Speed = TEconomy::Normal;
+        target->speed = TEconomy::ParseSpeed(speed);
+        if (!target->speed) {
+            target->speed = NormalSpeed;
             engine.Setup.Report.Add(
                 ScenarioFile, PathOf(at, "speed"),
                 QStringLiteral("'%1' is none of slow, normal and fast; normal is used").arg(speed));
@@ -384,24 +391,25 @@ void ReadEconomyTargets(TGameEngine& engine, const TSettingsReader& reader) {
 }
 
 void KeepPersonsCountInRange(TGameEngine& engine) {
-    const std::int64_t read = engine.PersonsCount;
-    engine.PersonsCount = std::clamp(read, FewestPersons, MostPersons);
-    if (engine.PersonsCount != read)
-        engine.Setup.Report.Add(
-            ScenarioFile, QStringLiteral("scenario@persons_count"),
-            QStringLiteral("%1 is outside 500 to 20000; %2 is used").arg(read).arg(engine.PersonsCount));
+    const std::int64_t read = engine.GameSettings.PersonsCount;
+    engine.GameSettings.PersonsCount = std::clamp(read, FewestPersons, MostPersons);
+    if (engine.GameSettings.PersonsCount != read)
+        engine.Setup.Report.Add(ScenarioFile, QStringLiteral("scenario@persons_count"),
+                                QStringLiteral("%1 is outside 500 to 20000; %2 is used")
+                                    .arg(read)
+                                    .arg(engine.GameSettings.PersonsCount));
 }
 
 } // namespace
 
 void TGameEngine::TSetup::ReadScenarioSettings() {
     TGameEngine& engine = *Engine;
-    const TCampaignTx* store = engine.Campaign;
+    const TCampaignTx* store = engine.CampaignStore.get();
     const XMLElement* root = store ? store->Root(TCampaignFile::Scenario) : nullptr;
     if (!root)
         CreationRead::Missing(ScenarioFile, QStringLiteral("scenario"));
     engine.CampaignFolder = store->Folder;
-    engine.Simulation = store->SimulationOn;
+    engine.GameSettings.Simulation = store->SimulationOn;
 
     TSettingsReader reader(engine, root);
     for (const TSetting& setting : Settings)
@@ -409,10 +417,9 @@ void TGameEngine::TSetup::ReadScenarioSettings() {
 
     KeepPersonsCountInRange(engine);
     // Without primaries the general-election campaign is on from the first day, and a turn is a day.
-    engine.Elections.PrimariesOver = !engine.PlayerRules.PrimariesOn;
-    engine.Calendar.DaysPerTurn = engine.PlayerRules.PrimariesOn ? 7 : 1;
+    engine.Calendar.DaysPerTurn = engine.Elections.GeneralElectionStarted ? 1 : 7;
     engine.ScenarioTexts.Spare.clear();
-    engine.TiedColor = ReadTiedColor(root);
+    engine.ScenarioFactors.TiedColor = ReadTiedColor(root);
     ReadEconomyTargets(engine, reader);
     engine.Calendar.CurrentDate = engine.Calendar.StartDate;
     if (!engine.PreferenceVoting.Read())

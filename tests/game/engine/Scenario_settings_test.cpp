@@ -1,6 +1,7 @@
 // Game creation's scenario-settings reader over the test campaign and the stock campaign: every setting lands
 // in its member, required values stop creation naming the file and the field, and the store is never written.
 
+#include "Borrowed_store.h"
 #include "Campaign_tx.h"
 #include "Date_text.h"
 #include "Format_settings.h"
@@ -40,9 +41,11 @@ QString Rules(const TGameEngine::TRegionalOps::TOperationRules& rules) {
 
 QString Targets(const TEconomy& economy) {
     QStringList targets;
-    for (const auto& target : economy.Targets)
+    for (int i = 0; i < economy.GetTargetCount(); ++i) {
+        const TEconomyTarget* target = economy.GetTarget(i);
         targets.append(
-            QStringLiteral("%1/%2/%3").arg(target->EconomyTarget).arg(target->Chance).arg(target->Speed));
+            QStringLiteral("%1/%2/%3").arg(target->economy_target).arg(target->chance).arg(target->speed));
+    }
     return targets.join(QLatin1Char(' '));
 }
 
@@ -81,7 +84,7 @@ protected:
     std::unique_ptr<TGameEngine> Create() {
         const QString before = Printed(store);
         auto engine = std::make_unique<TGameEngine>();
-        engine->Campaign = &store;
+        engine->CampaignStore = BorrowStore(store);
         try {
             engine->Setup.ReadScenarioSettings();
         } catch (...) {
@@ -109,33 +112,36 @@ const TSettingRow SettingRows[] = {
     {"seat abbreviation", [](const TGameEngine& e) { return e.ScenarioTexts.SeatAbbreviation; }, "", "rdg."},
     {"vice-president's party", [](const TGameEngine& e) { return e.VicePresidentPartyId; }, "", ""},
     {"minority without workable majority",
-     [](const TGameEngine& e) { return Flag(e.AllowMinorityWithoutWorkableMajority); }, "yes", "yes"},
-    {"units identical", [](const TGameEngine& e) { return Flag(e.FundamentalUnitsIdenticalToSecondary); },
-     "no", "no"},
-    {"seat swing info", [](const TGameEngine& e) { return Flag(e.ShowSeatSwingInfo); }, "no", "yes"},
+     [](const TGameEngine& e) { return Flag(e.Elections.AllowMinorityWithoutWorkableMajority); }, "yes",
+     "yes"},
+    {"units identical",
+     [](const TGameEngine& e) { return Flag(e.Elections.FundamentalUnitsIdenticalToSecondary); }, "no", "no"},
+    {"seat swing info", [](const TGameEngine& e) { return Flag(e.GameSettings.ShowSeatSwingInfo); }, "no",
+     "yes"},
     {"cp per command strength",
-     [](const TGameEngine& e) { return Number(e.PlayerRules.CpPerCommandStrength); }, "3", "2"},
-    {"simulation", [](const TGameEngine& e) { return Flag(e.Simulation); }, "no", "no"},
-    {"spies", [](const TGameEngine& e) { return Flag(e.SpiesOn); }, "yes", "yes"},
-    {"fog of war", [](const TGameEngine& e) { return Flag(e.FogOfWarOn); }, "no", "yes"},
-    {"primaries", [](const TGameEngine& e) { return Flag(e.PlayerRules.PrimariesOn); }, "no", "no"},
-    {"general election under way", [](const TGameEngine& e) { return Flag(e.Elections.PrimariesOver); },
-     "yes", "yes"},
+     [](const TGameEngine& e) { return Number(e.CampaignPoints.CpPerCommandStrength); }, "3", "2"},
+    {"simulation", [](const TGameEngine& e) { return Flag(e.GameSettings.Simulation); }, "no", "no"},
+    {"spies", [](const TGameEngine& e) { return Flag(e.GameSettings.SpiesOn); }, "yes", "yes"},
+    {"fog of war", [](const TGameEngine& e) { return Flag(e.GameSettings.FogOfWarOn); }, "no", "yes"},
+    {"general election under way",
+     [](const TGameEngine& e) { return Flag(e.Elections.GeneralElectionStarted); }, "yes", "yes"},
     {"days per turn", [](const TGameEngine& e) { return Number(e.Calendar.DaysPerTurn); }, "1", "1"},
-    {"computer difficulty", [](const TGameEngine& e) { return Number(e.ComputerDifficulty); }, "2", "3"},
-    {"persons count", [](const TGameEngine& e) { return QString::number(e.PersonsCount); }, "2500", "1000"},
-    {"leader position", [](const TGameEngine& e) { return e.LeaderPosition; }, "Prime Minister",
+    {"computer difficulty", [](const TGameEngine& e) { return Number(e.GameSettings.ComputerDifficulty); },
+     "2", "3"},
+    {"persons count", [](const TGameEngine& e) { return QString::number(e.GameSettings.PersonsCount); },
+     "2500", "1000"},
+    {"leader position", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderPosition; }, "Prime Minister",
      "Prime Minister"},
     {"leader institution", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderInstitution; },
      "Storting of Rivira", "Assembly of Rivira"},
     {"appointed by", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderAppointedBy; }, "the Crown",
      "the High Steward"},
     {"spare text", [](const TGameEngine& e) { return e.ScenarioTexts.Spare; }, "", ""},
-    {"currency symbol", [](const TGameEngine& e) { return e.CurrencySymbol; }, "kr", "$"},
-    {"base cp", [](const TGameEngine& e) { return Number(e.PlayerRules.BaseCp); }, "12.5", "10"},
+    {"currency symbol", [](const TGameEngine& e) { return e.ScenarioTexts.CurrencySymbol; }, "kr", "$"},
+    {"base cp", [](const TGameEngine& e) { return Number(e.CampaignPoints.BaseCp); }, "12.5", "10"},
     {"ads per player", [](const TGameEngine& e) { return Number(e.AdTypes.MaxPerPlayer); }, "3", "3"},
     // The test campaign writes "On": only the exact word turns PAC ads on.
-    {"pac", [](const TGameEngine& e) { return Number(e.PacOn); }, "0", "1"},
+    {"pac", [](const TGameEngine& e) { return Number(e.GameSettings.PacOn); }, "0", "1"},
     {"ad ban", [](const TGameEngine& e) { return Number(e.Calendar.AdBanDaysBeforeElection); }, "3", "1"},
     {"region bonus", [](const TGameEngine& e) { return Number(e.AdTypes.BonusLocalizedRegion); }, "1.2", "2"},
     {"constituency bonus", [](const TGameEngine& e) { return Number(e.AdTypes.BonusLocalizedConstituency); },
@@ -144,21 +150,22 @@ const TSettingRow SettingRows[] = {
      [](const TGameEngine& e) { return Number(e.AdTypes.AdsStrengthHighlySuccessfulMultiple); }, "2", "2"},
     {"insight bonus", [](const TGameEngine& e) { return Number(e.AdTypes.AdHighlySuccessfulInsightBonus); },
      "1", "1"},
-    {"money coefficient", [](const TGameEngine& e) { return Number(e.MoneyCoefficient); }, "100", "100"},
-    {"fundraising coefficient", [](const TGameEngine& e) { return Number(e.FundraisingCoefficient); }, "1.5",
-     "1"},
+    {"money coefficient", [](const TGameEngine& e) { return Number(e.ScenarioFactors.MoneyCoefficient); },
+     "100", "100"},
+    {"fundraising coefficient",
+     [](const TGameEngine& e) { return Number(e.ScenarioFactors.FundraisingCoefficient); }, "1.5", "1"},
     // Without primaries the intra-party coefficient is 1 whatever the file holds (1.3 in the test campaign).
-    {"intra-party coefficient", [](const TGameEngine& e) { return Number(e.IntraPartyCoefficient); }, "1",
-     "1"},
-    {"inter-party coefficient", [](const TGameEngine& e) { return Number(e.InterPartyCoefficient); }, "0.8",
-     "1"},
-    {"tied colour", [](const TGameEngine& e) { return QString::number(e.TiedColor, 16); }, "ff808080",
-     "ff808080"},
-    {"economy level", [](const TGameEngine& e) { return Number(e.Economy.Level); }, "4", "3"},
+    {"intra-party coefficient",
+     [](const TGameEngine& e) { return Number(e.ScenarioFactors.IntraPartyCoefficient); }, "1", "1"},
+    {"inter-party coefficient",
+     [](const TGameEngine& e) { return Number(e.ScenarioFactors.InterPartyCoefficient); }, "0.8", "1"},
+    {"tied colour", [](const TGameEngine& e) { return QString::number(e.ScenarioFactors.TiedColor, 16); },
+     "ff808080", "ff808080"},
+    {"economy level", [](const TGameEngine& e) { return Number(e.Economy.level); }, "4", "3"},
     // Children of any name, in file order; speed words in any letter case.
     {"economy targets", [](const TGameEngine& e) { return Targets(e.Economy); }, "2/30/1 5/70/3",
      "2/25/1 3/50/2 4/25/1"},
-    {"economy chance total", [](const TGameEngine& e) { return Number(e.Economy.ChanceTotal); }, "100",
+    {"economy chance total", [](const TGameEngine& e) { return Number(e.Economy.chance_total); }, "100",
      "100"},
     {"start date", [](const TGameEngine& e) { return Day(e.Calendar.StartDate); }, "03/01/2021",
      "09/01/2015"},
@@ -167,7 +174,7 @@ const TSettingRow SettingRows[] = {
     // The first start date of the general election, whichever is marked.
     {"general election start", [](const TGameEngine& e) { return Day(e.Calendar.GeneralElectionStartDate); },
      "04/05/2021", "09/01/2015"},
-    {"end date", [](const TGameEngine& e) { return Day(e.Calendar.FinalDate); }, "05/06/2021", "10/26/2015"},
+    {"end date", [](const TGameEngine& e) { return Day(e.Calendar.EndDate); }, "05/06/2021", "10/26/2015"},
     // "7" names no weekday of the seven words, so the test campaign polls on Sundays.
     {"poll weekday", [](const TGameEngine& e) { return Number(e.Calendar.PollWeekday); }, "0", "1"},
     {"seat margin", [](const TGameEngine& e) { return Number(e.PollStore.InitialSeatPlusMinus); }, "5", "4"},
@@ -187,10 +194,11 @@ const TSettingRow SettingRows[] = {
      "2 2 1500 1500"},
     {"gotv per point", [](const TGameEngine& e) { return Number(e.RegionalOps.GotvPercentagePerPoint); },
      "0.5", "1"},
-    {"upgrade cost", [](const TGameEngine& e) { return Number(e.UpgradeCostPerTime); }, "12.5", "10000"},
-    {"upgrade points", [](const TGameEngine& e) { return Number(e.PlayerRules.UpgradeCpsPerTime); }, "1",
+    {"upgrade cost", [](const TGameEngine& e) { return Number(e.CreationProgress.UpgradeCostPerTime); },
+     "12.5", "10000"},
+    {"upgrade points", [](const TGameEngine& e) { return Number(e.CreationProgress.UpgradeCpsPerTime); }, "1",
      "3"},
-    {"maintain cost", [](const TGameEngine& e) { return Number(e.MaintainCost); }, "50", "200"},
+    {"maintain cost", [](const TGameEngine& e) { return Number(e.LeaderRoster.MaintainCost); }, "50", "200"},
     {"leader barnstorms",
      [](const TGameEngine& e) { return Number(e.LeaderActivities.TimesLeaderWithoutPenalty); }, "2", "3"},
     {"vice leader barnstorms",
@@ -203,7 +211,7 @@ const TSettingRow SettingRows[] = {
      "2"},
     {"surrogate build points", [](const TGameEngine& e) { return Number(e.Surrogates.CpsPerTurnToCreate); },
      "2", "2"},
-    {"surrogate word", [](const TGameEngine& e) { return e.Surrogates.Word; }, "Canvasser", "surrogate"},
+    {"surrogate word", [](const TGameEngine& e) { return e.Surrogates.Name; }, "Canvasser", "surrogate"},
     {"surrogate short word", [](const TGameEngine& e) { return e.Surrogates.NameAbbrev; }, "", "surr."},
     {"momentum decay", [](const TGameEngine& e) { return Number(e.UnitStandings.ChanceDecayPerDay); }, "5",
      "15"},
@@ -218,8 +226,7 @@ const TSettingRow SettingRows[] = {
      "10"},
     {"spy relations cost", [](const TGameEngine& e) { return Number(e.SpyOps.IfCaughtRelationsCost); }, "10",
      "2"},
-    {"spy cost", [](const TGameEngine& e) { return Number(e.PlayerRules.SpyCostPerTurn); }, "2500.75",
-     "2000"},
+    {"spy cost", [](const TGameEngine& e) { return Number(e.SpyOps.CostPerTurn); }, "2500.75", "2000"},
 };
 
 TEST_F(ScenarioSettingsRead, EverySettingOfTheTestCampaignLandsInItsMemberWhateverTheDecimalSeparator) {
@@ -322,7 +329,7 @@ const TFaultRow FaultRows[] = {
     {"empty option", SetAttribute("", "primaries_on", ""),
      "scenario.xml, scenario@primaries_on: '' is not a whole number"},
     {"spies on as 2", SetAttribute("", "spies_on", "2"), nullptr,
-     [](const TGameEngine& e) { return Flag(e.SpiesOn); }, "yes"},
+     [](const TGameEngine& e) { return Flag(e.GameSettings.SpiesOn); }, "yes"},
     // Reals.
     {"missing real", Remove("base_cp"), "scenario.xml, scenario/base_cp: is missing"},
     {"empty real", SetText("base_cp", ""), "scenario.xml, scenario/base_cp: '' is not a number"},
@@ -331,7 +338,7 @@ const TFaultRow FaultRows[] = {
     {"real with a decimal comma", SetAttribute("poll", "cost_seat", "12,5"), nullptr,
      [](const TGameEngine& e) { return Number(e.PollStore.CostSeat); }, "12.5"},
     {"real with a decimal point", SetText("base_cp", "1.5"), nullptr,
-     [](const TGameEngine& e) { return Number(e.PlayerRules.BaseCp); }, "1.5"},
+     [](const TGameEngine& e) { return Number(e.CampaignPoints.BaseCp); }, "1.5"},
     // Dates.
     {"missing start date", SetAttribute("", "start_date", nullptr),
      "scenario.xml, scenario@start_date: is missing"},
@@ -364,16 +371,17 @@ const TFaultRow FaultRows[] = {
      "scenario.xml, scenario/fundraising_coefficient: is missing"},
     // Party coefficients.
     {"no primaries, no inter-party coefficient", Remove("inter_party_coefficient"), nullptr,
-     [](const TGameEngine& e) { return Number(e.InterPartyCoefficient); }, "1"},
+     [](const TGameEngine& e) { return Number(e.ScenarioFactors.InterPartyCoefficient); }, "1"},
     {"no primaries, empty inter-party coefficient", SetText("inter_party_coefficient", ""),
      "scenario.xml, scenario/inter_party_coefficient: '' is not a number"},
     {"no primaries, intra-party coefficient not looked at", SetText("intra_party_coefficient", "x"), nullptr,
-     [](const TGameEngine& e) { return Number(e.IntraPartyCoefficient); }, "1"},
+     [](const TGameEngine& e) { return Number(e.ScenarioFactors.IntraPartyCoefficient); }, "1"},
     {"primaries, both coefficients read", SetAttribute("", "primaries_on", "1"), nullptr,
      [](const TGameEngine& e) {
          return QStringLiteral("%1 %2 %3 %4")
-             .arg(Number(e.IntraPartyCoefficient), Number(e.InterPartyCoefficient),
-                  Number(e.Calendar.DaysPerTurn), Flag(e.Elections.PrimariesOver));
+             .arg(Number(e.ScenarioFactors.IntraPartyCoefficient),
+                  Number(e.ScenarioFactors.InterPartyCoefficient), Number(e.Calendar.DaysPerTurn),
+                  Flag(e.Elections.GeneralElectionStarted));
      },
      "1.3 0.8 7 no"},
     {"primaries, no intra-party coefficient",
@@ -384,19 +392,19 @@ const TFaultRow FaultRows[] = {
      "scenario.xml, scenario/intra_party_coefficient: is missing"},
     // Persons count: a real cut toward zero, kept to 500..20,000.
     {"persons count with a comma", SetAttribute("", "persons_count", "2500,9"), nullptr,
-     [](const TGameEngine& e) { return QString::number(e.PersonsCount); }, "2500"},
+     [](const TGameEngine& e) { return QString::number(e.GameSettings.PersonsCount); }, "2500"},
     {"too many persons", SetAttribute("", "persons_count", "30000"), nullptr,
-     [](const TGameEngine& e) { return QString::number(e.PersonsCount); }, "20000",
+     [](const TGameEngine& e) { return QString::number(e.GameSettings.PersonsCount); }, "20000",
      "scenario.xml, scenario@persons_count: 30000 is outside 500 to 20000; 20000 is used"},
     {"too few persons", SetAttribute("", "persons_count", "-3.7"), nullptr,
-     [](const TGameEngine& e) { return QString::number(e.PersonsCount); }, "500",
+     [](const TGameEngine& e) { return QString::number(e.GameSettings.PersonsCount); }, "500",
      "scenario.xml, scenario@persons_count: -3 is outside 500 to 20000; 500 is used"},
     {"empty persons count", SetAttribute("", "persons_count", ""),
      "scenario.xml, scenario@persons_count: '' is not a number"},
     // Values with a default.
     {"no economy targets", Remove("economy/targets"), nullptr,
      [](const TGameEngine& e) {
-         return QStringLiteral("%1:%2").arg(Targets(e.Economy)).arg(e.Economy.ChanceTotal);
+         return QStringLiteral("%1:%2").arg(Targets(e.Economy)).arg(e.Economy.chance_total);
      },
      ":0"},
     {"target without chance", SetAttribute("economy/targets/target", "chance", nullptr),
@@ -407,32 +415,32 @@ const TFaultRow FaultRows[] = {
      "normal "
      "is used"},
     {"no pac status", SetAttribute("advertising/pac", "status", nullptr), nullptr,
-     [](const TGameEngine& e) { return Number(e.PacOn); }, "0"},
+     [](const TGameEngine& e) { return Number(e.GameSettings.PacOn); }, "0"},
     {"pac on", SetAttribute("advertising/pac", "status", "on"), nullptr,
-     [](const TGameEngine& e) { return Number(e.PacOn); }, "1"},
+     [](const TGameEngine& e) { return Number(e.GameSettings.PacOn); }, "1"},
     {"no poll day", SetAttribute("poll", "day", nullptr), nullptr,
      [](const TGameEngine& e) { return Number(e.Calendar.PollWeekday); }, "0"},
     {"surrogate without a word", SetAttribute("crusader", "name", nullptr), nullptr,
-     [](const TGameEngine& e) { return e.Surrogates.Word; }, ""},
+     [](const TGameEngine& e) { return e.Surrogates.Name; }, ""},
     {"empty headline", SetText("initial_headline", ""), nullptr,
      [](const TGameEngine& e) { return e.News.InitialHeadline; }, ""},
     {"texts are UTF-8", SetText("currency_symbol", "\u20ac\u00f8"), nullptr,
-     [](const TGameEngine& e) { return e.CurrencySymbol; }, "\u20ac\u00f8"},
+     [](const TGameEngine& e) { return e.ScenarioTexts.CurrencySymbol; }, "\u20ac\u00f8"},
     {"no currency symbol", Remove("currency_symbol"), nullptr,
-     [](const TGameEngine& e) { return e.CurrencySymbol; }, ""},
+     [](const TGameEngine& e) { return e.ScenarioTexts.CurrencySymbol; }, ""},
     {"seat swing info in capitals",
      [](XMLElement* root) { root->InsertNewChildElement("show_seat_swing_info")->SetText("Yes"); }, nullptr,
-     [](const TGameEngine& e) { return Flag(e.ShowSeatSwingInfo); }, "no"},
+     [](const TGameEngine& e) { return Flag(e.GameSettings.ShowSeatSwingInfo); }, "no"},
     {"no minority rule", Remove("general_election/allow_minority_without_workable_majority"), nullptr,
-     [](const TGameEngine& e) { return Flag(e.AllowMinorityWithoutWorkableMajority); }, "yes"},
+     [](const TGameEngine& e) { return Flag(e.Elections.AllowMinorityWithoutWorkableMajority); }, "yes"},
     {"empty minority rule",
      SetAttribute("general_election/allow_minority_without_workable_majority", "value", ""), nullptr,
-     [](const TGameEngine& e) { return Flag(e.AllowMinorityWithoutWorkableMajority); }, "yes"},
+     [](const TGameEngine& e) { return Flag(e.Elections.AllowMinorityWithoutWorkableMajority); }, "yes"},
     {"minority refused",
      SetAttribute("general_election/allow_minority_without_workable_majority", "value", "false"), nullptr,
-     [](const TGameEngine& e) { return Flag(e.AllowMinorityWithoutWorkableMajority); }, "no"},
+     [](const TGameEngine& e) { return Flag(e.Elections.AllowMinorityWithoutWorkableMajority); }, "no"},
     {"no tied colour", Remove("tied_color"), nullptr,
-     [](const TGameEngine& e) { return QString::number(e.TiedColor, 16); }, "ffffffff"},
+     [](const TGameEngine& e) { return QString::number(e.ScenarioFactors.TiedColor, 16); }, "ffffffff"},
     {"odd tied colour",
      [](XMLElement* root) {
          XMLElement* tied = At(root, "tied_color");
@@ -440,7 +448,8 @@ const TFaultRow FaultRows[] = {
          tied->SetAttribute("green", "abc");
          tied->DeleteAttribute("blue");
      },
-     nullptr, [](const TGameEngine& e) { return QString::number(e.TiedColor, 16); }, "ff2c00ff"},
+     nullptr, [](const TGameEngine& e) { return QString::number(e.ScenarioFactors.TiedColor, 16); },
+     "ff2c00ff"},
     {"organisational strength's own duration is not read",
      SetAttribute("organizational_strength", "turns_to_create", "x"), nullptr,
      [](const TGameEngine& e) { return Rules(e.RegionalOps.OrganizationalStrength); }, "-1 0.5 250 75"},
