@@ -268,7 +268,7 @@ TEST_F(ScenarioSettingsRead, OneLoadedStoreMakesAnyNumberOfIdenticalGames) {
         SCOPED_TRACE(row.member);
         EXPECT_EQ(row.get(*first), row.get(*second));
     }
-    EXPECT_TRUE(second->Simulation);
+    EXPECT_TRUE(second->GameSettings.Simulation);
 }
 
 // One change to the test campaign's scenario each; either creation stops with the message, or the member
