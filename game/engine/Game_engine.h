@@ -74,6 +74,7 @@
 #include <vector>
 
 #include "Ad_types.h"
+#include "Breakthrough_effect.h"
 #include "Creation_report.h"
 #include "Daily_news.h"
 #include "Debate.h"
@@ -194,6 +195,9 @@ public:
         // when it was offered and accepted. A party without a grant pays its funds, and says so.
         bool OfferBlockGrant(TPlayer* player) const;
         // The political influence points of a nomination: the integer part of 2.5 x (command strength + 1).
+        // Warms the voters within each unit of the player's candidate's percentage bonuses to him: twice the
+        // bonus, 5 points at a time. Each call applies them in full again.
+        void ApplyLeaderPercentageBonuses(const TPlayer* player) const;
         void AwardNominationPips(TLeader* nominee) const;
         // In a game with running mates, every other candidate of the party joins its list of running
         // mates, unless one of the same id is listed already.
@@ -683,9 +687,15 @@ public:
     };
     TRelationsG RelationsG{this};
 
-    // The local scandals in play (their records come with the research breakthroughs).
+    // The local scandals under way, in the order they broke; each runs in its unit until it exhausts itself.
     struct TScandals : TEnginePart {
         using TEnginePart::TEnginePart;
+        std::vector<std::unique_ptr<TBreakthroughEffect>> Effects;
+
+        // A count line, then each record's block.
+        void Save(TSaveWriter& writer) const;
+        // Appends the records read.
+        void Load(TSaveReader& reader);
     };
     TScandals Scandals{this};
 

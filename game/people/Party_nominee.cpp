@@ -143,6 +143,8 @@ void TParty::MakeNominee(TLeader* nominee, bool withoutConvention) {
         nomination.OfferBlockGrant(player);
         // Read before the lift below may raise it.
         nomination.AwardNominationPips(nominee);
+        player->PolicySpeeches.SetAllAvailable();
+        nomination.ApplyLeaderPercentageBonuses(player);
         if (Engine->ViceLeadersEnabled && !player->RunningMate &&
             (!withoutConvention || nominee->Status.IsOfficial()))
             player->CanPickRunningMate = true;
@@ -152,8 +154,10 @@ void TParty::MakeNominee(TLeader* nominee, bool withoutConvention) {
         nomination.WithdrawRivals(nominee, this);
         nomination.AnnounceConventionWinner(nominee);
     }
-    if (nominee->PlayerType == 1)
+    if (nominee->PlayerType == 1) {
         nomination.ApplyComputerNomineeChoices(nominee, this);
+        nomination.ApplyLeaderPercentageBonuses(player);
+    }
     nomination.CarryBallotLinesToGeneral(nominee);
     (nominee->Party ? nominee->Party : this)->UpgradeNominee(nominee);
 }

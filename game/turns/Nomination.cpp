@@ -45,6 +45,15 @@ QString BlockGrantQuestion(const TGameEngine& engine, const TLeader& leader, dou
     return text;
 }
 
+// A percentage bonus in a unit: 2 x bonus warmings of 5 of every voter group within it toward the leader;
+// nothing for a bonus of 0 or less.
+void ApplyPercentageBonus(TPU* unit, int bonus, const TLeader* leader) {
+    if (!unit)
+        return;
+    for (double applied = 0; applied < bonus; applied += 0.5)
+        unit->PeopleP.ChangeFavorability(leader, 5.0);
+}
+
 // Whatever a party's rivals are walked for, the candidate count is read again before each step.
 template <typename Visit> void ForEachRival(const TParty& party, const TLeader* nominee, Visit&& visit) {
     for (int i = 0; i < party.GetCandidateCount(); ++i)
@@ -109,6 +118,14 @@ void TGameEngine::TNomination::AwardNominationPips(TLeader* nominee) const {
         nominee->Relations->AddPips(static_cast<int>(ScaleAttributeToFive(nominee->CommandStrength) * 5.0));
 }
 
+void TGameEngine::TNomination::ApplyLeaderPercentageBonuses(const TPlayer* player) const {
+    const TLeader* leader = player ? player->Leader : nullptr;
+    if (!leader)
+        return;
+    for (const TLeader::TPercentageBonus& entry : leader->PercentageBonuses)
+        ApplyPercentageBonus(entry.Unit, entry.Bonus, leader);
+}
+
 void TGameEngine::TNomination::AddRivalsAsViceLeaders(const TLeader* nominee, TParty* party) const {
     if (!Engine->ViceLeadersEnabled || !party)
         return;
@@ -131,6 +148,8 @@ void TGameEngine::TNomination::AnnounceConventionWinner(const TLeader* nominee) 
     const QString headline = nominee->Name.LastName + QStringLiteral(" Wins ") +
                              (nominee->Party ? nominee->Party->Name : QString()) +
                              QStringLiteral(" Convention!");
+    Engine->News.AddStory(nominee->Player, Engine->Issues.FindIssue(QStringLiteral("leadership")),
+                          static_cast<int>(ScaleAttributeToFive(nominee->SpinStrength)), 2, headline, 0);
     Engine->Notes.AddNote(nullptr, headline, false, TNotes::Alerts);
 }
 
@@ -139,6 +158,7 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
     if (!player)
         return;
     AwardNominationPips(nominee);
+    player->PolicySpeeches.SetAllAvailable();
     if (player->RunningMate || !party || !Engine->CampaignStore)
         return;
     QStringList ids;
@@ -161,8 +181,17 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
     if (nominee->Relations)
         nominee->Relations->AddPips(-std::min(price, nominee->Relations->PipBalance()));
     player->CanPickRunningMate = false;
+    const ViceLeader& chosen = *player->RunningMate;
+    for (int i = 0; i < chosen.GetRegionalBonusCount(); ++i) {
+        const ViceLeader::TRegionalBonus bonus = chosen.GetRegionalBonusAt(i);
+        ApplyPercentageBonus(bonus.Unit, bonus.Bonus, nominee);
+    }
     const QString headline = nominee->Name.LastName + QStringLiteral(" Chooses ") + mateName +
                              QStringLiteral(" As Vice-Presidential Candidate!");
+    // On the pending day: the story reaches the news with the next processed day.
+    Engine->News.Pending->AddStory(player, Engine->Issues.FindIssue(QStringLiteral("leadership")),
+                                   static_cast<int>(ScaleAttributeToFive(nominee->SpinStrength) - 1), 1,
+                                   headline, 0);
     for (const auto& listed : Engine->Players.List)
         listed->Messages.AddMessage(headline);
 }

@@ -6,6 +6,7 @@
 #include "Endorser.h"
 #include "Format_settings.h"
 #include "Party_world.h"
+#include "People.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Scripted_draws.h"
@@ -266,6 +267,7 @@ TEST_F(NomineeTest, RunningMatePromptDependsOnConventionStatusAndTheGamesRunning
 
 TEST_F(NomineeTest, ConventionFollowUpsAddRivalsAsRunningMatesAndAnnounceTheWinner) {
     world.engine.ViceLeadersEnabled = true;
+    TIssue* leadership = world.engine.Issues.Items.emplace_back(MakeIssue("leadership", 1.0)).get();
     TLeader* a = Candidate("A", 0);
     TLeader* b = Candidate("B", 1);
     a->Name.LastName = QStringLiteral("Ames");
@@ -274,6 +276,16 @@ TEST_F(NomineeTest, ConventionFollowUpsAddRivalsAsRunningMatesAndAnnounceTheWinn
     ASSERT_EQ(world.party->GetViceLeaderCount(), 1);
     EXPECT_EQ(world.party->GetViceLeader(0)->Id, QStringLiteral("B"));
     const QString headline = QStringLiteral("Ames Wins P Alliance Convention!");
+    // The day's story is the nominee's, on leadership, as large as his Spin on the five-point scale.
+    ASSERT_NE(world.engine.News.Current(), nullptr);
+    ASSERT_EQ(world.engine.News.Current()->Stories.size(), 1u);
+    const TNewsStory& story = *world.engine.News.Current()->Stories[0];
+    EXPECT_EQ(story.Headline, headline);
+    EXPECT_EQ(story.Player, a->Player);
+    EXPECT_EQ(story.Issue, leadership);
+    EXPECT_EQ(story.Extent, 2) << "Spin 3";
+    EXPECT_EQ(story.Slant, 2);
+    EXPECT_EQ(story.Kind, 0);
     EXPECT_TRUE(b->Player->Notes.contains(headline)) << "every player is told";
     EXPECT_EQ(a->Player->Notes.first(), headline);
     EXPECT_EQ(a->Player->NoteCategories.first(), 10);
@@ -310,8 +322,84 @@ TEST_F(NomineeTest, ComputerNomineeDrawsARunningMateTheCampaignListsAndPaysWhatH
     EXPECT_TRUE(a->Player->RunningMateChosen);
     EXPECT_EQ(world.party->GetViceLeaderCount(), 1) << "taken out of the party's list";
     EXPECT_EQ(a->Relations->PipBalance(), 0) << "10 points cannot pay 100; the whole balance is paid";
-    EXPECT_EQ(human->Player->Messages.Lines,
-              QStringList{QStringLiteral("Ames Chooses MateV2 As Vice-Presidential Candidate!")});
+    const QString headline = QStringLiteral("Ames Chooses MateV2 As Vice-Presidential Candidate!");
+    EXPECT_EQ(human->Player->Messages.Lines, QStringList{headline});
+    // Tomorrow's story, the nominee's on leadership, a point smaller than his Spin on the five-point scale.
+    EXPECT_EQ(world.engine.News.Current(), nullptr) << "nothing on today's news";
+    ASSERT_EQ(world.engine.News.Pending->Stories.size(), 1u);
+    const TNewsStory& story = *world.engine.News.Pending->Stories[0];
+    EXPECT_EQ(story.Headline, headline);
+    EXPECT_EQ(story.Player, a->Player);
+    EXPECT_EQ(story.Issue, nullptr) << "the campaign has no leadership issue";
+    EXPECT_EQ(story.Extent, 1) << "Spin 3";
+    EXPECT_EQ(story.Slant, 1);
+}
+
+// Voter groups in every riding, two each, so that a warming shows as one draw a group.
+void AddVoters(TPartyWorld& in) {
+    for (TPU* riding : in.ridings) {
+        riding->Description.EligibleVoters = 100;
+        riding->People.Build(riding, in.engine.Players.List, 2);
+    }
+}
+
+TEST_F(NomineeTest, PercentageBonusesWarmTheVotersWithinTheirUnitTwiceTheBonusTimes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> bonuses; // unit (-1 none, 0..1 region, 2..5 riding), bonus
+        std::uint64_t draws;                      // a warming draws once for each voter group it reaches
+    };
+    const Case cases[] = {
+        {"a region: four warmings of its four groups", {{0, 2}}, 4 * 4},
+        {"a riding: two warmings of its two groups", {{3, 1}}, 2 * 2},
+        {"nothing for 0 or less", {{3, 0}, {4, -2}}, 0},
+        {"no unit", {{-1, 3}}, 0},
+        {"every entry in turn", {{0, 1}, {5, 2}}, 2 * 4 + 4 * 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPartyWorld fresh;
+        TLeader* a = Candidate(fresh, "A", 1);
+        AddVoters(fresh);
+        for (const auto& [where, bonus] : c.bonuses) {
+            TPU* unit = where < 0 ? nullptr : where < 2 ? fresh.regions[where] : fresh.ridings[where - 2];
+            a->AddPercentageBonus(bonus, unit);
+        }
+        const std::uint64_t drawn = RandomDrawCount();
+        fresh.engine.Nomination.ApplyLeaderPercentageBonuses(a->Player);
+        EXPECT_EQ(RandomDrawCount() - drawn, c.draws);
+    }
+}
+
+// Whoever plays the nominee, his used speeches come back and his bonuses apply once; a computer nominee's
+// running mate's bonuses apply for him too.
+TEST_F(NomineeTest, ANomineesSpeechesComeBackAndHisBonusesApplyOnce) {
+    UseParties("<leader id=\"A\"><attributes/><viceleaders><viceleader id=\"V1\"/></viceleaders></leader>");
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "human" : "computer");
+        TPartyWorld fresh;
+        fresh.engine.ViceLeadersEnabled = true;
+        TLeader* a = Candidate(fresh, "A", type);
+        fresh.party->BlockGrant = 0;
+        AddVoters(fresh);
+        a->AddPercentageBonus(1, fresh.ridings[0]);
+        auto mate = std::make_unique<ViceLeader>();
+        mate->Id = QStringLiteral("V1");
+        mate->AddRegionalBonus(2, fresh.ridings[1]);
+        fresh.party->AddViceLeader(mate);
+        a->Player->PolicySpeeches.Available.Add(0, fresh.engine.Issues.GetIssue(0));
+        messages.shown.clear();
+        const std::uint64_t drawn = RandomDrawCount();
+        fresh.party->MakeNominee(a, true);
+        EXPECT_TRUE(a->Player->PolicySpeeches.IsAvailable(QStringLiteral("TAXES")));
+        if (type == 0) {
+            EXPECT_EQ(RandomDrawCount() - drawn, 2u * 2u) << "his own bonus only";
+            EXPECT_EQ(a->Player->RunningMate, nullptr);
+            continue;
+        }
+        ASSERT_NE(a->Player->RunningMate, nullptr);
+        EXPECT_EQ(RandomDrawCount() - drawn, 1u + 4u * 2u + 2u * 2u) << "the pick, the mate's bonus, his own";
+    }
 }
 
 TEST_F(NomineeTest, BlockGrantOfferTextsAndFunds) {
