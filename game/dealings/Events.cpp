@@ -52,29 +52,6 @@ TPlayer* PlayerOfRunningMate(const TGameEngine& engine, const QString& id) {
     return nullptr;
 }
 
-// Sets the root unit's and its direct children's value of each issue to the population-weighted mean of
-// their fundamental units' values. A unit of no population keeps its values.
-template <typename Field> void RollUp(TPU& root, Field field) {
-    std::vector<TPU*> units;
-    for (int i = 0; i < root.GetChildCount(); ++i)
-        units.push_back(root.GetChild(i));
-    units.push_back(&root);
-    for (TPU* unit : units) {
-        const double population = unit->Description.Population;
-        if (unit->GetFundamentalCount() == 0 || population == 0)
-            continue;
-        for (const auto& issue : unit->Issues.Items) {
-            double sum = 0;
-            for (int f = 0; f < unit->GetFundamentalCount(); ++f) {
-                const TPU* fundamental = unit->GetFundamental(f);
-                if (TIssue* same = fundamental->Issues.FindIssue(issue->Id))
-                    sum += field(*same) * fundamental->Description.Population;
-            }
-            field(*issue) = sum / population;
-        }
-    }
-}
-
 QString ShortReal(double value) {
     return RealToText(value);
 }
@@ -250,11 +227,10 @@ void TEvents::ApplyProfileChange(const TEventOutcome* outcome) {
     if (!outcome->Issue || !root)
         return;
     TIssue* national = root->Issues.FindIssue(outcome->Issue->Id);
-    const auto importance = [](TIssue& issue) -> double& { return issue.Importance; };
-    RollUp(*root, importance);
+    Engine->IssuesG.RollUpIssueWeights();
     const double before = national ? national->Importance : 0.0;
     ChangeProfileInUnits(root, outcome);
-    RollUp(*root, importance);
+    Engine->IssuesG.RollUpIssueWeights();
     // Whatever the change, zero included, every player may speak on the issue again.
     for (const auto& player : Engine->Players.List)
         player->PolicySpeeches.SetAvailable(outcome->Issue->Id, true);
@@ -312,7 +288,7 @@ void TEvents::MoveIssueCenters(const TEventOutcome* outcome) {
         // off the scale.
         issue->Centre = std::clamp(centre, 1.0, 7.0);
     }
-    RollUp(*root, [](TIssue& issue) -> double& { return issue.Centre; });
+    Engine->IssuesG.RollUpIssuePositions();
     Engine->Notes.AddNote(
         nullptr,
         QStringLiteral("Event moves all regional issue centers for ") + outcome->Issue->Name +

@@ -275,6 +275,21 @@ public:
         // The campaign's scenario-wide settings, first of the creation readers. Reads the store and never
         // writes to it; a required value that is missing or does not convert ends creation (ECreationError).
         void ReadScenarioSettings();
+
+        // --- political units ---
+        // The universal unit, its units and theirs, from one walk of political_units.xml: each unit's
+        // description and issues, the abstract units' figures summed and the issue values rolled up. Two
+        // units of one id beside each other stop creation; a fourth level is reported and not read.
+        void ReadPoliticalUnits();
+        // The names and, for a fundamental unit, its population and eligible voters.
+        void ReadPoliticalUnitDescription(TPU& unit, const tinyxml2::XMLElement* element, const TPU* parent);
+        // A copy of every national issue with the unit's importance and centre; a value to inherit is the
+        // parent's as already read. A word that names no importance or position is kept as -1 and reported.
+        void ReadPoliticalUnitIssues(TPU& unit, const tinyxml2::XMLElement* element, const TPU* parent);
+        // Every abstract unit's population and eligible voters: the sums over the units below it.
+        void SumAbstractFigures();
+        // Every unit with the element it was read from, parents before their children.
+        std::vector<std::pair<TPU*, const tinyxml2::XMLElement*>> UnitElements;
     };
     TSetup Setup{this};
 
@@ -416,6 +431,16 @@ public:
         double GetRegionalPartyPosition(const TPU* unit, const TParty* party, const TIssue* issue,
                                         bool weighted) const;
         int GetEndorserDifference(const TLeader* leader, const TEndorser* endorser) const;
+
+        // --- national and regional issue values from the units where votes are cast ---
+        // Each issue's centre (or importance and its progress) becomes the mean of the fundamental units'
+        // below the unit, weighted by their population over the unit's own; a unit of no population takes
+        // their plain mean, 0 with none below. A fundamental unit keeps its own.
+        void RollUpUnitIssuePositions(TPU* unit) const;
+        void RollUpUnitIssueImportance(TPU* unit) const;
+        // The universal unit's direct children, then the universal unit.
+        void RollUpIssuePositions() const;
+        void RollUpIssueWeights() const;
         // The edge on the issue against the unit's voters: player's own when other is the player itself,
         // otherwise other's standing counted against it.
         double GetIssueEdgeVsVoters(const TPU* unit, const TPlayer* player, const TPlayer* other,

@@ -1,0 +1,271 @@
+// Game creation's political units: the tree, each unit's figures and issues, and the national values rolled
+// up from the units where votes are cast.
+#include "Borrowed_store.h"
+#include "Campaign_tx.h"
+#include "Game_engine.h"
+#include "Test_support.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The test campaign's units, read after its issues; units.xml edited by the edits given, each once.
+struct TUnitCreation {
+    QTemporaryDir folder;
+    TCampaignTx store;
+    TGameEngine engine;
+
+    explicit TUnitCreation(const std::vector<std::pair<QString, QString>>& edits = {}) {
+        const QDir source(FixturePath(QStringLiteral("campaigns/rivira-mini")));
+        for (const QString& name : source.entryList(QDir::Files)) {
+            QFile in(source.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(in.readAll());
+            if (name == QLatin1String("political_units.xml"))
+                for (const auto& [from, to] : edits) {
+                    const qsizetype at = text.indexOf(from);
+                    EXPECT_GE(at, 0) << from.toStdString();
+                    if (at >= 0)
+                        text.replace(at, from.size(), to);
+                }
+            QFile out(QDir(folder.path()).filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text.toUtf8());
+        }
+        EXPECT_TRUE(store.LoadFolder(folder.path()));
+        engine.CampaignStore = BorrowStore(store);
+        engine.Elections.GeneralElectionStarted = true; // no primaries unless a test says so
+        engine.CampaignFolder = folder.path();
+    }
+
+    std::string Error() {
+        try {
+            engine.Setup.ReadIssues();
+            engine.Setup.ReadPoliticalUnits();
+        } catch (const ECreationError& error) {
+            return error.Message().toStdString();
+        }
+        return {};
+    }
+    TPU* Unit(const char* name) const {
+        TPU* root = engine.RootUnit.get();
+        if (root->Name == name)
+            return root;
+        for (int i = 0; i < root->GetChildCount(); ++i) {
+            TPU* secondary = root->GetChild(i);
+            if (secondary->Name == name)
+                return secondary;
+            for (int j = 0; j < secondary->GetChildCount(); ++j)
+                if (secondary->GetChild(j)->Name == name)
+                    return secondary->GetChild(j);
+        }
+        return nullptr;
+    }
+    QStringList Report() const { return engine.Setup.Report.Texts(); }
+};
+
+TEST(UnitCreation, TheTestCampaignsTreeWithFiguresIssuesAndRolledUpValues) {
+    TUnitCreation creation;
+    ASSERT_EQ(creation.Error(), "");
+    EXPECT_EQ(creation.Report(), QStringList());
+    const TPU* root = creation.engine.RootUnit.get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name, "RIV");
+    struct TExpected {
+        const char* name;
+        const char* parent;
+        int kind;
+        int children;
+        double population;
+        double voters;
+        double taxCentre;
+        double fjordsCentre;
+        double taxImportance;
+        double fjordsImportance;
+    };
+    // Without primaries the general-election profiles count. SUD_ELV inherits its Fjords centre from SUD,
+    // which inherits it from the nation, as read before the roll-up.
+    const TExpected expected[] = {
+        {"RIV", "", 1, 2, 360000, 270000, 4, 800000.0 / 360000, 3, 2},
+        {"NORD", "RIV", 1, 2, 180000, 135000, 3, 2, 3, 2},
+        {"SUD", "RIV", 1, 2, 180000, 135000, 5, 440000.0 / 180000, 3, 2},
+        {"NORD_HAVN", "NORD", 0, 0, 120000, 90000, 3, 2, 3, 2},
+        {"SUD_ELV", "SUD", 0, 0, 80000, 60000, 5, 3, 3, 2},
+        {"SUD_LUND", "SUD", 0, 0, 100000, 75000, 5, 2, 3, 2},
+    };
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TPU* unit = creation.Unit(e.name);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->Parent ? unit->Parent->Name.toStdString() : "", e.parent);
+        EXPECT_EQ(unit->Kind.GetValue(), e.kind);
+        EXPECT_EQ(unit->GetChildCount(), e.children);
+        EXPECT_EQ(unit->Description.Population, e.population);
+        EXPECT_EQ(unit->Description.EligibleVoters, e.voters);
+        ASSERT_EQ(unit->Issues.GetIssueCount(), 3);
+        const TIssue& tax = *unit->Issues.GetIssue(0);
+        const TIssue& fjords = *unit->Issues.GetIssue(1);
+        const TIssue& integrity = *unit->Issues.GetIssue(2);
+        EXPECT_DOUBLE_EQ(tax.Centre, e.taxCentre);
+        EXPECT_DOUBLE_EQ(fjords.Centre, e.fjordsCentre);
+        EXPECT_DOUBLE_EQ(tax.Importance, e.taxImportance);
+        EXPECT_DOUBLE_EQ(fjords.Importance, e.fjordsImportance);
+        EXPECT_EQ(integrity.Centre, 10.0);
+        EXPECT_TRUE(integrity.IsAttribute());
+        EXPECT_EQ(integrity.Positions.size(), 11u);
+        EXPECT_EQ(tax.Positions.size(), 7u);
+        EXPECT_EQ(fjords.Index, 1);
+        EXPECT_NE(&tax, creation.engine.Issues.GetIssue(0)) << "every unit holds issues of its own";
+    }
+    EXPECT_EQ(creation.Unit("NORD_HAVN")->Description.Name, "Havnby");
+    EXPECT_EQ(creation.engine.Setup.UnitElements.size(), 7u);
+}
+
+TEST(UnitCreation, PrimariesReadThePrimariesProfile) {
+    TUnitCreation creation;
+    creation.engine.Elections.GeneralElectionStarted = false;
+    ASSERT_EQ(creation.Error(), "");
+    EXPECT_EQ(creation.Unit("SUD_LUND")->Issues.GetIssue(2)->Importance, 1)
+        << "Low, inherited from the nation";
+}
+
+TEST(UnitCreation, OddTreesAndUnknownWords) {
+    struct TCase {
+        const char* name;
+        std::vector<std::pair<QString, QString>> edits;
+        const char* error;    // empty: creation goes on
+        const char* reported; // empty: nothing reported
+    };
+    const TCase cases[] = {
+        {"two sibling units of one id",
+         {{R"(<political_unit id="SUD">)", R"(<political_unit id="NORD">)"}},
+         "political_units.xml, political_units > political_unit[id=RIV] > political_units > "
+         "political_unit[id=NORD] "
+         "(line 106): 'NORD' is also the id of political_units > political_unit[id=RIV] > political_units > "
+         "political_unit[id=NORD] (line 17): units beside each other need ids of their own",
+         ""},
+        {"a fourth level",
+         {{"<population>60000</population>",
+           R"(<population>60000</population><political_units><political_unit id="DEEP"/></political_units>)"}},
+         "",
+         "political_unit[id=NORD_FJELL] (line 69): holds units of a fourth level: they play no part"},
+        {"a secondary unit without units",
+         {{R"(<political_unit id="NORD_HAVN">)", R"(<unused id="NORD_HAVN">)"},
+          {R"(</political_unit>
+                    <political_unit id="NORD_FJELL">)",
+           R"(</unused>
+                    <unused id="NORD_FJELL">)"},
+          {R"(</political_unit>
+                </political_units>
+            </political_unit>
+            <political_unit id="SUD">)",
+           R"(</unused>
+                </political_units>
+            </political_unit>
+            <political_unit id="SUD">)"}},
+         "",
+         "political_unit[id=NORD] (line 17): holds no units: no votes are cast in it"},
+        {"an unknown centre word is kept as -1",
+         {{"<center>Center-Right</center>", "<center>far right</center>"}},
+         "",
+         "political_unit[id=SUD_ELV] (line 114): the centre 'far right' of the issue TAX is no position: "
+         "kept as "
+         "unknown (-1)"},
+        {"an unknown importance word is kept as -1",
+         {{"<initial_generalelection_profile>High</initial_generalelection_profile>",
+           "<initial_generalelection_profile>very  high</initial_generalelection_profile>"}},
+         "",
+         "the importance 'very  high' of the issue TAX is no importance: kept as unknown (-1)"},
+        {"a population that is no number",
+         {{"<population>120000</population>", "<population>lots</population>"}},
+         "political_units.xml, political_units > political_unit[id=RIV] > political_units > "
+         "political_unit[id=NORD] "
+         "> political_units > political_unit[id=NORD_HAVN] > population (line 30): 'lots' is not a whole "
+         "number",
+         ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnitCreation creation(c.edits);
+        EXPECT_EQ(creation.Error(), c.error);
+        const QStringList report = creation.Report();
+        if (*c.reported) {
+            ASSERT_EQ(report.size(), 1) << report.join('\n').toStdString();
+            EXPECT_TRUE(report[0].contains(c.reported)) << report[0].toStdString();
+        } else {
+            EXPECT_EQ(report, QStringList());
+        }
+    }
+}
+
+TEST(UnitCreation, UnknownWordsAreKeptAsMinusOne) {
+    TUnitCreation creation({{"<center>Center-Right</center>", "<center>far right</center>"},
+                            {"<initial_generalelection_profile>Inherit</initial_generalelection_profile>",
+                             "<initial_generalelection_profile>Huge</initial_generalelection_profile>"}});
+    ASSERT_EQ(creation.Error(), "");
+    EXPECT_EQ(creation.Unit("SUD_ELV")->Issues.GetIssue(0)->Centre, -1);
+    EXPECT_EQ(creation.Unit("NORD_HAVN")->Issues.GetIssue(0)->Importance, -1);
+    EXPECT_EQ(creation.Report().size(), 2);
+}
+
+TEST(IssueRollUp, PopulationWeightedMeansAndUnitsOfNoPopulation) {
+    struct TCase {
+        const char* name;
+        double populationA, positionA, populationB, positionB, unitPopulation;
+        double expected;
+    };
+    const TCase cases[] = {
+        {"weighted by population", 1000000, 2, 3000000, 6, 4000000, 5},
+        {"divided by the unit's own figure", 1000000, 2, 3000000, 6, 5000000, 4},
+        {"a unit of no population takes the plain mean", 1000000, 2, 3000000, 6, 0, 4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameEngine engine;
+        engine.RootUnit = std::make_unique<TPU>(&engine, QStringLiteral("N"), nullptr);
+        TPU* root = engine.RootUnit.get();
+        root->Kind.SetValue(1);
+        TPU* region = root->AddChild(std::make_unique<TPU>(&engine, QStringLiteral("R"), root));
+        region->Kind.SetValue(1);
+        region->Description.Population = c.unitPopulation;
+        root->Description.Population = c.unitPopulation;
+        const auto addIssue = [](TPU* unit, double centre, double importance) {
+            auto issue = std::make_unique<TIssue>();
+            issue->Id = QStringLiteral("I");
+            issue->Centre = centre;
+            issue->Importance = importance;
+            issue->ImportanceProgress = centre * 10;
+            unit->Issues.AddIssue(std::move(issue));
+        };
+        addIssue(root, 0, 0);
+        addIssue(region, 0, 0);
+        for (const auto& [population, position] :
+             {std::pair{c.populationA, c.positionA}, std::pair{c.populationB, c.positionB}}) {
+            TPU* fundamental = region->AddChild(std::make_unique<TPU>(&engine, QStringLiteral("F"), region));
+            fundamental->Description.Population = population;
+            addIssue(fundamental, position, position / 2);
+        }
+        engine.IssuesG.RollUpIssuePositions();
+        engine.IssuesG.RollUpIssueWeights();
+        for (const TPU* unit : std::vector<const TPU*>{region, root}) {
+            const TIssue& issue = *unit->Issues.GetIssue(0);
+            EXPECT_DOUBLE_EQ(issue.Centre, c.expected);
+            EXPECT_DOUBLE_EQ(issue.Importance, c.expected / 2);
+            EXPECT_DOUBLE_EQ(issue.ImportanceProgress, c.expected * 10);
+        }
+    }
+    // No units below and no population: 0, never NaN.
+    TGameEngine engine;
+    engine.RootUnit = std::make_unique<TPU>(&engine, QStringLiteral("N"), nullptr);
+    engine.RootUnit->Kind.SetValue(1);
+    auto issue = std::make_unique<TIssue>();
+    issue->Centre = 5;
+    engine.RootUnit->Issues.AddIssue(std::move(issue));
+    engine.IssuesG.RollUpIssuePositions();
+    EXPECT_EQ(engine.RootUnit->Issues.GetIssue(0)->Centre, 0.0);
+}
+
+} // namespace
