@@ -88,6 +88,27 @@ std::unique_ptr<TIssue> CopyOfIssue(const TIssue& national) {
     return issue;
 }
 
+// Every unit's election records, then the seats of every abstract unit's records tied to the same party's
+// seats in its children. An abstract unit's records are modelled on its children's, so children come
+// first, in document order; each unit is read from the element it was made from.
+void ReadUnitElections(TGameEngine::TSetup& setup, TPU* nation) {
+    const TElectionSetupIndex index = setup.BuildElectionIndex();
+    QHash<const TPU*, const XMLElement*> elements;
+    elements.reserve(qsizetype(setup.UnitElements.size()));
+    for (const auto& [unit, element] : setup.UnitElements)
+        elements.insert(unit, element);
+    for (int i = 0; i < nation->GetChildCount(); ++i) {
+        TPU* secondary = nation->GetChild(i);
+        for (int j = 0; j < secondary->GetChildCount(); ++j) {
+            TPU* unit = secondary->GetChild(j);
+            setup.ReadElectionEvents(elements.value(unit), unit, index);
+        }
+        setup.ReadElectionEvents(elements.value(secondary), secondary, index);
+    }
+    setup.ReadElectionEvents(elements.value(nation), nation, index);
+    nation->SeatsP.Init();
+}
+
 } // namespace
 
 void TGameEngine::TSetup::ReadPoliticalUnitDescription(TPU& unit, const XMLElement* element,
@@ -187,6 +208,7 @@ void TGameEngine::TSetup::ReadPoliticalUnits() {
         }
     }
     SumAbstractFigures();
+    ReadUnitElections(*this, nation);
     Engine->IssuesG.RollUpIssuePositions();
     Engine->IssuesG.RollUpIssueWeights();
 }

@@ -2,7 +2,10 @@
 // up from the units where votes are cast.
 #include "Borrowed_store.h"
 #include "Campaign_tx.h"
+#include "Election.h"
 #include "Game_engine.h"
+#include "Party.h"
+#include "Political_unit.h"
 #include "Test_support.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +133,51 @@ TEST(UnitCreation, PrimariesReadThePrimariesProfile) {
     ASSERT_EQ(creation.Error(), "");
     EXPECT_EQ(creation.Unit("SUD_LUND")->Issues.GetIssue(2)->Importance, 1)
         << "Low, inherited from the nation";
+}
+
+// Each unit's records as "type party incumbent links", where links counts the child records its seats are
+// tied to. The children's records are read before their parent's, so the larger units' records exist at all.
+TEST(UnitCreation, EveryUnitGetsItsElectionRecordsWithSeatsLinkedToItsChildren) {
+    TUnitCreation creation;
+    creation.engine.Elections.GeneralElectionStarted = false;
+    for (const char* id : {"SOC", "CON", "GRN"}) {
+        auto party = std::make_unique<TParty>(&creation.engine);
+        party->Id = QString::fromUtf8(id);
+        creation.engine.Parties.Add(std::move(party));
+    }
+    ASSERT_EQ(creation.Error(), "");
+    const struct {
+        const char* name;
+        const char* records;
+    } expected[] = {
+        {"NORD_HAVN", "General - SOC 0 | Primary SOC - 0"},
+        {"NORD_FJELL", "General - GRN 0 | Caucus SOC - 0"},
+        {"NORD", "General - - 2 | Primary SOC - 2"},
+        {"SUD_ELV", "General - CON 0"},
+        {"SUD_LUND", "General - CON 0"},
+        {"SUD", "General - - 2"},
+        // SUD holds no SOC primary, so the nation's is tied to NORD's alone.
+        {"RIV", "General - - 2 | Primary SOC - 1"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TPU* unit = creation.Unit(e.name);
+        ASSERT_NE(unit, nullptr);
+        QStringList records;
+        for (int i = 0; i < unit->GetElectionCount(); ++i) {
+            const TElection* election = unit->GetElection(i);
+            records << QStringLiteral("%1 %2 %3 %4")
+                           .arg(TElection::TypeText(election->Type),
+                                election->Party ? election->Party->Id : QStringLiteral("-"),
+                                election->IncumbentPartyId.isEmpty() ? QStringLiteral("-")
+                                                                     : election->IncumbentPartyId)
+                           .arg(election->Seats.Children.size());
+        }
+        EXPECT_EQ(records.join(QStringLiteral(" | ")).toStdString(), e.records);
+        EXPECT_EQ(unit->GetElectionCount() == 0 ? 0 : unit->GetElection(0)->Campaigns.GetCampaignCount(), 3)
+            << "a ballot line for every party of the game";
+    }
+    EXPECT_EQ(creation.Unit("RIV")->Description.Population, 360000) << "records leave the figures alone";
 }
 
 TEST(UnitCreation, OddTreesAndUnknownWords) {
