@@ -6,6 +6,7 @@
 #include "Number_text.h"
 #include "Setup_read.h"
 #include "Store_xml.h"
+#include "Unit_tree.h"
 
 #include <QHash>
 
@@ -48,6 +49,13 @@ qint64 WholeFigure(const XMLElement* unit, const char* name) {
         throw ECreationError(UnitsFile(), SetupRead::Where(child), text.isNull() ? QLatin1String("") : text,
                              QStringLiteral("is not a whole number"));
     return value;
+}
+
+// A whole number of the element's text, or of its child's when a child is named.
+int Whole(const XMLElement* element, const QString& text, const char* child = nullptr) {
+    const QString path =
+        SetupRead::Where(element) + (child ? QStringLiteral(" > ") + QString::fromUtf8(child) : QString());
+    return CreationRead::Whole(UnitsFile(), path, text.isNull() ? QLatin1String("") : text);
 }
 
 // The unit's issue entries by issue id; of two entries for one issue the first counts.
@@ -113,15 +121,96 @@ void ReadUnitElections(TGameEngine::TSetup& setup, TPU* nation) {
 
 void TGameEngine::TSetup::ReadPoliticalUnitDescription(TPU& unit, const XMLElement* element,
                                                        const TPU* parent) {
-    (void)parent;
     const TCampaignTx& campaign = *Engine->CampaignStore;
     TPUDescription& description = unit.Description;
+    const TPUDescription* above = parent ? &parent->Description : nullptr;
+    const QString where = SetupRead::Where(element);
     description.Name = campaign.GetPoliticalUnitDisplayName(element);
     description.Layer = StoreXml::ChildText(element, "layer");
     description.Abbreviation = campaign.GetPoliticalUnitDisplayAbbreviation(element);
     if (unit.Kind.IsFundamental()) {
         description.Population = static_cast<double>(WholeFigure(element, "population"));
         description.EligibleVoters = static_cast<double>(WholeFigure(element, "eligible_voters"));
+        // In the congressional edition a seat not contested this cycle weighs as a token electorate.
+        const XMLElement* general = UnitTree::FirstGeneralEvent(element);
+        if (campaign.Edition && campaign.Edition->IsCongressional && general &&
+            TCampaignTx::GetElectionEventOffYear(general) == QLatin1String("true")) {
+            description.Population = 100.0;
+            description.EligibleVoters = 100.0;
+        }
+    }
+
+    // A child element present counts even when empty; without it the parent's value stands.
+    const auto text = [&](const char* name, QString TPUDescription::*field) {
+        const XMLElement* child = element->FirstChildElement(name);
+        description.*field = child ? GetElementText(child) : above ? above->*field : QString();
+    };
+    text("capital", &TPUDescription::Capital);
+    text("motto", &TPUDescription::Motto);
+    if (const XMLElement* logo = element->FirstChildElement("logo"))
+        description.Logo = ReadPictureName(UnitsFile(), SetupRead::Where(logo), GetElementText(logo),
+                                           QStringLiteral("region_images"));
+    else
+        description.Logo = above ? above->Logo : QString();
+    text("nickname", &TPUDescription::Nickname);
+    text("blurb", &TPUDescription::Blurb);
+    if (const XMLElement* year = element->FirstChildElement("year_of_entry"))
+        description.YearOfEntry = Whole(year, GetElementText(year));
+    else if (above)
+        description.YearOfEntry = above->YearOfEntry;
+    if (const XMLElement* majority =
+            element->FirstChildElement("party_with_congressional_delegation_majority"))
+        description.MajorityPartyId = StoreXml::AttributeText(majority, "id");
+    else
+        description.MajorityPartyId = above ? above->MajorityPartyId : QString();
+
+    // Times of election night: -1 hands the question to the enclosing unit.
+    const auto time = [&](const QString& value, const QString& path, int TPUDescription::*field, int top) {
+        const int own = CreationRead::Whole(UnitsFile(), path, value);
+        description.*field = own != -1 ? own : above ? above->*field : top;
+    };
+    time(TCampaignTx::GetPoliticalUnitPollCloseTime(element), where + QStringLiteral(" > poll_close_time"),
+         &TPUDescription::PollCloseTime, -1);
+    const auto pollsPath = [&](const char* name) {
+        return where + QStringLiteral(" > polls@") + QString::fromUtf8(name);
+    };
+    time(TCampaignTx::GetPoliticalUnitTimeFinalResults(element), pollsPath("time_final_results"),
+         &TPUDescription::TimeFinalResults, 2359);
+    time(TCampaignTx::GetPoliticalUnitHowOftenResultsUpdated(element), pollsPath("how_often_results_updated"),
+         &TPUDescription::HowOftenResultsUpdated, 10);
+    time(TCampaignTx::GetPoliticalUnitTimeFinalResultsFromPollClose(element),
+         pollsPath("time_final_results_from_poll_close"), &TPUDescription::TimeFinalResultsFromPollClose, -1);
+
+    if (const XMLElement* cities = element->FirstChildElement("cities"))
+        for (const XMLElement* city = cities->FirstChildElement(); city; city = city->NextSiblingElement())
+            description.AddCity(GetElementText(city));
+
+    const XMLElement* map = element->FirstChildElement("map");
+    if (!map) {
+        if (above) {
+            description.FillPositions = above->FillPositions;
+            description.AbbreviationX = above->AbbreviationX;
+            description.AbbreviationY = above->AbbreviationY;
+        }
+        return;
+    }
+    if (const XMLElement* fills = map->FirstChildElement("fill_positions"))
+        for (const XMLElement* position = fills->FirstChildElement(); position;
+             position = position->NextSiblingElement()) {
+            // An x of -1 marks no point and is kept so; any other point off the map is read as the
+            // nearest pixel on it.
+            const QString ownX = StoreXml::ChildText(position, "x");
+            const int x = ownX == QLatin1String("-1")
+                              ? -1
+                              : Whole(position, TCampaignTx::GetFillPositionX(position), "x");
+            const int y = Whole(position, TCampaignTx::GetFillPositionY(position), "y");
+            description.AddFillPosition({x, y});
+        }
+    description.AbbreviationX = 0;
+    description.AbbreviationY = 0;
+    if (const XMLElement* label = map->FirstChildElement("abbreviation_position")) {
+        description.AbbreviationX = Whole(label, TCampaignTx::GetPoliticalUnitAbbreviationX(element), "x");
+        description.AbbreviationY = Whole(label, TCampaignTx::GetPoliticalUnitAbbreviationY(element), "y");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,6 +39,13 @@ struct TUnitCreation {
             EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(text.toUtf8());
         }
+        // The region pictures the units name.
+        EXPECT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("region_images")));
+        QImage picture(4, 3, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        for (const char* name : {"rivira.png", "nord.png", "sud.png", "elvdal.png"})
+            EXPECT_TRUE(
+                picture.save(folder.path() + QStringLiteral("/region_images/") + QString::fromUtf8(name)));
         EXPECT_TRUE(store.LoadFolder(folder.path()));
         engine.CampaignStore = BorrowStore(store);
         engine.Elections.GeneralElectionStarted = true; // no primaries unless a test says so
@@ -180,6 +188,79 @@ TEST(UnitCreation, EveryUnitGetsItsElectionRecordsWithSeatsLinkedToItsChildren) 
     EXPECT_EQ(creation.Unit("RIV")->Description.Population, 360000) << "records leave the figures alone";
 }
 
+// Each unit's description as one line: capital, motto, logo, nickname, blurb, year, majority party, the four
+// election-night times, cities, fill positions and the label's place.
+TEST(UnitCreation, DescriptionsTakeTheParentsValueWhereTheUnitGivesNone) {
+    TUnitCreation creation({
+        {R"(<poll_close_time>1900</poll_close_time>)",
+         R"(<poll_close_time>1900</poll_close_time><capital>Rivstad</capital><motto>Ever on</motto>
+            <nickname>The Fjord State</nickname><blurb>A land of fjords.</blurb><year_of_entry>1814</year_of_entry>
+            <party_with_congressional_delegation_majority id="SOC"/><cities><city>Rivstad</city><town/></cities>
+            <map><fill_positions><position><x>5</x><y>6</y></position></fill_positions></map>)"},
+        // NORD: an empty capital counts, a motto of its own, the label's place only, a city of its own.
+        {R"(<logo>nord.png</logo>)",
+         R"(<logo>nord.png</logo><capital/><motto>North</motto><year_of_entry>1905</year_of_entry>
+            <cities><city>Nordby</city></cities><map><abbreviation_position><x>9</x><y>8</y></abbreviation_position></map>)"},
+        // NORD_HAVN: points off the map, a point marking none.
+        {R"(<position><x>100</x><y>20</y></position>)", R"(<position><x>-1</x><y>20</y></position>)"},
+        {R"(<position><x>300</x><y>40</y></position>)", R"(<position><x>999</x><y>-7</y></position>)"},
+        {R"(<eligible_voters>45000</eligible_voters>)",
+         R"(<eligible_voters>45000</eligible_voters><poll_close_time>-1</poll_close_time>)"},
+        {R"(<logo>elvdal.png</logo>)", R"(<logo>elvdal.png</logo><poll_close_time>2030</poll_close_time>)"},
+        {R"(<logo>sud.png</logo>)", R"(<logo>../sud.png</logo><blurb></blurb>)"},
+    });
+    ASSERT_EQ(creation.Error(), "");
+    const struct {
+        const char* name;
+        const char* description;
+    } expected[] = {
+        {"RIV", "Rivstad|Ever on|rivira.png|The Fjord State|A land of fjords.|1814|SOC|1900 2359 10 -1|"
+                "Rivstad,|5:6|0:0"},
+        {"NORD", "|North|nord.png|The Fjord State|A land of fjords.|1905|SOC|1900 2200 10 -1|Nordby||9:8"},
+        {"NORD_HAVN", "|North|nord.png|The Fjord State|A land of fjords.|1905|SOC|1900 2200 0 45||"
+                      "200:10 -1:20 200:30 500:0|120:45"},
+        {"NORD_FJELL", "|North|nord.png|The Fjord State|A land of fjords.|1905|SOC|1900 2200 10 -1|||9:8"},
+        {"SUD", "Rivstad|Ever on||The Fjord State||1814|SOC|1900 2359 10 -1||5:6|0:0"},
+        {"SUD_ELV", "Rivstad|Ever on|elvdal.png|The Fjord State||1814|SOC|2030 2359 10 -1||500:380|500:0"},
+        {"SUD_LUND", "Rivstad|Ever on||The Fjord State||1814|SOC|1900 2359 10 -1||5:6|0:0"},
+    };
+    const auto points = [](const TPUDescription& d) {
+        QStringList list;
+        for (const auto& [x, y] : d.FillPositions)
+            list << QStringLiteral("%1:%2").arg(x).arg(y);
+        return list.join(QLatin1Char(' '));
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TPU* unit = creation.Unit(e.name);
+        ASSERT_NE(unit, nullptr);
+        const TPUDescription& d = unit->Description;
+        const QString line = QStringList{d.Capital,
+                                         d.Motto,
+                                         d.Logo,
+                                         d.Nickname,
+                                         d.Blurb,
+                                         QString::number(d.YearOfEntry),
+                                         d.MajorityPartyId,
+                                         QStringLiteral("%1 %2 %3 %4")
+                                             .arg(d.PollCloseTime)
+                                             .arg(d.TimeFinalResults)
+                                             .arg(d.HowOftenResultsUpdated)
+                                             .arg(d.TimeFinalResultsFromPollClose),
+                                         d.Cities.join(QLatin1Char(',')),
+                                         points(d),
+                                         QStringLiteral("%1:%2").arg(d.AbbreviationX).arg(d.AbbreviationY)}
+                                 .join(QLatin1Char('|'));
+        EXPECT_EQ(line.toStdString(), e.description);
+    }
+    EXPECT_EQ(
+        creation.Report(),
+        QStringList{QStringLiteral(
+            "political_units.xml, political_units > political_unit[id=RIV] > political_units > "
+            "political_unit[id=SUD] > logo (line 116): '../sud.png' is not a plain file name in the folder "
+            "\"region_images\"; no picture is read")});
+}
+
 TEST(UnitCreation, OddTreesAndUnknownWords) {
     struct TCase {
         const char* name;
@@ -234,11 +315,28 @@ TEST(UnitCreation, OddTreesAndUnknownWords) {
          "> political_units > political_unit[id=NORD_HAVN] > population (line 30): 'lots' is not a whole "
          "number",
          ""},
+        {"an empty year",
+         {{"<logo>nord.png</logo>", "<logo>nord.png</logo><year_of_entry/>"}},
+         "political_units.xml, political_units > political_unit[id=RIV] > political_units > "
+         "political_unit[id=NORD] > year_of_entry (line 23): '' is not a whole number",
+         ""},
+        {"a map point that is no number",
+         {{"<x>200</x><y>10</y>", "<x>200</x><y>north</y>"}},
+         "'north' is not a whole number",
+         ""},
+        {"an election-night time that is no number",
+         {{R"(time_final_results="2200")", R"(time_final_results="10pm")"}},
+         "political_unit[id=NORD] (line 17) > polls@time_final_results: '10pm' is not a whole number",
+         ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TUnitCreation creation(c.edits);
-        EXPECT_EQ(creation.Error(), c.error);
+        const std::string error = creation.Error();
+        if (*c.error && !std::string(c.error).starts_with("political_units.xml"))
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, c.error);
         const QStringList report = creation.Report();
         if (*c.reported) {
             ASSERT_EQ(report.size(), 1) << report.join('\n').toStdString();
