@@ -281,7 +281,8 @@ public:
         // description and issues, the abstract units' figures summed and the issue values rolled up. Two
         // units of one id beside each other stop creation; a fourth level is reported and not read.
         void ReadPoliticalUnits();
-        // The names and, for a fundamental unit, its population and eligible voters.
+        // The names, texts, times, cities and map points; a value the element lacks is the parent's as read.
+        // A fundamental unit also gets its population and eligible voters.
         void ReadPoliticalUnitDescription(TPU& unit, const tinyxml2::XMLElement* element, const TPU* parent);
         // A copy of every national issue with the unit's importance and centre; a value to inherit is the
         // parent's as already read. A word that names no importance or position is kept as -1 and reported.
