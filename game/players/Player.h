@@ -241,6 +241,9 @@ public:
     TStrategy& GetCurrentStrategy() { return Strategies.Strategy[Strategies.Mode == 0 ? 0 : 1]; }
     // The words of the mode and of the financial mode; empty for a value without words.
     QString GetFocusText() const;
+    // The computer players choose whom to target by the focus: the general election (mode 0) or primaries.
+    bool IsFocusOnGeneralElection() const { return Strategies.Mode == 0; }
+    bool IsFocusOnPrimaries() const { return Strategies.Mode != 0; }
     QString GetFundingPlanText() const;
 
     // Out of 100, while a computer player's candidate is undecided.

@@ -262,6 +262,8 @@ TEST(PlayerFocus, TheModesNameTheirWordsAndChooseTheStrategy) {
     EXPECT_EQ(player.GetFocusText(), "General Election");
     EXPECT_EQ(player.GetFundingPlanText(), "General Election Balanced");
     EXPECT_EQ(&player.GetCurrentStrategy(), &player.Strategies.Strategy[0]);
+    EXPECT_TRUE(player.IsFocusOnGeneralElection());
+    EXPECT_FALSE(player.IsFocusOnPrimaries());
     const std::pair<int, const char*> focus[] = {
         {1, "All Primaries"}, {2, "Next Primaries"}, {3, ""}, {-1, ""}};
     for (const auto& [mode, words] : focus) {
@@ -269,6 +271,8 @@ TEST(PlayerFocus, TheModesNameTheirWordsAndChooseTheStrategy) {
         player.Strategies.Mode = mode;
         EXPECT_EQ(player.GetFocusText(), words);
         EXPECT_EQ(&player.GetCurrentStrategy(), &player.Strategies.Strategy[1]);
+        EXPECT_FALSE(player.IsFocusOnGeneralElection());
+        EXPECT_TRUE(player.IsFocusOnPrimaries());
     }
     const std::pair<int, const char*> plans[] = {{1, "General Election Just in time"},
                                                  {2, "Primaries Balanced"},
