@@ -64,6 +64,20 @@ void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
 
+// The library's own nothrow form (a stable sort's buffer) must come from the same heap the replaced delete
+// gives back to; the sanitizers' version would not.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
+
 namespace {
 
 // Runs the step with the allocation numbered failAt failing (-1: none fails); true when it threw bad_alloc.
