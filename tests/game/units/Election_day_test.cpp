@@ -127,17 +127,8 @@ TEST(ElectionDay, GroundPushOfEachKindOfElection) {
 // Regions of ridings of 12 voter groups of mixed parties and opinions: candidates A1, A2 of PA, B1 of PB and
 // C1 of PC (PC off the general ballot), 3 proportional seats a riding, and PA's primary with both candidates
 // on the ballot, except in the riding given.
-class TElectionDayTree : public TElectorateWorld {
+class TElectionDayTree : public TFourCandidateWorld {
 public:
-    TParty* pa = AddParty(QStringLiteral("PA"));
-    TParty* pb = AddParty(QStringLiteral("PB"));
-    TParty* pc = AddParty(QStringLiteral("PC"));
-    TLeader* a1 = AddCandidate(pa, QStringLiteral("A1"));
-    TLeader* a2 = AddCandidate(pa, QStringLiteral("A2"));
-    TLeader* b1 = AddCandidate(pb, QStringLiteral("B1"));
-    TLeader* c1 = AddCandidate(pc, QStringLiteral("C1"));
-    std::vector<TPU*> ridings;
-
     explicit TElectionDayTree(const std::vector<int>& ridingsPerRegion, int ridingWithoutPrimary = -1) {
         engine.RegionalOps.GotvPercentagePerPoint = 0.25;
         AddElection(Root());

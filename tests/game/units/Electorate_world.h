@@ -88,6 +88,19 @@ private:
     std::vector<std::unique_ptr<TPlatform>> platforms;
 };
 
+// Three parties and four candidates: A1 and A2 of PA, B1 of PB, C1 of PC; trees of ridings are built on it.
+class TFourCandidateWorld : public TElectorateWorld {
+public:
+    TParty* pa = AddParty(QStringLiteral("PA"));
+    TParty* pb = AddParty(QStringLiteral("PB"));
+    TParty* pc = AddParty(QStringLiteral("PC"));
+    TLeader* a1 = AddCandidate(pa, QStringLiteral("A1"));
+    TLeader* a2 = AddCandidate(pa, QStringLiteral("A2"));
+    TLeader* b1 = AddCandidate(pb, QStringLiteral("B1"));
+    TLeader* c1 = AddCandidate(pc, QStringLiteral("C1"));
+    std::vector<TPU*> ridings;
+};
+
 // The text of an electorate's block, for comparing two electorates whole.
 inline QString BlockText(const TPeople& people) {
     TSaveWriter writer;

@@ -181,17 +181,8 @@ TEST(PeopleUpdate, ATreeDeeperThanThreeLevelsIsReported) {
 
 // Two regions of two ridings with a general election and PA's primary everywhere, candidates of three
 // parties (one out of the race), groups of mixed platforms, parties and opinions drawn from a seed.
-class TMixedTree : public TElectorateWorld {
+class TMixedTree : public TFourCandidateWorld {
 public:
-    TParty* pa = AddParty(QStringLiteral("PA"));
-    TParty* pb = AddParty(QStringLiteral("PB"));
-    TParty* pc = AddParty(QStringLiteral("PC"));
-    TLeader* a1 = AddCandidate(pa, QStringLiteral("A1"));
-    TLeader* a2 = AddCandidate(pa, QStringLiteral("A2"));
-    TLeader* b1 = AddCandidate(pb, QStringLiteral("B1"));
-    TLeader* c1 = AddCandidate(pc, QStringLiteral("C1"));
-    std::vector<TPU*> ridings;
-
     explicit TMixedTree(std::uint64_t seed, int groups = 60) {
         c1->Player->Eliminated = true;
         for (int r = 0; r < 2; ++r) {
