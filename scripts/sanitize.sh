@@ -7,8 +7,8 @@ flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recove
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMERIDANE_BUILD_BENCH=OFF --no-warn-unused-cli "$@"
-cmake --build "$root/build-asan" --parallel "$(nproc)"
+cmake --build "$root/build-asan" --parallel "${MERIDANE_JOBS:-$(nproc)}"
 cd "$root/build-asan"
 # Qt keeps a few allocations for the life of the process; leaks are not what this run looks for.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure --parallel "$(nproc)"
+  ctest --output-on-failure --parallel "${MERIDANE_JOBS:-$(nproc)}"
