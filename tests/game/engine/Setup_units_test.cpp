@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -355,6 +356,90 @@ TEST(UnitCreation, UnknownWordsAreKeptAsMinusOne) {
     EXPECT_EQ(creation.Unit("SUD_ELV")->Issues.GetIssue(0)->Centre, -1);
     EXPECT_EQ(creation.Unit("NORD_HAVN")->Issues.GetIssue(0)->Importance, -1);
     EXPECT_EQ(creation.Report().size(), 2);
+}
+
+TEST(UnitCreation, CongressionalSeatsNotUpThisCycleWeighAsATokenElectorate) {
+    const TProduct congressional(1);
+    const TProduct rivira(3);
+    struct TCase {
+        const char* name;
+        const TProduct* edition;
+        double havnPopulation, havnVoters;
+    };
+    const TCase cases[] = {
+        {"congressional: off-year seat counts 100", &congressional, 100, 100},
+        {"parliamentary: every seat counts its people", &rivira, 120000, 90000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // NORD_HAVN's general election is the first event of the file.
+        TUnitCreation creation(
+            {{QStringLiteral("<event off_year=\"false\">"), QStringLiteral("<event off_year=\"true\">")}});
+        creation.store.Edition = c.edition;
+        ASSERT_EQ(creation.Error(), "");
+        const TPU* havn = creation.Unit("NORD_HAVN");
+        EXPECT_EQ(havn->Description.Population, c.havnPopulation);
+        EXPECT_EQ(havn->Description.EligibleVoters, c.havnVoters);
+        // The sums above take the token figure, and so does the weighting of the roll-up.
+        EXPECT_EQ(creation.Unit("NORD")->Description.Population, c.havnPopulation + 60000);
+        EXPECT_EQ(creation.Unit("RIV")->Description.Population, c.havnPopulation + 240000);
+    }
+}
+
+// The stock campaign read as a new game reads it. The expected figures were taken from political_units.xml by
+// hand: sums over its 340 ridings and population-weighted means of their issue centres.
+TEST(StockCampaignCreation, BuildsTheTreeWithInheritedAndRolledUpValues) {
+    TCampaignTx store;
+    ASSERT_TRUE(store.LoadFolder(FixturePath(QStringLiteral("../../data/scenarios/canada-2015"))));
+    TGameEngine engine;
+    engine.CampaignStore = BorrowStore(store);
+    engine.CampaignFolder = store.Folder;
+    engine.Elections.GeneralElectionStarted = true;
+    engine.Setup.ReadParties();
+    engine.Setup.ReadIssues();
+    engine.Setup.ReadPoliticalUnits();
+    EXPECT_EQ(engine.Setup.Report.Texts(), QStringList());
+    const TPU* root = engine.RootUnit.get();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetChildCount(), 13);
+    EXPECT_EQ(root->GetFundamentalCount(), 340);
+    EXPECT_EQ(engine.Setup.UnitElements.size(), 354u);
+    QHash<QString, const TPU*> units;
+    for (const auto& [unit, element] : engine.Setup.UnitElements)
+        units.insert(unit->Name, unit);
+    const int taxes = engine.Issues.FindIssue(QStringLiteral("TAXES"))->Index;
+    struct TExpected {
+        const char* name;
+        const char* parent;
+        int children;
+        double population, voters;
+        const char* capital;
+        double taxesCentre, taxesImportance;
+    };
+    const TExpected expected[] = {
+        // The nation and two provinces: sums and population-weighted means.
+        {"RIV", "", 13, 36985670, 27409697, "Alderquay", 4.147826171595648, 3},
+        {"VAL", "RIV", 121, 14341720, 10634544, "Alderquay", 4.009215073226922, 3},
+        {"KEL", "RIV", 1, 42750, 30352, "Ironfrost", 4, 3},
+        // Ridings: CAL_001 takes its centre from the nation through a province that names none, BRI_017 from
+        // its province (Center-Right); VAL_072 names its own and inherits its importance.
+        {"CAL_001", "CAL", 0, 83300, 58310, "Port Sennick", 4, 3},
+        {"BRI_017", "BRI", 0, 108640, 78220, "Fort Callan", 5, 3},
+        {"VAL_072", "VAL", 0, 132160, 93833, "Alderquay", 5, 3},
+    };
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TPU* unit = units.value(QString::fromUtf8(e.name));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->Parent ? unit->Parent->Name.toStdString() : "", e.parent);
+        EXPECT_EQ(unit->GetChildCount(), e.children);
+        EXPECT_EQ(unit->Description.Population, e.population);
+        EXPECT_EQ(unit->Description.EligibleVoters, e.voters);
+        EXPECT_EQ(unit->Description.Capital, e.capital);
+        ASSERT_EQ(unit->Issues.GetIssueCount(), engine.Issues.GetIssueCount());
+        EXPECT_NEAR(unit->Issues.GetIssue(taxes)->Centre, e.taxesCentre, 1e-12);
+        EXPECT_NEAR(unit->Issues.GetIssue(taxes)->Importance, e.taxesImportance, 1e-12);
+    }
 }
 
 TEST(IssueRollUp, PopulationWeightedMeansAndUnitsOfNoPopulation) {
