@@ -234,9 +234,9 @@ public:
         double UniversalAlienated = 0;
         TGameEngine* const Engine;
         // Working lists of the support-figure readers, empty outside them and never saved.
-        TDoubleKeyList CandidateShares;
-        TDoubleKeyList PartyShares;
-        TDoubleKeyList PollEstimates;
+        TDoubleKeyList GeneralShares;
+        TDoubleKeyList PrimaryPartyShares;
+        TDoubleKeyList PrimaryCandidateEstimates;
         TCreationReport Report;
 
         // --- parties, issues and platforms ---
@@ -291,6 +291,33 @@ public:
         void SumAbstractFigures();
         // Every unit with the element it was read from, parents before their children.
         std::vector<std::pair<TPU*, const tinyxml2::XMLElement*>> UnitElements;
+
+        // ---- Starting support of a fundamental unit (Setup_support.cpp).
+        // One supporter's share of the unit being set up, in percent. The unit's voter groups are handed out
+        // to the records one run after another in list order, so the order decides who gets which groups.
+        struct TStartingSupport {
+            // Share of all the unit's voter groups the record covers.
+            double Total = 0;
+            // Of the record's voter groups; the groups beyond the first three are the alienated ones.
+            double Committed = 0;
+            double Leaning = 0;
+            double Undecided = 0;
+            double Alienated = 0;
+            // The candidate the groups favour; null for the party's first candidate still in the race.
+            TLeader* Leader = nullptr;
+            TParty* Party = nullptr;
+            // The party's own general-election figures of the unit for a primaries record, -1 when unused:
+            // then the groups' stance follows their place in the record instead of a draw.
+            double GeneralCommitted = -1;
+            double GeneralLeaning = -1;
+            double GeneralUndecided = -1;
+        };
+        // The records of the unit being set up, in the order appended; never saved.
+        std::vector<TStartingSupport> StartingSupport;
+        void AddStartingSupport(double total, double committed, double leaning, double undecided,
+                                double alienated, TLeader* leader, TParty* party, double generalCommitted,
+                                double generalLeaning, double generalUndecided);
+        void ClearStartingSupport();
     };
     TSetup Setup{this};
 
