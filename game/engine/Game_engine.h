@@ -68,6 +68,7 @@
 #include "Engine_host.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <QImage>
 #include <QString>
@@ -94,6 +95,7 @@
 #include "Polls.h"
 #include "Race_status.h"
 #include "Setup_elections.h"
+#include "Setup_support.h"
 #include "Surrogate.h"
 
 #include <tinyxml2.h>
@@ -318,6 +320,50 @@ public:
                                 double alienated, TLeader* leader, TParty* party, double generalCommitted,
                                 double generalLeaning, double generalUndecided);
         void ClearStartingSupport();
+        // The look-ups the readers below share, made once per creation (Setup_support_read.cpp).
+        TSupportSetupIndex BuildSupportIndex() const;
+        // Every fundamental unit in the root's order: its records are made, then handOut gets the unit while
+        // they are in the list. A unit without figures in percentages.xml is reported and passed over.
+        void SetUpStartingSupport(const std::function<void(TPU&)>& handOut);
+        // One unit's records (the list emptied first); false when the unit has no figures at all.
+        bool SetUpUnitStartingSupport(TPU& unit, const TSupportSetupIndex& index);
+        // The general election: one record per player, from the polls or from the percentages.
+        void SetUpGeneralStartingSupport(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void SetUpGeneralFromPolls(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void ComputeGeneralPollEstimates(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void AddGeneralPollStartingSupport(double estimate, const TSupportUnit& unit, TLeader* leader,
+                                           double estimateSum);
+        void SetUpGeneralFromPercentages(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        // False, reported, when no player's party keeps any share.
+        bool ComputeGeneralShares(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void AddGeneralStartingSupport(TLeader* leader, const TSupportUnit& unit,
+                                       const TSupportSetupIndex& index);
+        // The primaries: one record per listed candidate of each of the unit's parties, party after party.
+        void RankPartiesByPolls(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void SetUpPrimaryStartingSupport(const TSupportUnit& unit, const tinyxml2::XMLElement* partyElement,
+                                         TParty* party, const TSupportSetupIndex& index);
+        void SetUpPrimaryFromPolls(const TSupportUnit& unit, const tinyxml2::XMLElement* partyElement,
+                                   TParty* party, const TSupportSetupIndex& index);
+        void ComputePrimaryPollEstimates(const TParty* party, const TSupportUnit& unit,
+                                         const TSupportSetupIndex& index);
+        void AddPrimaryPollStartingSupport(double estimate, const TSupportUnit& unit, TLeader* leader,
+                                           TParty* party, double estimateSum, const double (&general)[3]);
+        // False, reported, when no party keeps any share; the percentages path reads these shares.
+        bool ComputePrimaryPartyShares(const TSupportUnit& unit, const TSupportSetupIndex& index);
+        void SetUpPrimaryFromPercentages(const TSupportUnit& unit, const tinyxml2::XMLElement* partyElement,
+                                         TParty* party, const TSupportSetupIndex& index);
+        void AddPrimaryStartingSupport(const tinyxml2::XMLElement* leaderElement, const TSupportUnit& unit,
+                                       TParty* party, TLeader* leader, double leaderTotal,
+                                       double leaderTotalSum);
+        // The party's own general-election committed, leaning and undecided figures in the unit (0 for a
+        // party the unit does not list); false when its element has no general_election.
+        bool ReadPartyGeneralFigures(const TSupportUnit& unit, const TParty* party, double (&figures)[3]);
+        // Whole percent; 0 in a unit exempt from shifts. A party's relative shift is asked with no leader, a
+        // candidate's with no party.
+        int GetRelativePercentageShift(const TParty* party, const TLeader* leader, const TSupportUnit& unit,
+                                       const TSupportSetupIndex& index) const;
+        int GetPercentagePointShift(const TParty* party, const TSupportUnit& unit,
+                                    const TSupportSetupIndex& index) const;
     };
     TSetup Setup{this};
 
