@@ -3,6 +3,8 @@
 #include "Id_references.h"
 #include "Store_xml.h"
 
+#include <cmath>
+
 using tinyxml2::XMLElement;
 
 namespace {
@@ -50,8 +52,18 @@ double Real(const QString& file, const XMLElement* parent, const char* name) {
 }
 
 int WholeAttribute(const QString& file, const XMLElement* element, const char* name) {
-    return CreationRead::Whole(file, Where(element) + QStringLiteral(" @") + QString::fromUtf8(name),
-                               RequiredAttribute(file, element, name));
+    return CreationRead::Whole(file, AttributeWhere(element, name), RequiredAttribute(file, element, name));
+}
+
+QString AttributeWhere(const XMLElement* element, const char* name) {
+    return Where(element) + QStringLiteral(" @") + QString::fromUtf8(name);
+}
+
+double FiniteReal(const QString& file, const QString& element, const QString& text) {
+    const double value = CreationRead::Real(file, element, text);
+    if (!std::isfinite(value))
+        throw ECreationError(file, element, text, QStringLiteral("is not a number"));
+    return value;
 }
 
 } // namespace SetupRead

@@ -24,5 +24,9 @@ QString RequiredAttribute(const QString& file, const tinyxml2::XMLElement* eleme
 int Whole(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
 double Real(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
 int WholeAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
+// Where an attribute sits: the element's place, then " @name".
+QString AttributeWhere(const tinyxml2::XMLElement* element, const char* name);
+// A real that must be a finite number ("." or "," as the separator); anything else stops creation.
+double FiniteReal(const QString& file, const QString& element, const QString& text);
 
 } // namespace SetupRead

@@ -25,32 +25,22 @@ QString FiguresFile() {
     return CampaignFileName(TCampaignFile::Percentages);
 }
 
-QString AttributeWhere(const XMLElement* element, const char* name) {
-    return SetupRead::Where(element) + QStringLiteral(" @") + QString::fromUtf8(name);
-}
-
-// A real that must be a number: "." or "," as the separator; no number (or no finite one) stops creation.
-double StrictReal(const QString& file, const QString& element, const QString& text) {
-    const double value = CreationRead::Real(file, element, text);
-    if (!std::isfinite(value))
-        throw ECreationError(file, element, text, QStringLiteral("is not a number"));
-    return value;
-}
-
 // A figure attribute that may be left out: missing or empty reads as the fallback.
 double Figure(const XMLElement* element, const char* name, double fallback = 0) {
     const char* text = element->Attribute(name);
     if (!text || !*text)
         return fallback;
-    return StrictReal(FiguresFile(), AttributeWhere(element, name), QString::fromUtf8(text));
+    return SetupRead::FiniteReal(FiguresFile(), SetupRead::AttributeWhere(element, name),
+                                 QString::fromUtf8(text));
 }
 
 // A figure attribute the file must give.
 double RequiredFigure(const XMLElement* element, const char* name) {
     const char* text = element->Attribute(name);
     if (!text)
-        CreationRead::Missing(FiguresFile(), AttributeWhere(element, name));
-    return StrictReal(FiguresFile(), AttributeWhere(element, name), QString::fromUtf8(text));
+        CreationRead::Missing(FiguresFile(), SetupRead::AttributeWhere(element, name));
+    return SetupRead::FiniteReal(FiguresFile(), SetupRead::AttributeWhere(element, name),
+                                 QString::fromUtf8(text));
 }
 
 // A voter count cannot be below none: a negative figure counts as 0.
@@ -162,8 +152,9 @@ bool TGameEngine::TSetup::SetUpUnitStartingSupport(TPU& unit, const TSupportSetu
         if (const XMLElement* turnout = element->FirstChildElement("turnout_general")) {
             const char* text = turnout->Attribute("perc");
             if (text && *text)
-                figures.Turnout = StrictReal(CampaignFileName(TCampaignFile::PoliticalUnits),
-                                             AttributeWhere(turnout, "perc"), QString::fromUtf8(text));
+                figures.Turnout = SetupRead::FiniteReal(CampaignFileName(TCampaignFile::PoliticalUnits),
+                                                        SetupRead::AttributeWhere(turnout, "perc"),
+                                                        QString::fromUtf8(text));
         }
         const char* exempt = element->Attribute("exempt_shifts");
         figures.ExemptFromShifts = exempt && QByteArray(exempt) == "true";

@@ -25,16 +25,9 @@ QString FiguresFile() {
     return CampaignFileName(TCampaignFile::Percentages);
 }
 
-QString AttributeWhere(const XMLElement* element, const char* name) {
-    return SetupRead::Where(element) + QStringLiteral(" @") + QString::fromUtf8(name);
-}
-
 // A shift number, strictly: "." or "," as the separator; anything else stops creation.
 double ShiftNumber(const QString& element, const QString& text) {
-    const double value = CreationRead::Real(FiguresFile(), element, text);
-    if (!std::isfinite(value))
-        throw ECreationError(FiguresFile(), element, text, QStringLiteral("is not a number"));
-    return value;
+    return SetupRead::FiniteReal(FiguresFile(), element, text);
 }
 
 // Shifts are whole percent: the value cut toward zero (and kept within the whole numbers).
@@ -49,7 +42,7 @@ int DatePart(const XMLElement* set, const char* name, int fallback) {
     const char* text = set->Attribute(name);
     if (!text || !*text)
         return fallback;
-    return CreationRead::Whole(FiguresFile(), AttributeWhere(set, name), QString::fromUtf8(text));
+    return CreationRead::Whole(FiguresFile(), SetupRead::AttributeWhere(set, name), QString::fromUtf8(text));
 }
 
 TDateValue SetDate(const XMLElement* set) {
@@ -98,9 +91,9 @@ void ReadShifts(const XMLElement* set, const char* name, const char* valueAttrib
         if (valueAttribute) {
             const char* text = entry->Attribute(valueAttribute);
             if (!text)
-                CreationRead::Missing(FiguresFile(), AttributeWhere(entry, valueAttribute));
-            shifts.insert(
-                id, WholeShift(ShiftNumber(AttributeWhere(entry, valueAttribute), QString::fromUtf8(text))));
+                CreationRead::Missing(FiguresFile(), SetupRead::AttributeWhere(entry, valueAttribute));
+            shifts.insert(id, WholeShift(ShiftNumber(SetupRead::AttributeWhere(entry, valueAttribute),
+                                                     QString::fromUtf8(text))));
         } else {
             const char* text = entry->GetText();
             shifts.insert(
