@@ -1,6 +1,8 @@
 #include "Setup_read.h"
 
+#include "Convert_error.h"
 #include "Id_references.h"
+#include "Number_text.h"
 #include "Store_xml.h"
 
 #include <cmath>
@@ -63,6 +65,20 @@ double FiniteReal(const QString& file, const QString& element, const QString& te
     const double value = CreationRead::Real(file, element, text);
     if (!std::isfinite(value))
         throw ECreationError(file, element, text, QStringLiteral("is not a number"));
+    return value;
+}
+
+double FiniteRealAttribute(const QString& file, const XMLElement* element, const char* name) {
+    const char* attribute = element->Attribute(name);
+    const QString text = QString::fromUtf8(attribute ? attribute : "");
+    double value = 0;
+    try {
+        value = TextToDouble(text);
+    } catch (const EConvertError&) {
+        value = std::nan("");
+    }
+    if (!std::isfinite(value))
+        throw ECreationError(file, AttributeWhere(element, name), text, QStringLiteral("is not a number"));
     return value;
 }
 

@@ -28,5 +28,8 @@ int WholeAttribute(const QString& file, const tinyxml2::XMLElement* element, con
 QString AttributeWhere(const tinyxml2::XMLElement* element, const char* name);
 // A real that must be a finite number ("." or "," as the separator); anything else stops creation.
 double FiniteReal(const QString& file, const QString& element, const QString& text);
+// The same for an attribute's text (none reads as empty); where it sits is worked out only for a fault, so
+// readers of thousands of figures pay nothing for it.
+double FiniteRealAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
 
 } // namespace SetupRead

@@ -30,8 +30,7 @@ double Figure(const XMLElement* element, const char* name, double fallback = 0) 
     const char* text = element->Attribute(name);
     if (!text || !*text)
         return fallback;
-    return SetupRead::FiniteReal(FiguresFile(), SetupRead::AttributeWhere(element, name),
-                                 QString::fromUtf8(text));
+    return SetupRead::FiniteRealAttribute(FiguresFile(), element, name);
 }
 
 // A figure attribute the file must give.
@@ -39,8 +38,7 @@ double RequiredFigure(const XMLElement* element, const char* name) {
     const char* text = element->Attribute(name);
     if (!text)
         CreationRead::Missing(FiguresFile(), SetupRead::AttributeWhere(element, name));
-    return SetupRead::FiniteReal(FiguresFile(), SetupRead::AttributeWhere(element, name),
-                                 QString::fromUtf8(text));
+    return SetupRead::FiniteRealAttribute(FiguresFile(), element, name);
 }
 
 // A voter count cannot be below none: a negative figure counts as 0.
@@ -152,9 +150,8 @@ bool TGameEngine::TSetup::SetUpUnitStartingSupport(TPU& unit, const TSupportSetu
         if (const XMLElement* turnout = element->FirstChildElement("turnout_general")) {
             const char* text = turnout->Attribute("perc");
             if (text && *text)
-                figures.Turnout = SetupRead::FiniteReal(CampaignFileName(TCampaignFile::PoliticalUnits),
-                                                        SetupRead::AttributeWhere(turnout, "perc"),
-                                                        QString::fromUtf8(text));
+                figures.Turnout = SetupRead::FiniteRealAttribute(
+                    CampaignFileName(TCampaignFile::PoliticalUnits), turnout, "perc");
         }
         const char* exempt = element->Attribute("exempt_shifts");
         figures.ExemptFromShifts = exempt && QByteArray(exempt) == "true";
