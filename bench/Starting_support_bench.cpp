@@ -47,9 +47,36 @@ std::string GeneratedUnits(int regions) {
 
 // Every unit lists every party with general-election figures and each candidate's primaries figures; the
 // undated shift set moves two parties and one candidate, and a dated set is in force from before the start.
-std::string GeneratedFigures(int regions) {
+// With polls, every unit also has a general-election poll of every party and leader and a primary poll of
+// every party's candidates, taken the week before the start.
+std::string GeneratedPolls(int regions) {
+    std::string xml = "<polls>";
+    for (int r = 0; r < regions; ++r)
+        for (int u = 0; u < UnitsPerRegion; ++u) {
+            const std::string head = "<poll political_unit_id=\"" + UnitId(r, u) + "\" margin=\"2\" ";
+            const std::string date = "<date year=\"2021\" month=\"2\" day=\"24\"/><percentages>";
+            xml += head + "general_election=\"yes\">" + date;
+            for (int p = 0; p < Parties; ++p)
+                xml += "<party party_id=\"" + PartyId(p) + "\" total=\"" +
+                       std::to_string(5 + (p * 7 + u) % 23) + "\"/><leader leader_id=\"" + LeaderId(p, 0) +
+                       "\" total=\"" + std::to_string(5 + (p * 5 + u) % 19) + "\"/>";
+            xml += "</percentages></poll>";
+            for (int p = 0; p < Parties; ++p) {
+                xml += head + "general_election=\"no\" party_id=\"" + PartyId(p) + "\">" + date;
+                for (int c = 0; c < CandidatesPerParty; ++c)
+                    xml += "<leader leader_id=\"" + LeaderId(p, c) + "\" total=\"" +
+                           std::to_string(30 + c * 9 + u) + "\"/>";
+                xml += "</percentages></poll>";
+            }
+        }
+    return xml + "</polls>";
+}
+
+std::string GeneratedFigures(int regions, bool polls) {
+    const std::string use = polls ? "yes" : "no";
     std::string xml =
-        "<percentages use_polls_general=\"no\" use_polls_primaries=\"no\">"
+        "<percentages use_polls_general=\"" + use + "\" use_polls_primaries=\"" + use +
+        "\">"
         "<shift><relative_percentage id=\"P0\">5</relative_percentage>"
         "<percentage_point id=\"P1\" value=\"-2\"/>"
         "<primaries><relative_percentage id=\"P0_1\">10</relative_percentage></primaries></shift>"
@@ -70,14 +97,23 @@ std::string GeneratedFigures(int regions) {
             }
             xml += "</parties></political_unit>";
         }
-    return xml + "</political_units></percentages>";
+    return xml + "</political_units>" + (polls ? GeneratedPolls(regions) : std::string()) + "</percentages>";
 }
 
 class TGeneratedGame {
 public:
-    explicit TGeneratedGame(int regions, bool primaries) {
+    TGeneratedGame(int regions, bool primaries, bool polls) {
         store->NewDocument(TCampaignFile::PoliticalUnits).Parse(GeneratedUnits(regions).c_str());
-        store->NewDocument(TCampaignFile::Percentages).Parse(GeneratedFigures(regions).c_str());
+        store->NewDocument(TCampaignFile::Percentages).Parse(GeneratedFigures(regions, polls).c_str());
+        // A candidate's primary polls are those of the party that lists him.
+        std::string parties = "<parties>";
+        for (int p = 0; p < Parties; ++p) {
+            parties += "<party id=\"" + PartyId(p) + "\"><leaders>";
+            for (int c = 0; c < CandidatesPerParty; ++c)
+                parties += "<leader id=\"" + LeaderId(p, c) + "\"/>";
+            parties += "</leaders></party>";
+        }
+        store->NewDocument(TCampaignFile::Parties).Parse((parties + "</parties>").c_str());
         engine.CampaignStore = store;
         engine.Elections.GeneralElectionStarted = !primaries;
         engine.Calendar.StartDate = EncodeDateValue(2021, 3, 1);
@@ -120,8 +156,8 @@ public:
     int units = 0;
 };
 
-void SetUpStartingSupport(benchmark::State& state, bool primaries) {
-    TGeneratedGame game(int(state.range(0)), primaries);
+void SetUpStartingSupport(benchmark::State& state, bool primaries, bool polls = false) {
+    TGeneratedGame game(int(state.range(0)), primaries, polls);
     size_t records = 0;
     for (auto _ : state) {
         records = 0;
@@ -142,7 +178,19 @@ void Primaries(benchmark::State& state) {
     SetUpStartingSupport(state, true);
 }
 
+void GeneralElectionFromPolls(benchmark::State& state) {
+    SetUpStartingSupport(state, false, true);
+}
+
+void PrimariesFromPolls(benchmark::State& state) {
+    SetUpStartingSupport(state, true, true);
+}
+
 } // namespace
 
 BENCHMARK(GeneralElection)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(Primaries)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();
+// The poll estimates of the campaign store look at every poll of the campaign for each leader and party of
+// each unit, so the polls paths grow with the square of the units: kept to a few hundred units here.
+BENCHMARK(GeneralElectionFromPolls)->Arg(4)->Arg(12)->Arg(34)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimariesFromPolls)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);

@@ -386,22 +386,22 @@ TEST(StartingSupportReaders, GiveEachUnitItsRecordsInOrder) {
          1},
 
         // ---- primaries from polls: a candidate or party no poll sees counts 0.01 ----
-        {"candidate estimates within the party times the party's estimate among all parties",
+        {"candidate estimates largest first within the party, times the party's estimate among all parties",
          true,
          PrimaryPolls,
          "",
          R"(<parties><party id="PA"><general_election total="1" committed="5" leaning="6" undecided="7"/><primaries>)"
          R"(<leader id="A1" committed="12.5" leaning="10" undecided="10"/></primaries></party>)"
          R"(<party id="PB"><general_election total="1" committed="1" leaning="2" undecided="3"/></party></parties>)",
-         {{75 * (40 * 100 / 100.01) / 100, 0, 30, 30, 40, "A1", "PA", 5, 6, 7},
-          {25 * (40 * 100 / 100.01) / 100, 0, 0, 60, 40, "A2", "PA", 5, 6, 7},
+         {{75 * (40 * 100 / 100.01) / 100, 0, 0, 60, 40, "A2", "PA", 5, 6, 7},
+          {25 * (40 * 100 / 100.01) / 100, 0, 30, 30, 40, "A1", "PA", 5, 6, 7},
           {100 * (60 * 100 / 100.01) / 100, 0, 0, 60, 40, "B1", "PB", 1, 2, 3}},
          0,
          "",
          R"(<turnout_general perc="60"/>)",
          EncodeDateValue(2021, 3, 1),
          POLL("yes", "", R"(<party party_id="PA" total="40"/><party party_id="PB" total="60"/>)")
-             POLL("no", "PA", R"(<leader leader_id="A2" total="10"/><leader leader_id="A1" total="30"/>)")},
+             POLL("no", "PA", R"(<leader leader_id="A1" total="10"/><leader leader_id="A2" total="30"/>)")},
     };
     for (const TSupportCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -479,6 +479,33 @@ TEST(StartingSupportReaders, StopCreationOnAFigureThatIsNoNumber) {
             EXPECT_EQ(error.Text(), QString::fromUtf8(c.text)) << error.Message().toStdString();
         }
     }
+}
+
+// The congressional rule, asked of the index as that edition's game would: a seat not up this cycle goes
+// whole to its incumbent party, whatever the figures and shifts, and nobody stays home.
+TEST(StartingSupportReaders, AnOffYearSeatGoesWholeToItsIncumbentPartyInTheCongressionalEdition) {
+    TSupportWorld world(false);
+    world.Load(
+        QString::fromUtf8(Percentages),
+        QStringLiteral(R"(<shift><percentage_point id="PA" value="30"/></shift>)"),
+        QStringLiteral(R"(<parties><party id="PA"><general_election total="60" committed="50" leaning="30" )"
+                       R"(undecided="20"/></party><party id="PB"><general_election total="10" committed="2" )"
+                       R"(leaning="1" undecided="1"/></party></parties>)"),
+        QString(), QString(), QStringLiteral(R"(<turnout_general perc="60"/>)"));
+    TElection* general = world.r1->FindElection(nullptr);
+    general->OffYear = true;
+    general->IncumbentPartyId = QStringLiteral("PB");
+    TSupportSetupIndex index = world.engine.Setup.BuildSupportIndex();
+    index.Congressional = true;
+    world.engine.Setup.SetUpUnitStartingSupport(*world.r1, index);
+    ExpectRecords(world.engine.Setup.StartingSupport,
+                  {{0, 50, 30, 20, 0, "", "PA"}, {100, 50, 25, 25, 0, "", "PB"}});
+
+    // Elsewhere, or in an election that is up, the figures decide.
+    index.Congressional = false;
+    world.engine.Setup.SetUpUnitStartingSupport(*world.r1, index);
+    ExpectRecords(world.engine.Setup.StartingSupport,
+                  {{90, 30, 18, 12, 40, "", "PA"}, {10, 30, 15, 15, 40, "", "PB"}});
 }
 
 TEST(StartingSupportReaders, WalkEveryFundamentalUnitAndHandEachItsOwnRecords) {
