@@ -294,6 +294,35 @@ public:
         // Every unit with the element it was read from, parents before their children.
         std::vector<std::pair<TPU*, const tinyxml2::XMLElement*>> UnitElements;
 
+        // ---- Candidates, players and running mates (Setup_leaders.cpp, Setup_vice_leaders.cpp). Values are
+        // read from the element in hand; a fault the game cannot pass over stops creation with file and
+        // field. Every party's candidates in party order, each with its player: the player list runs party by
+        // party and within a party in document order. Then goals, relations and starting influence points,
+        // the parties' running mates and, in a game without primaries, each player's own running mate.
+        void ReadLeaders();
+        // Appends to the party's candidates every leader of its "leaders" element that is not switched off,
+        // in document order, each with its surrogates, platform and percentage bonuses.
+        void CreateLeader(TParty* party, const tinyxml2::XMLElement* leaders);
+        // One goal per child of "goals", in document order: the child's name and its text, unconverted.
+        void ReadPlayerGoals(TPlayer* player, const tinyxml2::XMLElement* goals);
+        // The candidate's planks from its "platform"; the platform is registered even when empty. A plank
+        // whose issue the game does not have is reported and left out.
+        void ReadPlatform(TLeader* leader, const tinyxml2::XMLElement* leaderElement);
+        // The entries of the element's "percentage_bonuses"; one that names no unit is reported and left out.
+        void ReadLeaderPercentageBonuses(TLeader* leader, const tinyxml2::XMLElement* element);
+        void ReadViceLeaderPercentageBonuses(ViceLeader* viceLeader, const tinyxml2::XMLElement* element);
+        // The party's running mates: its "viceleaders" definitions, then its leaders not in play, in
+        // document order; an element with a candidate's id, or an id already listed, is passed over.
+        void ReadViceLeaders(TParty* party, const tinyxml2::XMLElement* viceLeaders,
+                             const tinyxml2::XMLElement* partyElement);
+        // Identity, home unit, portrait, sex, cost and skills from the definition or leader element.
+        void CreateViceLeader(ViceLeader* viceLeader, const tinyxml2::XMLElement* element);
+        // Without primaries: each playing leader's player takes the running mate its status names, else the
+        // first of its own running-mate list; a running mate another player has taken is not shared.
+        void AttachRunningMates();
+        // The party element each party of the list was made from, else found by the party's id.
+        const tinyxml2::XMLElement* PartyElementOf(const TParty* party) const;
+
         // ---- Starting support of a fundamental unit (Setup_support.cpp).
         // One supporter's share of the unit being set up, in percent. The unit's voter groups are handed out
         // to the records one run after another in list order, so the order decides who gets which groups.
@@ -827,6 +856,11 @@ public:
         QString Name;
         QString NameAbbrev;
 
+        // A surrogate from a leader's crusader (parties.xml) working for the leader, or from an endorser's
+        // (endorsers.xml, no leader), appended to the pool. One whose home unit is no unit of the game is
+        // reported and left out (null); a bonus entry naming no unit where votes are cast is reported and
+        // dropped.
+        TSurrogate* CreateSurrogate(const tinyxml2::XMLElement* crusader, TLeader* leader);
         // Null when no surrogate has the id.
         TSurrogate* FindSurrogate(const QString& id) const;
         // The surrogates at work for the player's candidate, in pool order; null outside 0..count-1.
