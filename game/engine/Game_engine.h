@@ -101,6 +101,7 @@
 #include <tinyxml2.h>
 
 class TCampaignTx;
+class TElection;
 
 class TGameEngine {
     // First, so that the host exists before any part is made and after every part is gone.
@@ -165,6 +166,9 @@ public:
         // Empties the list, then adds every candidate of the party in the party's order, keyed by strength;
         // the list is left unsorted.
         void RankPartyCandidates(TIntKeyList& list, bool partyPositions, const TParty* party) const;
+        // A unit of the player's current strategy, drawn by score (one draw). Null when the scores weigh
+        // nothing: the caller then skips its action.
+        TPU* PickStrategyUnit(TPlayer* player) const;
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -461,6 +465,10 @@ public:
         // The general-election campaign has begun: set at creation when the scenario has no primaries, and
         // on the general election's start date; never cleared during play.
         bool GeneralElectionStarted = false;
+
+        // The general-election campaign has begun, or the party has no undecided election left in any
+        // fundamental unit (also when it has none there at all).
+        bool ArePrimariesOver(const TParty* party) const;
     };
     TElections Elections{this};
 
@@ -758,6 +766,31 @@ public:
         TRaceStatus GetRaceStatus(double margin, const QString& first, const QString& second,
                                   bool decided) const;
 
+        // ---- The day's polls ----
+        // The national poll, the open parties' polls, the players' own polls, then the players' histories:
+        // every history gains exactly one entry a call. Fresh public polls come on the poll weekday and
+        // whenever a history is still empty; on other days the latest poll stands again.
+        void RunPolls();
+        void UpdateNationalPoll();
+        void UpdatePartyPolls();
+        // Every player, eliminated ones included: the general poll, then the primaries poll.
+        void UpdatePlayerPolls();
+        // A computer player sees the national poll; a human one a new poll of his own, polled afresh (and
+        // paid for) in the units where he runs tracking polling.
+        void UpdatePlayerGeneralPoll(TPlayer* player);
+        // Nothing once the party has a nominee; the party's poll for a computer or eliminated player.
+        void UpdatePlayerPrimariesPoll(TPlayer* player);
+        void RecordPlayerPolls();
+        // The margin of error in percent: 0 without fog of war, the setting for no player, else the setting
+        // less the leader's Polling strength on the five-point scale, never below 0.
+        double GetSeatPlusMinus(const TPlayer* player) const;
+        // The record becomes the election's standing, blurred by the margin while the election is undecided
+        // and not off-year, with the seats allocated as a projection.
+        void TakeUnitPoll(TElection& election, TSeats& record, double margin) const;
+        // The poll-day headlines of the general race and of one party's race.
+        void PostNationalPollHeadline(const TProduct& product = ProductInfo);
+        void PostPartyPollHeadline(TParty* party);
+
         // A new, unfilled poll under the id given or, for an empty one, an id built from the kind, the
         // owner's candidate, the party and the date, made unique with "_2", "_3", ...
         TPoll* CreatePoll(TPlayer* owner, const TParty* party, bool general, TDateValue date,
@@ -841,6 +874,28 @@ public:
     // The computer players' strategy refresh and the unit scores their decisions use.
     struct TStrategies : TEnginePart {
         using TEnginePart::TEnginePart;
+
+        // The turn-start refresh: every player's modes then targets, in list order, then every score.
+        void StartTurn();
+        // The player's strategy mode (general election or next primaries) and financial mode. A poll the
+        // choice needs that is missing, or has no national record, leaves both as they were.
+        void UpdateStrategyModes(TPlayer* player) const;
+        // The general-election targets from the player's poll and seat target; outside the general-election
+        // campaign every unit becomes a primaries target. Without a poll with a national record no unit is
+        // a general-election target this turn.
+        void ChooseTargets(TPlayer* player) const;
+        void ChooseGeneralTargets(TStrategy& strategy, const TPlayer* player, const TPoll* poll,
+                                  std::int64_t seatTarget) const;
+        void TargetAllUnits(TPlayer* player) const;
+        // Every candidate's player, party by party: each unit's score, then each strategy highest first.
+        void ScoreAllPlayers() const;
+        // 0 or more; 0 for a unit that is not a target of the strategy.
+        int ComputeUnitScore(const TPU* unit, const TPlayer* player, const TStrategy& strategy) const;
+        // The formulas behind it; each may be negative.
+        int ScorePrimary(const TPU* unit, const TPlayer* player) const;
+        int ScorePrimaryJustInTime(const TPU* unit, const TPlayer* player) const;
+        int ScoreGeneralByVotes(const TPU* unit, const TPlayer* player) const;
+        int ScoreGeneralBySeats(const TPU* unit, const TPlayer* player) const;
     };
     TStrategies Strategies{this};
 
