@@ -70,6 +70,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -102,6 +103,7 @@
 
 class TCampaignTx;
 class TElection;
+struct TGameCreation;
 
 class TGameEngine {
     // First, so that the host exists before any part is made and after every part is gone.
@@ -118,9 +120,19 @@ public:
     TGameEngine(const TGameEngine&) = delete;
     TGameEngine& operator=(const TGameEngine&) = delete;
 
+    // A new game from the campaign: every creation reader in its fixed order, the first day's news, the
+    // endorsements and nominations the starting cast settles, and the first player made current. The game
+    // comes back whole, or not at all with the error that stopped it; either way with the report of what was
+    // passed over. The store is only read; the host (the headless one when null) gets the pending events
+    // between the readers and must outlive the game or be replaced first.
+    static TGameCreation Create(std::shared_ptr<TCampaignTx> store, TEngineHost* host = nullptr);
+
     // The relation of each player's leader toward the other changes by the amount, unclamped (readings are
     // kept to 1..100). Players without a leader or relations are left alone.
     void ChangeMutualRelations(double amount, const TPlayer* a, const TPlayer* b);
+    // Each leader's relation toward the other's player becomes the value, unclamped; a leader without
+    // relations, or whose relations do not list the other's player, keeps his.
+    void SetMutualRelations(TLeader* a, TLeader* b, int value);
     // The map marker of the player's campaign with its top-left corner at (x, y), moved into the picture when
     // negative: mode 0 the candidate's, 1 the running mate's. Parts outside the picture are left out; any
     // other mode is logged and draws nothing, as does a player this game does not list.
@@ -264,6 +276,32 @@ public:
                                 const QString& folder);
         // The party element each party of the list was made from, in list order.
         std::vector<const tinyxml2::XMLElement*> PartyElements;
+
+        // ---- Relations, scripted events, debates, interviewers, ad types, endorsers and the links that
+        // follow them (Setup_relations.cpp ... Setup_links.cpp, run by Game_creation.cpp).
+        // Every reader in creation order, with the host's pending events between them.
+        void CreateGame();
+        // The starting relations between the players' leaders: party pairs, then the leaders' own.
+        void ReadRelations();
+        // Every event of events.xml in document order. A condition kind, effect target or effect type word
+        // the game does not know, and an event without outcomes, are reported: such an event never fires.
+        void ReadScriptedEvents();
+        void ReadEventConditions(TEvent& event, const tinyxml2::XMLElement* element);
+        void ReadEventOutcomes(TEvent& event, const tinyxml2::XMLElement* element);
+        // The debate schedule, the energy a debate costs and the French-debates flag; primaries debates only
+        // in a game with primaries. A party id of no party is reported and its debates left out.
+        void ReadDebates();
+        void ReadInterviewers();
+        // The ad types of ads.xml in document order; a cost entry naming no unit is reported and dropped.
+        void ReadAdTypes();
+        // The endorsers still in the race at the start, and one surrogate working for nobody per crusader.
+        void ReadEndorsers();
+        // Every party's convention held in the child of the universal unit it names; one naming no child is
+        // reported and held in the universal unit.
+        void LinkConventionUnits();
+        // Every player's default theme slots and standing with the endorsers, with the campaign's initial
+        // stances; a stance that is neither "NONE" nor a whole number stops creation.
+        void InitThemesAndEndorserStances();
 
         // ---- The election records of the units (Setup_elections.cpp). Each reader takes the unit's (or
         // the event's) element of political_units.xml; a record is appended whole or not at all.
@@ -924,6 +962,9 @@ public:
         // A count line, then each surrogate's block.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
+        // A surrogate who is some player's leader (same id, exactly) keeps no planned activity and works for
+        // nobody.
+        void DetachPlayerLeaders();
     };
     TSurrogates Surrogates{this};
 
@@ -955,4 +996,11 @@ public:
     bool ViceLeadersEnabled = false;
     // The vice-president's party (congressional edition).
     QString VicePresidentPartyId;
+};
+
+// What TGameEngine::Create gives: the game, or no game and the error that stopped its creation.
+struct TGameCreation {
+    std::unique_ptr<TGameEngine> Engine;
+    std::optional<ECreationError> Error;
+    TCreationReport Report;
 };
