@@ -156,6 +156,11 @@ template <typename K> void TKeyList<K>::Clear() {
     sorted = false;
 }
 
+template <typename K> void TKeyList<K>::RemoveAll() {
+    count = 0;
+    sorted = false;
+}
+
 template class TKeyList<int>;
 template class TKeyList<double>;
 template class TKeyList<std::int64_t>;

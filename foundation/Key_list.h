@@ -58,6 +58,8 @@ public:
     void Delete(int index);
     // Back to a new list, except that the sort direction is remembered.
     void Clear();
+    // As Clear, but the storage is kept for the entries to come: a list refilled again and again grows once.
+    void RemoveAll();
     // A member template, so that instantiating a whole list type never instantiates a sum it does not have.
     template <typename S = K> typename TKeyListSum<S>::Type Sum() const requires TKeyListSum<S>::exists {
         typename TKeyListSum<S>::Type total{};

@@ -435,6 +435,31 @@ public:
                                        const TSupportSetupIndex& index) const;
         int GetPercentagePointShift(const TParty* party, const TSupportUnit& unit,
                                     const TSupportSetupIndex& index) const;
+
+        // ---- Standings and electorates (Setup_electorate.cpp, Setup_voter_groups.cpp).
+        // A standing, a weighted standing and a momentum entry of 0 for every player's candidate, in player
+        // order, in every unit below the unit, and in the unit itself when it is the root. Once per game.
+        void CreateMomentumEntries(TPU* unit);
+        // Every unit's electorate made ready for play: built, the campaign's universal alienated figure read
+        // (a missing or non-numeric one stops creation), the distances refreshed, the starting support handed
+        // out, a first point on every series and the first update over the tree.
+        void SetUpElectorates();
+        // The electorate of every fundamental unit, then of the root's children, then of the root; every
+        // group starts undecided, of no party.
+        void BuildVoterGroups();
+        // One point more on every series of every electorate, in the order of BuildVoterGroups.
+        void StartVoterHistories();
+        // Hands the unit's voter groups out to the records of StartingSupport, run after run in list order,
+        // and draws every group's stance and favorabilities. Records asking for more groups than the unit has
+        // are served until the groups run out, and the unit is reported.
+        void AssignVoterGroups(TPU& unit);
+        // The first registered platform of the party, or null.
+        TPlatform* FindPartyPlatform(const TParty* party) const;
+        // Every other player's candidate with the gap at which the group rates him below the favoured one,
+        // smallest gap first; the list is emptied first.
+        void CollectRivals(const TLeader* favoured, const TPerson& group, TDoubleKeyList& rivals) const;
+        // The rival list, reused from one voter group to the next.
+        TDoubleKeyList Rivals;
     };
     TSetup Setup{this};
 
@@ -641,6 +666,10 @@ public:
         // Divides each active player's national figure in the daily headquarters step; no setting changes
         // it, not saved.
         double StandingDivisor = 2.0;
+
+        // Every abstract unit's standings from its children's, weighted by population (0 in a unit of no
+        // population), then every unit's weighted standings and momentum totals, over every player.
+        void RollUpStandings();
     };
     TUnitStandings UnitStandings{this};
 
