@@ -7,52 +7,46 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 
-namespace {
+#include <algorithm>
 
-const TLeader* LeaderOfPlayer(const TGameEngine& engine, int index) {
-    const TPlayer* player = engine.Players.GetPlayerAt(index);
-    return player ? player->Leader : nullptr;
-}
-
-} // namespace
-
+// Entry i of every per-candidate list is player i's, so the roll-up reads and writes by place and never
+// searches for a candidate: it runs over every unit, issue and player several times a day.
 void TIssues::UpdateMomentum(int playerCount) {
     if (!PU)
         return;
-    const TGameEngine& engine = *PU->Engine;
     if (PU->Kind.IsAbstract()) {
-        for (int k = 0; k < PU->GetChildCount(); ++k)
+        const int children = PU->GetChildCount();
+        for (int k = 0; k < children; ++k)
             PU->GetChild(k)->Issues.UpdateMomentum(playerCount);
+        // The unit's own population is the divisor, so children that do not add up to it scale the mean; a
+        // unit of no population has no voters to carry a standing.
         const double population = PU->Description.Population;
         for (int j = 0; j < GetIssueCount(); ++j) {
-            TIssue* issue = GetIssue(j);
-            for (int i = 0; i < playerCount; ++i) {
-                const TLeader* leader = LeaderOfPlayer(engine, i);
-                if (!leader)
-                    continue;
+            TDoubleKeyList& values = Items[static_cast<std::size_t>(j)]->Momentum;
+            const int players = std::min(playerCount, values.Count());
+            for (int i = 0; i < players; ++i) {
                 double sum = 0.0;
-                // The unit's own population is the divisor, so children that do not add up to it scale
-                // the mean; a unit of no population has no voters to carry momentum.
                 if (population != 0.0)
-                    for (int k = 0; k < PU->GetChildCount(); ++k) {
+                    for (int k = 0; k < children; ++k) {
                         const TPU* child = PU->GetChild(k);
-                        if (const TIssue* childIssue = child->Issues.GetIssue(j))
-                            sum +=
-                                childIssue->GetValueFor(leader) * child->Description.Population / population;
+                        const TIssue* childIssue = child->Issues.GetIssue(j);
+                        if (childIssue && i < childIssue->Momentum.Count())
+                            sum += child->Description.Population / population * childIssue->Momentum.KeyAt(i);
                     }
-                issue->SetValueFor(leader, sum);
+                values.SetKey(i, sum);
             }
         }
     }
     for (int i = 0; i < playerCount; ++i) {
-        const TLeader* leader = LeaderOfPlayer(engine, i);
-        if (!leader)
-            continue;
-        Momentum.SetKey(i, 0.0);
+        double total = 0.0;
         for (const auto& issue : Items) {
-            issue->SetSecondValueFor(leader, issue->Importance * issue->GetValueFor(leader));
-            Momentum.SetKey(i, Momentum.KeyAt(i) + issue->WeightedMomentum.KeyAt(i));
+            if (i >= issue->Momentum.Count() || i >= issue->WeightedMomentum.Count())
+                continue;
+            const double weighted = issue->Momentum.KeyAt(i) * issue->Importance;
+            issue->WeightedMomentum.SetKey(i, weighted);
+            total += weighted;
         }
+        Momentum.SetKey(i, total);
     }
 }
 

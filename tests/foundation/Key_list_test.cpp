@@ -123,6 +123,17 @@ TEST(KeyList, GrowsInStepsOfTen) {
     EXPECT_EQ(list.KeyAt(0), 7);
     EXPECT_EQ(list.DataAt(10), Item('c'));
 
+    // Emptied for refilling: the storage stays, the sorted flag goes.
+    list.Sort(0);
+    list.RemoveAll();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Capacity(), 20);
+    EXPECT_FALSE(list.IsSorted());
+    EXPECT_EQ(list.Add(3, Item('d')), 0);
+    EXPECT_EQ(list.AddKey(1), 1);
+    EXPECT_EQ(Keys(list), (std::vector<int>{3, 1}));
+    EXPECT_EQ(list.DataAt(1), nullptr);
+
     TDoubleKeyList bare;
     EXPECT_EQ(bare.AddKey(2.5), 0);
     EXPECT_EQ(bare.DataAt(0), nullptr);
