@@ -190,7 +190,6 @@ void PrimariesFromPolls(benchmark::State& state) {
 
 BENCHMARK(GeneralElection)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(Primaries)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();
-// The poll estimates of the campaign store look at every poll of the campaign for each leader and party of
-// each unit, so the polls paths grow with the square of the units: kept to a few hundred units here.
-BENCHMARK(GeneralElectionFromPolls)->Arg(4)->Arg(12)->Arg(34)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrimariesFromPolls)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+// The polls paths read each unit's polls from an index made once per creation.
+BENCHMARK(GeneralElectionFromPolls)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(PrimariesFromPolls)->Arg(34)->Arg(340)->Unit(benchmark::kMillisecond)->Complexity();

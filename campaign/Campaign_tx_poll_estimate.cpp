@@ -4,6 +4,8 @@
 #include "Campaign_tx.h"
 #include "Issue_type.h"
 #include "Percentages_xml.h"
+#include "Poll_index.h"
+#include "Unit_tree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +15,44 @@
 using tinyxml2::XMLElement;
 using namespace StoreXml;
 
+// What an estimate needs to find in the documents: the store walks them on every call; the poll index has
+// everything sorted out beforehand.
+class TPollLookups {
+public:
+    virtual ~TPollLookups() = default;
+    // The unit's polls of the general election or of the party's primaries, in the store's date order.
+    virtual void UnitPolls(TIntKeyList& list, bool general, const QString& partyId,
+                           const QString& unitId) const = 0;
+    virtual XMLElement* Unit(const QString& unitId) const = 0;
+    // The secondary unit holding the fundamental unit of that id.
+    virtual XMLElement* HolderOf(const QString& unitId) const = 0;
+    virtual XMLElement* Leader(const QString& leaderId) const = 0;
+    virtual XMLElement* PartyOfLeader(const QString& leaderId) const = 0;
+};
+
 namespace {
+
+class TStoreLookups final : public TPollLookups {
+public:
+    explicit TStoreLookups(const TCampaignTx& store) : store(store) {}
+    void UnitPolls(TIntKeyList& list, bool general, const QString& partyId,
+                   const QString& unitId) const override {
+        store.CollectUnitElectionPollsByDate(list, general, partyId, unitId);
+    }
+    XMLElement* Unit(const QString& unitId) const override { return store.FindPoliticalUnit(unitId); }
+    XMLElement* HolderOf(const QString& unitId) const override {
+        return store.FindSecondaryPoliticalUnitOf(unitId);
+    }
+    XMLElement* Leader(const QString& leaderId) const override {
+        return store.FindLeaderInAnyParty(leaderId);
+    }
+    XMLElement* PartyOfLeader(const QString& leaderId) const override {
+        return store.FindPartyOfLeader(leaderId);
+    }
+
+private:
+    const TCampaignTx& store;
+};
 
 constexpr int WindowStepDays = 7;
 constexpr int WidestWindowDays = 700;
@@ -69,7 +108,7 @@ QString QualityIssueId(const TCampaignTx& store, const TElementItems& issues, co
 // The share from the polls of one election in one unit: those of the nearest window of days up to the date
 // that include the leader or party (in the general election, given the game's leaders, without a leader
 // outside the game at 15 or more); failing that, any poll that includes it, whatever its date.
-std::optional<double> EstimateInUnit(const TCampaignTx& store, bool general, const QString& partyId,
+std::optional<double> EstimateInUnit(const TPollLookups& lookups, bool general, const QString& partyId,
                                      const QString& unit, TDateValue date, const QString& id, bool party,
                                      const QStringList* gameLeaderIds) {
     const auto keepIncluding = [&](TIntKeyList& polls) {
@@ -79,7 +118,7 @@ std::optional<double> EstimateInUnit(const TCampaignTx& store, bool general, con
             TCampaignTx::RemovePollsWithoutLeader(polls, id);
     };
     TIntKeyList polls;
-    store.CollectUnitElectionPollsByDate(polls, general, partyId, unit);
+    lookups.UnitPolls(polls, general, partyId, unit);
     TCampaignTx::RemovePollsAfterDate(polls, date);
     TCampaignTx::KeepPollsOfNearestWindow(polls, date);
     keepIncluding(polls);
@@ -87,7 +126,7 @@ std::optional<double> EstimateInUnit(const TCampaignTx& store, bool general, con
         TCampaignTx::RemovePollsWithAbsentLeaders(polls, *gameLeaderIds);
     if (polls.Count() == 0) {
         TIntKeyList anyDate;
-        store.CollectUnitElectionPollsByDate(anyDate, general, partyId, unit);
+        lookups.UnitPolls(anyDate, general, partyId, unit);
         keepIncluding(anyDate);
         polls = anyDate;
     }
@@ -189,71 +228,73 @@ double TCampaignTx::CombinePollTotals(TIntKeyList& polls, const QString& id, boo
     }
 }
 
-double TCampaignTx::GetPollEstimate(const QString& leaderId, const QString& unitId, TDateValue date,
-                                    bool general, const QStringList& gameLeaderIds) const {
-    if (!Child(PercentagesXml::Root(Document(TCampaignFile::Percentages)), "polls"))
-        return NoFigure;
-    const XMLElement* party = FindPartyOfLeader(leaderId);
+namespace {
+
+double AppealAdjustment(const TCampaignTx& store, const TPollLookups& lookups, const QString& leaderId,
+                        const QString& unitId);
+
+double LeaderEstimate(const TCampaignTx& store, const TPollLookups& lookups, const QString& leaderId,
+                      const QString& unitId, TDateValue date, bool general,
+                      const QStringList& gameLeaderIds) {
+    const XMLElement* party = lookups.PartyOfLeader(leaderId);
     if (!party && !general)
         return NoFigure;
-    const QString partyId = GetLeaderId(party);
+    const QString partyId = TCampaignTx::GetLeaderId(party);
 
     const auto estimateIn = [&](const QString& unit) {
-        return EstimateInUnit(*this, general, partyId, unit, date, leaderId, false,
+        return EstimateInUnit(lookups, general, partyId, unit, date, leaderId, false,
                               general ? &gameLeaderIds : nullptr);
     };
 
     if (const std::optional<double> estimate = estimateIn(unitId))
         return *estimate;
-    const QString universalId = GetUniversalPoliticalUnitId();
+    const QString universalId = store.GetUniversalPoliticalUnitId();
     if (unitId != universalId)
         return estimateIn(universalId).value_or(NoFigure);
     return NoFigure;
 }
 
-double TCampaignTx::GetPartyPollEstimate(const QString& partyId, const QString& unitId, TDateValue date,
-                                         const QString& leaderId) const {
-    if (!Child(PercentagesXml::Root(Document(TCampaignFile::Percentages)), "polls"))
-        return NoFigure;
-
+double PartyEstimate(const TCampaignTx& store, const TPollLookups& lookups, const QString& partyId,
+                     const QString& unitId, TDateValue date, const QString& leaderId) {
     const auto estimateIn = [&](const QString& unit) {
-        return EstimateInUnit(*this, true, partyId, unit, date, partyId, true, nullptr);
+        return EstimateInUnit(lookups, true, partyId, unit, date, partyId, true, nullptr);
     };
 
     // The unit, then the units enclosing it, up to the universal unit: three levels at most.
-    const QString universalId = GetUniversalPoliticalUnitId();
+    const QString universalId = store.GetUniversalPoliticalUnitId();
     QStringList path{unitId};
     std::optional<double> estimate;
     for (;;) {
         estimate = estimateIn(path.last());
         if (estimate || path.last() == universalId || path.size() >= 3)
             break;
-        const XMLElement* enclosing = GetGrandparentElement(FindPoliticalUnit(path.last()));
+        const XMLElement* enclosing = TCampaignTx::GetGrandparentElement(lookups.Unit(path.last()));
         if (!enclosing || std::strcmp(enclosing->Name(), "political_unit") != 0)
             break;
-        path.append(GetPoliticalUnitId(enclosing));
+        path.append(TCampaignTx::GetPoliticalUnitId(enclosing));
     }
     if (!estimate)
         return NoFigure;
     // Each level moves the share by the leader's appeal there and keeps it on the scale.
     double share = *estimate;
     for (qsizetype level = path.size() - 1; level >= 0; --level)
-        share = std::clamp(share + GetLeaderAppealAdjustment(leaderId, path.at(level)), 0.0, 100.0);
+        share = std::clamp(share + AppealAdjustment(store, lookups, leaderId, path.at(level)), 0.0, 100.0);
     return share;
 }
 
-double TCampaignTx::GetLeaderAppealAdjustment(const QString& leaderId, const QString& unitId) const {
+double AppealAdjustment(const TCampaignTx& store, const TPollLookups& lookups, const QString& leaderId,
+                        const QString& unitId) {
     if (leaderId.isEmpty())
         return 0.0;
-    XMLElement* unit = FindPoliticalUnit(unitId);
+    XMLElement* unit = lookups.Unit(unitId);
     const XMLElement* reference =
-        unit && IsPoliticalUnitAbstract(unit) ? unit : FindSecondaryPoliticalUnitOf(unitId);
-    XMLElement* leader = FindLeaderInAnyParty(leaderId);
+        unit && TCampaignTx::IsPoliticalUnitAbstract(unit) ? unit : lookups.HolderOf(unitId);
+    XMLElement* leader = lookups.Leader(leaderId);
     if (!reference || !leader)
         return 0.0;
 
     const auto importance = [&](const QString& issueId) {
-        return Weight(GetPoliticalUnitIssueProfileInherited(reference, issueId, false));
+        return Weight(store.GetPoliticalUnitIssueProfileInherited(reference, issueId, false));
     };
     // A quality whose importance the unit does not tell adds nothing.
     const auto quality = [&](double level, const QString& issueId) {
@@ -261,30 +302,158 @@ double TCampaignTx::GetLeaderAppealAdjustment(const QString& leaderId, const QSt
         return weight ? (level - MiddleOfScale) * *weight : 0.0;
     };
     TElementItems allIssues;
-    ListIssueIds(allIssues, true, false);
-    XMLElement* attributes = GetLeaderAttributes(leader);
+    store.ListIssueIds(allIssues, true, false);
+    XMLElement* attributes = TCampaignTx::GetLeaderAttributes(leader);
     const double attributePart =
-        0.5 * (quality(GetLeaderLeadership(attributes), QualityIssueId(*this, allIssues, "LEADERSHIP")) +
-               quality(GetLeaderIntegrity(attributes), QualityIssueId(*this, allIssues, "INTEGRITY")) +
-               quality(GetLeaderExperience(attributes), QualityIssueId(*this, allIssues, "EXPERIENCE")) +
-               quality(GetLeaderIssueFamiliarityGeneral(attributes),
-                       QualityIssueId(*this, allIssues, "ISSUE_FAMILIARITY", "ISSUE FAMILIARITY")) +
-               CharismaWeight * (GetLeaderCharisma(attributes) - MiddleOfScale));
+        0.5 *
+        (quality(TCampaignTx::GetLeaderLeadership(attributes),
+                 QualityIssueId(store, allIssues, "LEADERSHIP")) +
+         quality(TCampaignTx::GetLeaderIntegrity(attributes), QualityIssueId(store, allIssues, "INTEGRITY")) +
+         quality(TCampaignTx::GetLeaderExperience(attributes),
+                 QualityIssueId(store, allIssues, "EXPERIENCE")) +
+         quality(TCampaignTx::GetLeaderIssueFamiliarityGeneral(attributes),
+                 QualityIssueId(store, allIssues, "ISSUE_FAMILIARITY", "ISSUE FAMILIARITY")) +
+         CharismaWeight * (TCampaignTx::GetLeaderCharisma(attributes) - MiddleOfScale));
 
     TElementItems issues;
-    ListIssueIds(issues, false, false);
+    store.ListIssueIds(issues, false, false);
     if (issues.isEmpty())
         return attributePart;
-    XMLElement* party = FindPartyOfLeader(leaderId);
+    XMLElement* party = lookups.PartyOfLeader(leaderId);
     double terms = 0.0;
     for (const TElementItem& issue : issues) {
-        const std::optional<double> partyPosition = Position(GetPartyPlatformPosition(party, issue.text));
-        const std::optional<double> leaderPosition = Position(GetLeaderPlatformPosition(leader, issue.text));
-        const std::optional<double> centre = Position(GetPoliticalUnitIssueCenter(reference, issue.text));
+        const std::optional<double> partyPosition =
+            Position(TCampaignTx::GetPartyPlatformPosition(party, issue.text));
+        const std::optional<double> leaderPosition =
+            Position(TCampaignTx::GetLeaderPlatformPosition(leader, issue.text));
+        const std::optional<double> centre =
+            Position(store.GetPoliticalUnitIssueCenter(reference, issue.text));
         const std::optional<double> weight = importance(issue.text);
         if (!partyPosition || !leaderPosition || !centre || !weight)
             continue;
         terms += *weight * (std::fabs(*centre - *partyPosition) - std::fabs(*centre - *leaderPosition));
     }
     return attributePart + IssueFactor * terms / issues.size();
+}
+
+bool HasPollsElement(const TCampaignTx& store) {
+    return Child(PercentagesXml::Root(store.Document(TCampaignFile::Percentages)), "polls") != nullptr;
+}
+
+} // namespace
+
+double TCampaignTx::GetPollEstimate(const QString& leaderId, const QString& unitId, TDateValue date,
+                                    bool general, const QStringList& gameLeaderIds) const {
+    if (!HasPollsElement(*this))
+        return NoFigure;
+    return LeaderEstimate(*this, TStoreLookups(*this), leaderId, unitId, date, general, gameLeaderIds);
+}
+
+double TCampaignTx::GetPartyPollEstimate(const QString& partyId, const QString& unitId, TDateValue date,
+                                         const QString& leaderId) const {
+    if (!HasPollsElement(*this))
+        return NoFigure;
+    return PartyEstimate(*this, TStoreLookups(*this), partyId, unitId, date, leaderId);
+}
+
+double TCampaignTx::GetLeaderAppealAdjustment(const QString& leaderId, const QString& unitId) const {
+    return AppealAdjustment(*this, TStoreLookups(*this), leaderId, unitId);
+}
+
+// ---- The poll index
+
+class TIndexedPollLookups final : public TPollLookups {
+public:
+    explicit TIndexedPollLookups(const TPollIndex& index) : index(index) {}
+    void UnitPolls(TIntKeyList& list, bool general, const QString& partyId,
+                   const QString& unitId) const override {
+        // As the store does, no unit id asks for the polls of every unit.
+        if (unitId.isEmpty()) {
+            list = general ? index.GeneralPolls : index.PrimaryPolls.value(partyId);
+            return;
+        }
+        const QHash<QString, TIntKeyList>* byUnit = &index.GeneralPollsByUnit;
+        if (!general) {
+            const auto party = index.PrimaryPollsByUnit.constFind(partyId);
+            if (party == index.PrimaryPollsByUnit.cend())
+                return;
+            byUnit = &*party;
+        }
+        const auto polls = byUnit->constFind(unitId);
+        if (polls != byUnit->cend())
+            list = *polls;
+    }
+    XMLElement* Unit(const QString& unitId) const override { return index.Units.value(unitId); }
+    XMLElement* HolderOf(const QString& unitId) const override {
+        return index.FundamentalHolders.value(unitId);
+    }
+    XMLElement* Leader(const QString& leaderId) const override { return index.Leaders.value(leaderId); }
+    XMLElement* PartyOfLeader(const QString& leaderId) const override {
+        return index.LeaderParties.value(leaderId);
+    }
+
+private:
+    const TPollIndex& index;
+};
+
+namespace {
+
+// The list's polls shared out by unit, each unit's keeping the list's order.
+void SplitByUnit(const TIntKeyList& polls, QHash<QString, TIntKeyList>& byUnit) {
+    for (int i = 0; i < polls.Count(); ++i) {
+        auto* poll = static_cast<XMLElement*>(polls.DataAt(i));
+        byUnit[TCampaignTx::GetPollPoliticalUnitId(poll)].Add(polls.KeyAt(i), poll);
+    }
+}
+
+} // namespace
+
+TPollIndex::TPollIndex(const TCampaignTx& store) : Store(store), HasPolls(HasPollsElement(store)) {
+    UnitTree::Find(store.GetUniversalPoliticalUnit(),
+                   [this](XMLElement* unit, XMLElement* region, UnitTree::TLevel level) {
+                       const QString id = TCampaignTx::GetPoliticalUnitId(unit);
+                       if (!Units.contains(id))
+                           Units.insert(id, unit);
+                       if (level == UnitTree::TLevel::Fundamental && !FundamentalHolders.contains(id))
+                           FundamentalHolders.insert(id, region);
+                       return false;
+                   });
+    QStringList partyIds;
+    for (XMLElement* party = Child(store.Root(TCampaignFile::Parties), "party"); party;
+         party = party->NextSiblingElement("party")) {
+        partyIds.append(TCampaignTx::GetLeaderId(party));
+        for (XMLElement* leader = Child(Child(party, "leaders"), "leader"); leader;
+             leader = leader->NextSiblingElement("leader")) {
+            const QString id = TCampaignTx::GetLeaderId(leader);
+            if (!Leaders.contains(id)) {
+                Leaders.insert(id, leader);
+                LeaderParties.insert(id, party);
+            }
+        }
+    }
+    if (!HasPolls)
+        return;
+    // Sorted election by election as the store sorts them, so ties of date keep the store's order.
+    store.CollectElectionPollsByDate(GeneralPolls, true, QString());
+    SplitByUnit(GeneralPolls, GeneralPollsByUnit);
+    partyIds.removeDuplicates();
+    for (const QString& partyId : std::as_const(partyIds)) {
+        TIntKeyList& polls = PrimaryPolls[partyId];
+        store.CollectElectionPollsByDate(polls, false, partyId);
+        SplitByUnit(polls, PrimaryPollsByUnit[partyId]);
+    }
+}
+
+double TPollIndex::GetPollEstimate(const QString& leaderId, const QString& unitId, TDateValue date,
+                                   bool general, const QStringList& gameLeaderIds) const {
+    if (!HasPolls)
+        return NoFigure;
+    return LeaderEstimate(Store, TIndexedPollLookups(*this), leaderId, unitId, date, general, gameLeaderIds);
+}
+
+double TPollIndex::GetPartyPollEstimate(const QString& partyId, const QString& unitId, TDateValue date,
+                                        const QString& leaderId) const {
+    if (!HasPolls)
+        return NoFigure;
+    return PartyEstimate(Store, TIndexedPollLookups(*this), partyId, unitId, date, leaderId);
 }

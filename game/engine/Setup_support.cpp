@@ -13,6 +13,7 @@
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
+#include "Poll_index.h"
 #include "Setup_read.h"
 
 #include <cmath>
@@ -204,16 +205,15 @@ void TGameEngine::TSetup::SetUpGeneralFromPolls(const TSupportUnit& unit, const 
 void TGameEngine::TSetup::ComputeGeneralPollEstimates(const TSupportUnit& unit,
                                                       const TSupportSetupIndex& index) {
     GeneralShares.Clear();
-    const TCampaignTx& store = *Engine->CampaignStore;
     for (const auto& player : Engine->Players.List) {
         TLeader* leader = player->Leader;
         if (!leader || !leader->Party)
             continue;
-        double estimate =
-            store.GetPollEstimate(leader->Id, unit.Unit->Name, index.StartDate, true, index.GameLeaderIds);
+        double estimate = index.Polls->GetPollEstimate(leader->Id, unit.Unit->Name, index.StartDate, true,
+                                                       index.GameLeaderIds);
         if (estimate == -1) {
-            estimate =
-                store.GetPartyPollEstimate(leader->Party->Id, unit.Unit->Name, index.StartDate, leader->Id);
+            estimate = index.Polls->GetPartyPollEstimate(leader->Party->Id, unit.Unit->Name, index.StartDate,
+                                                         leader->Id);
             if (estimate == -1)
                 estimate = 0;
         }
@@ -324,11 +324,11 @@ void TGameEngine::TSetup::AddGeneralStartingSupport(TLeader* leader, const TSupp
 
 void TGameEngine::TSetup::RankPartiesByPolls(const TSupportUnit& unit, const TSupportSetupIndex& index) {
     PrimaryPartyShares.Clear();
-    const TCampaignTx& store = *Engine->CampaignStore;
     const int count = Engine->Parties.GetPartyCount();
     for (int i = 0; i < count; ++i) {
         TParty* party = Engine->Parties.GetParty(i);
-        double estimate = store.GetPartyPollEstimate(party->Id, unit.Unit->Name, index.StartDate, QString());
+        double estimate =
+            index.Polls->GetPartyPollEstimate(party->Id, unit.Unit->Name, index.StartDate, QString());
         // A party no poll sees keeps a sliver of the unit instead of none.
         if (estimate == -1 || estimate == 0)
             estimate = 0.01;
@@ -383,11 +383,11 @@ void TGameEngine::TSetup::SetUpPrimaryFromPolls(const TSupportUnit& unit, const 
 void TGameEngine::TSetup::ComputePrimaryPollEstimates(const TParty* party, const TSupportUnit& unit,
                                                       const TSupportSetupIndex& index) {
     PrimaryCandidateEstimates.Clear();
-    const TCampaignTx& store = *Engine->CampaignStore;
     // The party's candidates stand in the order of its leaders in the parties file.
     for (int i = 0; i < party->GetCandidateCount(); ++i) {
         TLeader* candidate = party->GetCandidate(i);
-        double estimate = store.GetPollEstimate(candidate->Id, unit.Unit->Name, index.StartDate, false, {});
+        double estimate =
+            index.Polls->GetPollEstimate(candidate->Id, unit.Unit->Name, index.StartDate, false, {});
         if (estimate == -1 || estimate == 0)
             estimate = 0.01;
         PrimaryCandidateEstimates.Add(estimate, candidate);

@@ -10,10 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tinyxml2 {
 class XMLElement;
 }
 
+class TPollIndex;
 class TPU;
 
 struct TSupportSetupIndex {
@@ -23,6 +26,8 @@ struct TSupportSetupIndex {
     QHash<QString, const tinyxml2::XMLElement*> UnitElements;
     bool UsePollsGeneral = false;
     bool UsePollsPrimaries = false;
+    // The campaign's polls sorted out by unit; made with the index whenever there is a campaign.
+    std::shared_ptr<const TPollIndex> Polls;
     // The polls are weighed as of the game's first day, not the current one.
     TDateValue StartDate = 0;
     // The players' leaders, for the polls that name leaders outside the game.

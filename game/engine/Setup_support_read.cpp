@@ -8,6 +8,7 @@
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
+#include "Poll_index.h"
 #include "Product.h"
 #include "Setup_read.h"
 #include "Setup_support.h"
@@ -128,6 +129,7 @@ TSupportSetupIndex TGameEngine::TSetup::BuildSupportIndex() const {
         return index;
     index.UsePollsGeneral = store->GetUsePollsGeneral();
     index.UsePollsPrimaries = store->GetUsePollsPrimaries();
+    index.Polls = std::make_shared<const TPollIndex>(*store);
 
     if (const XMLElement* root = store->Root(TCampaignFile::PoliticalUnits))
         for (const XMLElement* unit = root->FirstChildElement("political_unit"); unit;

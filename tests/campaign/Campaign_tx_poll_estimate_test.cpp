@@ -1,5 +1,6 @@
 #include "Campaign_tx.h"
 #include "Fixture_percentages.h"
+#include "Poll_index.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,22 @@ protected:
         UsePercentages("<polls>" + body + "</polls>");
     }
     double LeaderEstimate(const char* unit = "NORD_HAVN") {
-        return store.GetPollEstimate("SOC_HALVORSEN", unit, Today, true, GameLeaders);
+        return PollEstimate("SOC_HALVORSEN", unit, Today, true, GameLeaders);
+    }
+    // Every estimate is asked of the store and of a poll index made from it, which must agree exactly.
+    double PollEstimate(const QString& leaderId, const QString& unitId, TDateValue date, bool general,
+                        const QStringList& gameLeaderIds) {
+        const double estimate = store.GetPollEstimate(leaderId, unitId, date, general, gameLeaderIds);
+        EXPECT_EQ(TPollIndex(store).GetPollEstimate(leaderId, unitId, date, general, gameLeaderIds), estimate)
+            << "the poll index";
+        return estimate;
+    }
+    double PartyPollEstimate(const QString& partyId, const QString& unitId, TDateValue date,
+                             const QString& leaderId) {
+        const double estimate = store.GetPartyPollEstimate(partyId, unitId, date, leaderId);
+        EXPECT_EQ(TPollIndex(store).GetPartyPollEstimate(partyId, unitId, date, leaderId), estimate)
+            << "the poll index";
+        return estimate;
     }
     const QStringList GameLeaders{"SOC_HALVORSEN", "CON_ABERNATHY", "GRN_OKAFOR"};
 };
@@ -85,16 +101,68 @@ TEST_F(Estimate, PollSetsCombineIntoOneShare) {
     }
 }
 
+TEST_F(Estimate, ThePollIndexAgreesWithTheStoreForEveryLeaderUnitAndElection) {
+    // Polls of one day in several units and elections: ties of date, primaries of two parties, a poll
+    // without a unit, one of a unit the tree lacks.
+    QString body;
+    const auto add = [&](const char* unit, const char* election, int age, double soc, double dumont,
+                         double con) {
+        body += QStringLiteral(R"(<poll political_unit_id="%1" %2 margin="3">%3<percentages>)"
+                               R"(<leader leader_id="SOC_HALVORSEN" total="%4"/>)"
+                               R"(<leader leader_id="SOC_DUMONT" total="%5"/>)"
+                               R"(<leader leader_id="CON_ABERNATHY" total="%6"/>)"
+                               R"(<party party_id="SOC" total="%4"/><party party_id="CON" total="%6"/>)"
+                               R"(</percentages></poll>)")
+                    .arg(QString::fromUtf8(unit), QString::fromUtf8(election), DateXml(Today - age))
+                    .arg(soc)
+                    .arg(dumont)
+                    .arg(con);
+    };
+    const char* general = R"(general_election="yes")";
+    const char* socPrimary = R"(general_election="no" party_id="SOC")";
+    const char* conPrimary = R"(general_election="no" party_id="CON")";
+    add("NORD_HAVN", general, 2, 40, 5, 30);
+    add("NORD_HAVN", general, 2, 48, 6, 22);
+    add("NORD_HAVN", general, 9, 20, 7, 50);
+    add("NORD", general, 2, 35, 8, 35);
+    add("RIV", general, 30, 33, 9, 33);
+    add("SUD_ELV", socPrimary, 2, 60, 40, 0);
+    add("SUD_ELV", socPrimary, 2, 70, 30, 0);
+    add("RIV", socPrimary, 40, 55, 45, 0);
+    add("NORD_HAVN", conPrimary, 3, 0, 0, 80);
+    add("", general, 2, 10, 10, 10);
+    add("NOWHERE", general, 2, 90, 1, 1);
+    UsePercentages("<polls>" + body + "</polls>");
+
+    const TPollIndex index(store);
+    const QStringList leaders{"SOC_HALVORSEN", "SOC_DUMONT", "CON_ABERNATHY", "GRN_OKAFOR", "NOBODY"};
+    const QStringList units{"NORD_HAVN", "SUD_ELV", "NORD", "SUD", "RIV", "", "NOWHERE"};
+    for (const QString& unit : units) {
+        for (const QString& leader : leaders) {
+            SCOPED_TRACE((leader + " in " + unit).toStdString());
+            for (const bool general : {true, false})
+                EXPECT_EQ(index.GetPollEstimate(leader, unit, Today, general, GameLeaders),
+                          store.GetPollEstimate(leader, unit, Today, general, GameLeaders));
+            for (const QString& party : {QStringLiteral("SOC"), QStringLiteral("CON"), QStringLiteral("GRN")})
+                EXPECT_EQ(index.GetPartyPollEstimate(party, unit, Today, leader),
+                          store.GetPartyPollEstimate(party, unit, Today, leader));
+        }
+    }
+    // Spot checks that the table above compares figures, not two failures.
+    EXPECT_DOUBLE_EQ(index.GetPollEstimate("SOC_HALVORSEN", "NORD_HAVN", Today, true, GameLeaders), 44);
+    EXPECT_DOUBLE_EQ(index.GetPollEstimate("SOC_DUMONT", "SUD_ELV", Today, false, {}), 35);
+}
+
 TEST_F(Estimate, NoPollsElementOrNoPollOfTheElectionGivesNoEstimate) {
     UsePercentages(QString());
     EXPECT_EQ(LeaderEstimate(), -1.0);
-    EXPECT_EQ(store.GetPartyPollEstimate("SOC", "NORD_HAVN", Today, ""), -1.0);
+    EXPECT_EQ(PartyPollEstimate("SOC", "NORD_HAVN", Today, ""), -1.0);
     store.NewDocument(TCampaignFile::Percentages);
     EXPECT_EQ(LeaderEstimate(), -1.0);
     // A primaries estimate reads the primaries polls of the leader's party only.
     UsePolls({{2, 40}});
-    EXPECT_EQ(store.GetPollEstimate("SOC_HALVORSEN", "NORD_HAVN", Today, false, {}), -1.0);
-    EXPECT_EQ(store.GetPollEstimate("NOBODY", "NORD_HAVN", Today, false, {}), -1.0);
+    EXPECT_EQ(PollEstimate("SOC_HALVORSEN", "NORD_HAVN", Today, false, {}), -1.0);
+    EXPECT_EQ(PollEstimate("NOBODY", "NORD_HAVN", Today, false, {}), -1.0);
 }
 
 TEST_F(Estimate, AnEmptyUnitIdCombinesThePollsOfEveryUnit) {
@@ -120,7 +188,7 @@ TEST_F(Estimate, PartySharesFallBackThroughTheEnclosingUnitsAndStayOnTheScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UsePolls(c.polls);
-        EXPECT_DOUBLE_EQ(store.GetPartyPollEstimate("SOC", c.unit, Today, ""), c.expected);
+        EXPECT_DOUBLE_EQ(PartyPollEstimate("SOC", c.unit, Today, ""), c.expected);
     }
 }
 
@@ -131,11 +199,10 @@ TEST_F(Estimate, TheLeadersAppealMovesThePartyShareAtEveryLevel) {
     ASSERT_NE(appeal, 0.0);
     ASSERT_EQ(store.GetLeaderAppealAdjustment("SOC_HALVORSEN", "NORD"), appeal);
     UsePolls({{2, 30, 0, "NORD"}});
-    EXPECT_DOUBLE_EQ(store.GetPartyPollEstimate("SOC", "NORD_HAVN", Today, "SOC_HALVORSEN"),
+    EXPECT_DOUBLE_EQ(PartyPollEstimate("SOC", "NORD_HAVN", Today, "SOC_HALVORSEN"),
                      std::clamp(std::clamp(30 + appeal, 0.0, 100.0) + appeal, 0.0, 100.0));
     UsePolls({{2, 3}});
-    EXPECT_EQ(store.GetPartyPollEstimate("SOC", "NORD_HAVN", Today, "SOC_HALVORSEN"),
-              appeal < 0 ? 0.0 : 3 + appeal);
+    EXPECT_EQ(PartyPollEstimate("SOC", "NORD_HAVN", Today, "SOC_HALVORSEN"), appeal < 0 ? 0.0 : 3 + appeal);
 }
 
 TEST_F(Estimate, CombiningAlwaysEndsWithAShareOnTheScale) {
