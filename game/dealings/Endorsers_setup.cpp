@@ -4,6 +4,9 @@
 #include "Convert_error.h"
 #include "Date_text.h"
 #include "Game_engine.h"
+#include "Issue_type.h"
+#include "Setup_read.h"
+#include "Setup_unit_index.h"
 #include "Store_xml.h"
 
 #include <cmath>
@@ -55,13 +58,14 @@ struct TUnitValues {
     bool national = false;
 };
 
-TUnitValues ReadUnits(XMLElement* endorser, const TEndorserPlace& place, TPU& root) {
+TUnitValues ReadUnits(const XMLElement* endorser, const TEndorserPlace& place, const TPU& root,
+                      const TUnitNameIndex& units) {
     TUnitValues values;
-    XMLElement* affected = StoreXml::Child(endorser, "political_units_affected");
-    for (XMLElement* child = affected ? affected->FirstChildElement() : nullptr; child;
+    const XMLElement* affected = StoreXml::Child(endorser, "political_units_affected");
+    for (const XMLElement* child = affected ? affected->FirstChildElement() : nullptr; child;
          child = child->NextSiblingElement()) {
         const QString name = QString::fromUtf8(child->Attribute("id") ? child->Attribute("id") : "");
-        TPU* unit = root.FindByName(name);
+        TPU* unit = units.Find(name);
         if (!unit) {
             place.Add(QStringLiteral("political_units_affected"),
                       name + QStringLiteral(" is not a valid political unit"));
@@ -98,7 +102,20 @@ TUnitValues ReadUnits(XMLElement* endorser, const TEndorserPlace& place, TPU& ro
     return values;
 }
 
-void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) {
+// The position limit as the file has it; an endorser without one accepts every position. Read from the
+// element, as the store's accessors add the limit to a file that lacks it.
+void ReadPositionLimit(const XMLElement* element, TEndorser& endorser) {
+    const XMLElement* onlyPos = StoreXml::Child(StoreXml::Child(element, "issues"), "only_pos");
+    const auto flag = [&](const QString& name) {
+        return StoreXml::AttributeText(onlyPos, name.toUtf8().constData()) == QLatin1String("true");
+    };
+    endorser.OnlyPos = flag(QStringLiteral("value"));
+    for (int position = 1; position <= 7; ++position)
+        endorser.SetOnlyPosFlag(position, flag(IssuePositionWord(position)));
+}
+
+void ReadEndorser(TGameEngine& engine, const TCampaignTx& store, const XMLElement* element,
+                  const TUnitNameIndex& units) {
     const QString id = QString::fromUtf8(element->Attribute("id") ? element->Attribute("id") : "");
     const TEndorserPlace place{
         engine.Setup.Report, QStringLiteral("endorsers/%1[%2]").arg(QString::fromUtf8(element->Name()), id)};
@@ -108,15 +125,15 @@ void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) 
     const QString issueId = store.GetEndorserIssueId(element);
     TIssue* issue = engine.RootUnit->Issues.FindIssue(issueId);
     const int position = TIssue::Parse(store.GetEndorserIssueFavoredPosition(element, issueId));
-    const TUnitValues units = ReadUnits(element, place, *engine.RootUnit);
+    const TUnitValues unitValues = ReadUnits(element, place, *engine.RootUnit, units);
 
     auto endorser = std::make_unique<TEndorser>(
         id, issue, position,
         WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), place, QStringLiteral("monetary_bonus")),
         StoreXml::ChildText(element, "name"), hasEndDate, endDate,
         WholeNumber(StoreXml::ChildText(element, "pp_effect"), place, QStringLiteral("pp_effect")),
-        StoreXml::ChildText(element, "description"), units.national, &units.names, units.momentum,
-        units.footsoldiers, units.chance, &engine);
+        StoreXml::ChildText(element, "description"), unitValues.national, &unitValues.names,
+        unitValues.momentum, unitValues.footsoldiers, unitValues.chance, &engine);
 
     if (const XMLElement* crusader = StoreXml::Child(element, "crusader")) {
         endorser->IsPotentialSurrogate = true;
@@ -124,9 +141,7 @@ void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) 
     }
     endorser->StartDate =
         DateOrNone(StoreXml::ChildText(element, "start_date"), place, QStringLiteral("start_date"));
-    endorser->OnlyPos = store.GetEndorserOnlyPos(element);
-    for (int position = 1; position <= 7; ++position)
-        endorser->SetOnlyPosFlag(position, store.GetEndorserOnlyPosPosition(element, position));
+    ReadPositionLimit(element, *endorser);
 
     const bool endsBeforeStart =
         endorser->EndDate < endorser->StartDate && std::trunc(endorser->EndDate) != 0;
@@ -136,31 +151,39 @@ void ReadEndorser(TGameEngine& engine, TCampaignTx& store, XMLElement* element) 
     engine.Endorsers.Add(std::move(endorser));
 }
 
-// A stance the store reads as a whole number; "NONE" (no stance) and anything else that is no number leave
-// the score as it is.
-bool StanceScore(const QString& stance, int& score) {
+// "NONE" (no stance) leaves the score as it is; any other stance must be a whole number, else creation stops
+// naming the entry.
+bool StanceScore(const QString& stance, int& score, const XMLElement* endorser, const char* list,
+                 const char* entryName, const QString& id) {
+    if (stance == QLatin1String("NONE"))
+        return false;
     try {
         score = WholeTextToInt(stance);
         return true;
     } catch (const EConvertError&) {
-        return false;
+        const XMLElement* entry = StoreXml::FindChildById(StoreXml::Child(endorser, list), entryName, id);
+        const XMLElement* text = StoreXml::Child(entry, "initial_stance");
+        throw ECreationError(EndorsersFile, SetupRead::Where(text ? text : endorser), stance,
+                             QStringLiteral("is neither NONE nor a whole number"));
     }
 }
 
 } // namespace
 
-void ReadEndorsers(TGameEngine& engine, TCampaignTx& store) {
-    XMLElement* root = store.Root(TCampaignFile::Endorsers);
+void ReadEndorsers(TGameEngine& engine, const TCampaignTx& store) {
+    const XMLElement* root = store.Root(TCampaignFile::Endorsers);
     if (!root || !engine.RootUnit)
         return;
-    for (XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+    const TUnitNameIndex units(engine.RootUnit.get());
+    for (const XMLElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
         if (TCampaignTx::IsBackerReward(element) && !store.BackerRewardsOn)
             continue;
-        ReadEndorser(engine, store, element);
+        ReadEndorser(engine, store, element, units);
     }
 }
 
-void MakeEndorserStandings(TGameEngine& engine, TCampaignTx& store) {
+void MakeEndorserStandings(TGameEngine& engine, const TCampaignTx& store) {
     for (const auto& player : engine.Players.List) {
         player->EndorserOffers = std::make_unique<TEndorserOffers>(engine.Endorsers.List);
         player->EndorserOffers->Reset(engine.Endorsers.List);
@@ -178,7 +201,8 @@ void MakeEndorserStandings(TGameEngine& engine, TCampaignTx& store) {
         for (int p = 0; p < engine.Parties.GetPartyCount(); ++p) {
             const TParty* party = engine.Parties.GetParty(p);
             int score = 0;
-            if (!StanceScore(store.GetEndorserPartyInitialStance(element, party->Id), score))
+            if (!StanceScore(store.GetEndorserPartyInitialStance(element, party->Id), score, element,
+                             "party_stance", "party", party->Id))
                 continue;
             for (int c = 0; c < party->GetCandidateCount(); ++c)
                 setScore(party->GetCandidate(c)->Player, score);
@@ -186,7 +210,8 @@ void MakeEndorserStandings(TGameEngine& engine, TCampaignTx& store) {
         for (const auto& player : engine.Players.List) {
             int score = 0;
             if (player->Leader &&
-                StanceScore(store.GetEndorserLeaderInitialStance(element, player->Leader->Id), score))
+                StanceScore(store.GetEndorserLeaderInitialStance(element, player->Leader->Id), score, element,
+                            "leader_stance", "leader", player->Leader->Id))
                 setScore(player.get(), score);
         }
     }

@@ -14,5 +14,5 @@ void MakePlayerRelations(TGameEngine& engine);
 // coalition flag; confidence and supply starts off. Then every pair of players whose leaders have a level of
 // their own replaces that value with a draw of its own. A level without a band ("None") draws nothing and
 // leaves the value as it was; leaders of one party keep the middle value unless a relation of their own
-// names them.
-void ReadRelations(TGameEngine& engine, TCampaignTx& store);
+// names them. The relations are read from the document once; the store is not changed.
+void ReadRelations(TGameEngine& engine, const TCampaignTx& store);

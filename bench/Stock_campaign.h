@@ -1,0 +1,71 @@
+#pragma once
+// The stock campaign as benchmarks use it: loaded from the data folder with a new game's options, and
+// optionally grown by copying every riding (with its figures in percentages.xml) under ids of its own.
+
+#include "Campaign_tx.h"
+
+#include <tinyxml2.h>
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace StockCampaign {
+
+inline const QString Folder = QStringLiteral(MERIDANE_FIXTURES_DIR "/../../data/scenarios/canada-2015");
+
+inline std::string CopyId(const char* id, int copy) {
+    return std::string(id) + "_" + std::to_string(copy);
+}
+
+// Every riding of every province repeated `copies` times.
+inline void MultiplyRidings(TCampaignTx& store, int copies) {
+    using tinyxml2::XMLElement;
+    tinyxml2::XMLDocument* units = store.Document(TCampaignFile::PoliticalUnits);
+    XMLElement* nation = units->RootElement()->FirstChildElement("political_unit");
+    for (XMLElement* province =
+             nation->FirstChildElement("political_units")->FirstChildElement("political_unit");
+         province; province = province->NextSiblingElement("political_unit")) {
+        XMLElement* ridings = province->FirstChildElement("political_units");
+        std::vector<XMLElement*> originals;
+        for (XMLElement* riding = ridings->FirstChildElement("political_unit"); riding;
+             riding = riding->NextSiblingElement("political_unit"))
+            originals.push_back(riding);
+        for (int copy = 1; copy < copies; ++copy)
+            for (XMLElement* riding : originals) {
+                XMLElement* clone = riding->DeepClone(units)->ToElement();
+                clone->SetAttribute("id", CopyId(riding->Attribute("id"), copy).c_str());
+                ridings->InsertEndChild(clone);
+            }
+    }
+    tinyxml2::XMLDocument* figures = store.Document(TCampaignFile::Percentages);
+    XMLElement* list = figures->RootElement()->FirstChildElement("political_units");
+    std::vector<XMLElement*> originals;
+    for (XMLElement* unit = list->FirstChildElement("political_unit"); unit;
+         unit = unit->NextSiblingElement("political_unit"))
+        originals.push_back(unit);
+    for (int copy = 1; copy < copies; ++copy)
+        for (XMLElement* unit : originals) {
+            XMLElement* clone = unit->DeepClone(figures)->ToElement();
+            clone->SetAttribute("id", CopyId(unit->Attribute("id"), copy).c_str());
+            list->InsertEndChild(clone);
+        }
+}
+
+// False when the campaign did not load.
+inline bool Load(TCampaignTx& store, int copies) {
+    if (!store.LoadFolder(Folder))
+        return false;
+    MultiplyRidings(store, copies);
+    const char* options[][2] = {{"spies_on", "1"},
+                                {"fogofwar_on", "0"},
+                                {"primaries_on", "0"},
+                                {"computer_difficulty", "2"},
+                                {"persons_count", "1000"}};
+    for (const auto& option : options)
+        store.SetScenarioAttribute(QString::fromLatin1(option[0]), QString::fromLatin1(option[1]));
+    return true;
+}
+
+} // namespace StockCampaign
