@@ -373,3 +373,28 @@ void TCampaignTx::SetViceLeaderStamina(XMLElement* attributes, double level) {
 void TCampaignTx::SetViceLeaderDebating(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "debating_10", "debating", level);
 }
+
+// ---- Finding a rating without writing ------------------------------------------------------------------
+
+TRatingSource FindLeaderRating(const XMLElement* attributes, const char* tenPointName,
+                               const char* legacyName) {
+    if (!attributes)
+        return {};
+    if (const XMLElement* tenPoint = attributes->FirstChildElement(tenPointName))
+        return {tenPoint, "value", false};
+    if (const TLegacyForm* form = FindLegacyForm(QString::fromLatin1(legacyName)))
+        return {attributes->FirstChildElement(form->element), form->attribute, true};
+    return {attributes->FirstChildElement(legacyName), nullptr, true};
+}
+
+TRatingSource FindViceLeaderRating(const XMLElement* attributes, const char* tenPointName,
+                                   const char* legacyName) {
+    if (!attributes)
+        return {};
+    if (const XMLElement* tenPoint = attributes->FirstChildElement(tenPointName))
+        return {tenPoint, "value", false};
+    const XMLElement* legacy = attributes->FirstChildElement(legacyName);
+    if (legacy && TCampaignTx::GetElementText(legacy).isEmpty())
+        return {legacy, "general", true};
+    return {legacy, nullptr, true};
+}

@@ -11,18 +11,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-quint32 ReadColour(const QString& file, const XMLElement* party, const char* name) {
-    const XMLElement* colour = SetupRead::Required(file, party, name);
-    // Only a channel's low eight bits count: 256 reads 0 and -1 reads 255.
-    const auto channel = [&](const char* attribute) {
-        return static_cast<quint32>(SetupRead::WholeAttribute(file, colour, attribute)) & 0xFFu;
-    };
-    const quint32 red = channel("red");
-    const quint32 green = channel("green");
-    const quint32 blue = channel("blue");
-    return 0xFF000000u | red << 16 | green << 8 | blue;
-}
-
 void ReadRegionalUnits(const XMLElement* element, TParty& party) {
     const XMLElement* units = element->FirstChildElement("regional_party_political_units");
     for (const XMLElement* unit = units ? units->FirstChildElement() : nullptr; unit;
@@ -110,9 +98,9 @@ void TGameEngine::TSetup::ReadParties() {
             file,
             picture ? SetupRead::Where(picture) : SetupRead::Where(element) + QStringLiteral(" > picture"),
             GetElementText(picture), QStringLiteral("party_images"));
-        party->LightColor = ReadColour(file, element, "light_color");
-        party->MediumColor = ReadColour(file, element, "medium_color");
-        party->DarkColor = ReadColour(file, element, "dark_color");
+        party->LightColor = SetupRead::Colour(file, element, "light_color");
+        party->MediumColor = SetupRead::Colour(file, element, "medium_color");
+        party->DarkColor = SetupRead::Colour(file, element, "dark_color");
         party->SeatsDisplayPosition = SetupRead::Whole(file, element, "seats_display_position");
         party->Incumbent = SetupRead::Whole(file, element, "incumbent") != 0;
         party->InDebates = !element->FirstChildElement("not_in_debates");

@@ -3,6 +3,7 @@
 #include "Convert_error.h"
 #include "Id_references.h"
 #include "Number_text.h"
+#include "Rating_scales.h"
 #include "Store_xml.h"
 
 #include <cmath>
@@ -80,6 +81,34 @@ double FiniteRealAttribute(const QString& file, const XMLElement* element, const
     if (!std::isfinite(value))
         throw ECreationError(file, AttributeWhere(element, name), text, QStringLiteral("is not a number"));
     return value;
+}
+
+quint32 Colour(const QString& file, const XMLElement* parent, const char* name) {
+    const XMLElement* colour = Required(file, parent, name);
+    const auto channel = [&](const char* attribute) {
+        return static_cast<quint32>(WholeAttribute(file, colour, attribute)) & 0xFFu;
+    };
+    const quint32 red = channel("red");
+    const quint32 green = channel("green");
+    const quint32 blue = channel("blue");
+    return 0xFF000000u | red << 16 | green << 8 | blue;
+}
+
+double Rating(const QString& file, const TRatingSource& source) {
+    constexpr double Middle = 5;
+    if (!source.Element)
+        return Middle;
+    const QString text = source.Attribute
+                             ? QString::fromUtf8(source.Element->Attribute(source.Attribute)
+                                                     ? source.Element->Attribute(source.Attribute)
+                                                     : "")
+                             : TextOf(source.Element);
+    if (text.isEmpty())
+        return Middle;
+    const QString where =
+        source.Attribute ? AttributeWhere(source.Element, source.Attribute) : Where(source.Element);
+    const double level = FiniteReal(file, where, text);
+    return source.FivePoint ? FivePointToTenPoint(level) : level;
 }
 
 } // namespace SetupRead

@@ -5,6 +5,9 @@
 #include "Creation_report.h"
 
 #include <QString>
+#include <QtGlobal>
+
+struct TRatingSource;
 
 namespace tinyxml2 {
 class XMLElement;
@@ -31,5 +34,12 @@ double FiniteReal(const QString& file, const QString& element, const QString& te
 // The same for an attribute's text (none reads as empty); where it sits is worked out only for a fault, so
 // readers of thousands of figures pay nothing for it.
 double FiniteRealAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
+
+// An opaque colour from a required child with "red", "green" and "blue"; only each channel's low eight bits
+// count, so 256 reads 0 and -1 reads 255.
+quint32 Colour(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
+// A rating on the ten-point scale, unclamped: 5 when it is not there or empty, a five-point level through the
+// store's one conversion; a level that is no finite number stops creation.
+double Rating(const QString& file, const TRatingSource& source);
 
 } // namespace SetupRead
