@@ -163,6 +163,10 @@ public:
         int TimesViceLeaderWithoutPenalty = 0;
         int TimesCrusaderWithoutPenalty = 0;
         double CostCrusader = 0;
+
+        // The three limits, then the cost.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TLeaderActivities LeaderActivities{this};
 
@@ -201,6 +205,10 @@ public:
         double IntraPartyCoefficient = 1.0;
         double InterPartyCoefficient = 1.0;
         quint32 TiedColor = 0;
+
+        // The four coefficients, then the colour as an unsigned number.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TScenarioFactors ScenarioFactors;
 
@@ -481,6 +489,11 @@ public:
         // Carried through the saved game only.
         QString Label;
 
+        // The turn's figures, the label and the ad ban, then the four dates as day numbers. A days-per-turn,
+        // day-of-turn or weekday no turn could have is a damaged save.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
+
         bool IsFirstDayOfTurn() const;
         bool IsLastDayOfTurn() const;
         // The current date is the campaign's first day, time of day included.
@@ -502,8 +515,14 @@ public:
         explicit TDebates(TGameEngine* engine) : Engine(engine) {}
         std::vector<std::unique_ptr<TDebate>> LeaderDebates;
         std::vector<std::unique_ptr<TDebate>> ViceLeaderDebates;
-        double EnergyPoints = 0;
+        // What taking part in a debate costs each participant; a whole number in the scenario and in saves.
+        int EnergyPoints = 0;
         TGameEngine* const Engine;
+
+        // The leaders' debates, the running mates' debates (each a count, then the debates), then the cost.
+        // Reading appends.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
 
         // Null outside the list.
         TDebate* GetLeaderDebate(int index) const;
@@ -686,6 +705,10 @@ public:
         QString LeaderAppointedBy;
         // Carried through the saved game only.
         QString Spare;
+
+        // Seven text lines, the currency symbol first.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TScenarioTexts ScenarioTexts;
 
@@ -717,6 +740,12 @@ public:
         // ordinary campaign story.
         TNewsStory& AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline,
                              int kind);
+
+        // The kept days, the current day's place among them, the pending day, the story counter, the first
+        // headline and the scandal chance. Reading appends the days; a block without a day, or whose current
+        // day is not one of the days read, is a damaged save.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TNews News{this};
 
@@ -748,6 +777,11 @@ public:
         // Some debate of the campaign is held in French.
         bool FrenchDebates = false;
         bool ShowSeatSwingInfo = false;
+
+        // Eight lines in the order above; a difficulty, PAC switch or persons count out of its range is a
+        // damaged save.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TGameSettings GameSettings;
     // The human player has said, during government talks, that he negotiates with nobody any more. Not saved.
@@ -792,9 +826,9 @@ public:
         // damaged save.
         void Load(TSaveReader& reader, TGameEngine* engine);
         // After the whole game has been read: drops the spin entries whose story the news no longer holds and
-        // links every interview offer to its interviewer by name, dropping an offer whose interviewer the
-        // game does not have.
-        void LinkLoaded(const TGameEngine& engine);
+        // links every interview offer to its interviewer by name. An offer whose interviewer the game does
+        // not have is a damaged save at the offer's line of source.
+        void LinkLoaded(const TGameEngine& engine, const QString& source = QString());
     };
     TPlayers Players{this};
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
@@ -876,6 +910,10 @@ public:
         // After the whole game is read: links every poll to the elections, then the national list, each
         // party's list and each player's current polls and lists to the polls.
         void ResolveLoaded();
+        // The whole block: the seat margin and the two costs, the polls, then the reserved number and the
+        // three margins of poll_percent_difference.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TPollStore PollStore{this};
 
@@ -899,6 +937,10 @@ public:
             double CpsPerTurnToCreate = 0;
             double CostPerTurnToCreate = 0;
             double CostPerTurn = 0;
+
+            // Four real lines in the order above.
+            void Save(TSaveWriter& writer) const;
+            void Load(TSaveReader& reader);
         };
         explicit TRegionalOps(TGameEngine* engine) : Engine(engine) {}
         TOperationRules Ground;
@@ -906,6 +948,10 @@ public:
         TOperationRules Targeted;
         double GotvPercentagePerPoint = 0;
         TGameEngine* const Engine;
+
+        // Ground, organizational strength and targeted, then the get-out-the-vote figure.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TRegionalOps RegionalOps{this};
 
@@ -935,6 +981,10 @@ public:
         int IfCaughtRelationsCost = 0;
         // Money a spy costs per turn.
         double CostPerTurn = 0;
+
+        // The chance, the two whole numbers, the cost.
+        void Save(TSaveWriter& writer) const;
+        void Load(TSaveReader& reader);
     };
     TSpyOps SpyOps{this};
 
@@ -988,7 +1038,7 @@ public:
         // The surrogates at work for the player's candidate, in pool order; null outside 0..count-1.
         int GetActiveSurrogateCount(const TPlayer* player) const;
         TSurrogate* GetActiveSurrogate(const TPlayer* player, int n) const;
-        // A count line, then each surrogate's block.
+        // A count line, each surrogate's block, then the four settings. Reading appends the surrogates.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
         // A surrogate who is some player's leader (same id, exactly) keeps no planned activity and works for

@@ -138,13 +138,13 @@ int TAdTypes::GetChanceHighlySuccessful(const TAdType* adType, int level) {
     return qMin(quality->ChanceHighlySuccessful, 100);
 }
 
-void TAdTypes::Save(TSaveWriter& writer) const {
+void TAdTypes::SaveTypes(TSaveWriter& writer) const {
     WriteCount(writer, GetCount());
     for (const auto& type : types)
         type->Save(writer);
 }
 
-void TAdTypes::Load(TSaveReader& reader, TPU* root) {
+void TAdTypes::LoadTypes(TSaveReader& reader, TPU* root) {
     const int count = ReadCount(reader, TAdType::BlockFixedLines);
     for (int i = 0; i < count; ++i) {
         auto type = std::make_unique<TAdType>();

@@ -103,9 +103,13 @@ public:
     static int GetChanceHighlySuccessful(const TAdType* adType, int level);
 
     // A count line, then each ad type's block.
-    void Save(TSaveWriter& writer) const;
+    void SaveTypes(TSaveWriter& writer) const;
     // Appends the ad types read after those already held.
-    void Load(TSaveReader& reader, TPU* root);
+    void LoadTypes(TSaveReader& reader, TPU* root);
+    // The whole block: the ad types, then the five settings. The ad types' units are read under the engine's
+    // root unit.
+    void Save(TSaveWriter& writer) const;
+    void Load(TSaveReader& reader);
 
 private:
     std::vector<std::unique_ptr<TAdType>> types;

@@ -109,6 +109,7 @@ void TPlayer::TInterviewOffers::Load(TSaveReader& reader) {
     const int count = ReadCount(reader, 3);
     for (int i = 0; i < count; ++i) {
         TInterviewOffer offer;
+        offer.LoadedAtLine = reader.LineNumber();
         offer.InterviewerName = reader.ReadText();
         offer.Accepted = reader.ReadBool();
         offer.ExpectedEffect = reader.ReadReal();

@@ -177,6 +177,8 @@ public:
         bool Accepted = false;
         // What the interview is expected to bring, in average news stories.
         double ExpectedEffect = 0;
+        // The saved line the name was read from, for the link step's message; 0 for an offer made in play.
+        int LoadedAtLine = 0;
     };
     struct TInterviewOffers {
         std::vector<TInterviewOffer> List;

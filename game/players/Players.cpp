@@ -55,15 +55,17 @@ void TGameEngine::TPlayers::Load(TSaveReader& reader, TGameEngine* engine) {
     }
 }
 
-void TGameEngine::TPlayers::LinkLoaded(const TGameEngine& engine) {
+void TGameEngine::TPlayers::LinkLoaded(const TGameEngine& engine, const QString& source) {
     for (const auto& player : List)
         player->Spins->DropExpired();
-    for (const auto& player : List) {
-        auto& offers = player->InterviewOffers->List;
-        for (TPlayer::TInterviewOffer& offer : offers)
+    for (const auto& player : List)
+        for (TPlayer::TInterviewOffer& offer : player->InterviewOffers->List) {
             offer.Interviewer = engine.Interviews.FindInterviewerByName(offer.InterviewerName);
-        std::erase_if(offers, [](const TPlayer::TInterviewOffer& offer) { return !offer.Interviewer; });
-    }
+            if (!offer.Interviewer)
+                throw EDamagedSave(
+                    source, offer.LoadedAtLine,
+                    QStringLiteral("no interviewer has the name \"%1\"").arg(offer.InterviewerName));
+        }
 }
 
 TInterviewer* TGameEngine::TInterviews::FindInterviewerByName(const QString& name) const {

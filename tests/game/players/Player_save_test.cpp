@@ -63,7 +63,7 @@ protected:
         p.Spins->AutoSpin = true;
         p.Spins->Entries = {{QStringLiteral("0"), 4, 3}, {QStringLiteral("99"), 2, 1}};
         p.InterviewOffers->List = {{QStringLiteral("Bo Berg"), nullptr, true, 12.5},
-                                   {QStringLiteral("Cy Gone"), nullptr, false, 0}};
+                                   {QStringLiteral("Ann Ames"), nullptr, false, 0}};
         p.Options.ShowDaysUntilPrimaries = false;
         p.Research->StartBreakthrough(game.tax, game.rival, TBreakthrough::Scandal, game.cove);
         p.Research->AddCompletedBreakthrough(game.housing, nullptr, TBreakthrough::Insight, game.north);
@@ -119,24 +119,47 @@ TEST_F(PlayerBlock, APlayerWithEveryMemberFilledRoundTripsWithItsLinksRestored) 
             EXPECT_EQ(owner.Spies->GetSpy(0).target, &rival);
             EXPECT_EQ(rival.Spies->GetSpy(0).target, &owner);
 
-            // The link step: the spin on the news's story stays, the one on an expired story goes; the
-            // offer of an interviewer the game has is linked, the other dropped.
+            // The link step: the spin on the news's story stays, the one on an expired story goes; each
+            // offer is linked to its interviewer.
             ASSERT_EQ(owner.Spins->Entries.size(), 1u);
             EXPECT_EQ(owner.Spins->StoryOf(owner.Spins->Entries[0]), engine().News.Days[0]->GetStory(0));
-            ASSERT_EQ(owner.InterviewOffers->GetOfferCount(), 1);
+            ASSERT_EQ(owner.InterviewOffers->GetOfferCount(), 2);
             EXPECT_EQ(owner.InterviewOffers->GetOffer(0)->Interviewer,
                       engine().Interviews.Interviewers[1].get());
+            EXPECT_EQ(owner.InterviewOffers->GetOffer(1)->Interviewer,
+                      engine().Interviews.Interviewers[0].get());
             // What the link step dropped is not written again.
             owner.Spins->Entries.push_back({QStringLiteral("99"), 2, 1});
-            owner.InterviewOffers->List.push_back({QStringLiteral("Cy Gone"), nullptr, false, 0});
             engine().Players.Save(writer);
         });
     EXPECT_TRUE(
         written.startsWith("2\n1\n2\nseats\n40\nofficial_opposition\n\nMARA\n3\nWelcome\n  spaced  \n\n"))
         << written.toStdString();
-    EXPECT_TRUE(written.contains("\n2\n0\n4\n3\n99\n2\n1\n2\nBo Berg\n1\n12.5\nCy Gone\n0\n0\n0\n"))
+    EXPECT_TRUE(written.contains("\n2\n0\n4\n3\n99\n2\n1\n2\nBo Berg\n1\n12.5\nAnn Ames\n0\n0\n0\n"))
         << "the spin and offer blocks, then the option";
     ExpectEveryCutFails(written, [&](TSaveReader& reader) { engine().Players.Load(reader, &engine()); });
+}
+
+// An offer from an interviewer the game does not have would leave the offer with nobody to give the
+// interview: the link step stops the load at the line that names him.
+TEST_F(PlayerBlock, AnOfferFromAnUnknownInterviewerIsADamagedSave) {
+    Fill();
+    game.owner->InterviewOffers->List[1].InterviewerName = QStringLiteral("Cy Gone");
+    const QString written = SaveAll();
+    const int line = static_cast<int>(written.left(written.indexOf("\nCy Gone\n") + 1).count('\n')) + 1;
+    TSaveReader reader(written.toUtf8(), QStringLiteral("game.sav"));
+    engine().Players.Load(reader, &engine());
+    try {
+        engine().Players.LinkLoaded(engine(), QStringLiteral("game.sav"));
+        ADD_FAILURE() << "linked";
+    } catch (const EDamagedSave& e) {
+        EXPECT_EQ(e.Line(), line);
+        EXPECT_EQ(
+            e.Message(),
+            QString("The saved game \"game.sav\" is damaged at line %1: no interviewer has the name \"Cy "
+                    "Gone\".")
+                .arg(line));
+    }
 }
 
 TEST_F(PlayerBlock, ANewPlayerWritesEmptyListsAndAbsentLinks) {
