@@ -1,6 +1,6 @@
 #include "Game_engine.h"
 
-#include "Players_fixture.h"
+#include "../players/Players_fixture.h"
 #include "Round_trip.h"
 
 #include <functional>
