@@ -192,23 +192,23 @@ TEST(AdTypesBlock, RoundTripsAndAppendsToWhatIsHeld) {
     TAdTypes types(&game.engine);
     types.Add(game.MakeAdType(QStringLiteral("A")));
     types.Add(game.MakeAdType(QStringLiteral("B")));
-    const QString written = ExpectRoundTrip([&](TSaveWriter& w) { types.Save(w); },
+    const QString written = ExpectRoundTrip([&](TSaveWriter& w) { types.SaveTypes(w); },
                                             [&](TSaveReader& r, TSaveWriter& w) {
                                                 TAdTypes loaded(&game.engine);
-                                                loaded.Load(r, game.rivira);
-                                                loaded.Save(w);
+                                                loaded.LoadTypes(r, game.rivira);
+                                                loaded.SaveTypes(w);
                                             });
-    ExpectEveryCutFails(written, [&](TSaveReader& r) { TAdTypes(&game.engine).Load(r, game.rivira); });
+    ExpectEveryCutFails(written, [&](TSaveReader& r) { TAdTypes(&game.engine).LoadTypes(r, game.rivira); });
 
     TAdTypes held(&game.engine);
     held.Add(game.MakeAdType(QStringLiteral("OLD")));
     TSaveReader reader = ReaderOf(written);
-    held.Load(reader, game.rivira);
+    held.LoadTypes(reader, game.rivira);
     ASSERT_EQ(held.GetCount(), 3);
     EXPECT_EQ(held.GetAdType(0)->Id, QStringLiteral("OLD"));
     EXPECT_EQ(held.GetAdType(2)->Id, QStringLiteral("B"));
 
     TSaveWriter none;
-    TAdTypes(&game.engine).Save(none);
+    TAdTypes(&game.engine).SaveTypes(none);
     EXPECT_EQ(none.Bytes(), QByteArray("0\n"));
 }
