@@ -5,6 +5,7 @@
 #include "Issue_type.h"
 #include "Percentages_xml.h"
 #include "Poll_index.h"
+#include "Rating_scales.h"
 #include "Unit_tree.h"
 
 #include <algorithm>
@@ -90,6 +91,23 @@ std::optional<double> Weight(const QString& profile) {
 std::optional<double> Position(const QString& word) {
     const int position = ParseIssueValue(word);
     return position >= 1 && position <= 7 ? std::optional<double>(position) : std::nullopt;
+}
+
+// A leader's rating as the store's getters find it (the ten-point form, else the older five-point one), read
+// without writing the defaults they add: an estimate only looks. A rating that is missing or no number is the
+// middle of the scale.
+double RatingOf(const XMLElement* attributes, const char* tenPointName, const char* legacyName) {
+    const TRatingSource source = FindLeaderRating(attributes, tenPointName, legacyName);
+    if (!source.Element)
+        return MiddleOfScale;
+    const char* text =
+        source.Attribute ? source.Element->Attribute(source.Attribute) : source.Element->GetText();
+    try {
+        const double level = TextToDouble(QString::fromUtf8(text ? text : ""));
+        return source.FivePoint ? FivePointToTenPoint(level) : level;
+    } catch (const EConvertError&) {
+        return MiddleOfScale;
+    }
 }
 
 // The id of the attribute issue that names a quality, in any letter case as the game reads them; the
@@ -303,17 +321,17 @@ double AppealAdjustment(const TCampaignTx& store, const TPollLookups& lookups, c
     };
     TElementItems allIssues;
     store.ListIssueIds(allIssues, true, false);
-    XMLElement* attributes = TCampaignTx::GetLeaderAttributes(leader);
+    const XMLElement* attributes = TCampaignTx::GetLeaderAttributes(leader);
     const double attributePart =
-        0.5 *
-        (quality(TCampaignTx::GetLeaderLeadership(attributes),
-                 QualityIssueId(store, allIssues, "LEADERSHIP")) +
-         quality(TCampaignTx::GetLeaderIntegrity(attributes), QualityIssueId(store, allIssues, "INTEGRITY")) +
-         quality(TCampaignTx::GetLeaderExperience(attributes),
-                 QualityIssueId(store, allIssues, "EXPERIENCE")) +
-         quality(TCampaignTx::GetLeaderIssueFamiliarityGeneral(attributes),
-                 QualityIssueId(store, allIssues, "ISSUE_FAMILIARITY", "ISSUE FAMILIARITY")) +
-         CharismaWeight * (TCampaignTx::GetLeaderCharisma(attributes) - MiddleOfScale));
+        0.5 * (quality(RatingOf(attributes, "leadership_10", "leadership"),
+                       QualityIssueId(store, allIssues, "LEADERSHIP")) +
+               quality(RatingOf(attributes, "integrity_10", "integrity"),
+                       QualityIssueId(store, allIssues, "INTEGRITY")) +
+               quality(RatingOf(attributes, "experience_10", "experience"),
+                       QualityIssueId(store, allIssues, "EXPERIENCE")) +
+               quality(RatingOf(attributes, "issue_familiarity_general_10", "issue_familiarity_general"),
+                       QualityIssueId(store, allIssues, "ISSUE_FAMILIARITY", "ISSUE FAMILIARITY")) +
+               CharismaWeight * (RatingOf(attributes, "charisma_10", "charisma") - MiddleOfScale));
 
     TElementItems issues;
     store.ListIssueIds(issues, false, false);

@@ -8,6 +8,7 @@
 #include "Political_unit.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -267,10 +268,13 @@ void TParties::ApplyNoNomination() {
     const TCampaignTx* campaign = Engine ? Engine->CampaignStore.get() : nullptr;
     if (!campaign)
         return;
-    constexpr int NoneSelected = 0;
     for (const auto& party : parties) {
-        tinyxml2::XMLElement* element = campaign->FindParty(party->Id);
-        if (!element || TCampaignTx::GetPartyNomineeSelection(element) != NoneSelected)
+        // Read from the element as it stands: the store's getter writes the default it falls back to.
+        const tinyxml2::XMLElement* element = campaign->FindParty(party->Id);
+        const tinyxml2::XMLElement* selection =
+            element ? element->FirstChildElement("nominee_selection") : nullptr;
+        const char* word = selection ? selection->Attribute("value") : nullptr;
+        if (!word || std::strcmp(word, "none") != 0)
             continue;
         party->MakeNominee(party->GetCandidate(0), true);
     }
