@@ -297,7 +297,7 @@ TEST_F(CampaignEdits, AProblemNamesItsFileLineAndPath) {
     EXPECT_EQ(
         problems[0].Text(),
         "parties.xml, parties > party[id=CON] > viceleaders > viceleader[id=Soc_Dumont]: the vice leader "
-        "id \"Soc_Dumont\" is already defined at parties.xml, line 66 (letter case ignored).")
+        "id \"Soc_Dumont\" is already defined at parties.xml, line 67 (letter case ignored).")
         << "an element made in memory has no line";
     EXPECT_EQ(problems[1].Text(),
               "political_units.xml, line 97, political_units > political_unit[id=RIV] > political_units > "

@@ -34,6 +34,8 @@ const TTextEdits LeaderEdits = {
     {"<goals><percentage>-1</percentage><seats>-1</seats></goals>", "<goals />"},
     {"<political_influence_points>10</political_influence_points>",
      "<political_influence_points>7</political_influence_points>"},
+    {R"(<pac name="_" type="_" primaries="0" general="0"/>)",
+     R"(<pac name="_" type="_" primaries="0" general="0" />)"},
     // CON_ABERNATHY: no status; a negative balance, an empty goal list.
     {"<goals><percentage>-1</percentage><seats>-1</seats></goals>", "<goals/>"},
     {"<political_influence_points>10</political_influence_points>",

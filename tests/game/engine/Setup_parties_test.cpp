@@ -188,7 +188,7 @@ TEST_F(CreationTest, ReadsTheTestCampaignsPartiesWithTheirValues) {
     ASSERT_EQ(Report().size(), 2) << Report().join('\n').toStdString();
     // A device name is no file name on every system, with an extension or without.
     EXPECT_EQ(Report()[0].toStdString(),
-              "parties.xml, parties > party[id=CON] > picture (line 126): 'con.png' is "
+              "parties.xml, parties > party[id=CON] > picture (line 128): 'con.png' is "
               "not a plain file name in the folder \"party_images\"; no picture is read");
     EXPECT_TRUE(Report()[1].contains("'grn.png'"));
 }

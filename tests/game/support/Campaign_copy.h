@@ -21,6 +21,24 @@ using TTextEdits = std::vector<std::pair<QString, QString>>;
 using TFileEdits = std::map<QString, TTextEdits>;
 
 // Prints every document of the store, so a test can tell that creation wrote nothing into it.
+// What the new-game set-up writes on the scenario's root before a game is created, with the campaign's own
+// default start of the phase the game begins in.
+inline void WriteNewGameOptions(TCampaignTx& store, bool primaries, const char* persons = "1000") {
+    const std::pair<const char*, const char*> options[] = {{"spies_on", "1"},
+                                                           {"fogofwar_on", "0"},
+                                                           {"primaries_on", primaries ? "1" : "0"},
+                                                           {"computer_difficulty", "2"},
+                                                           {"persons_count", persons}};
+    for (const auto& [name, value] : options)
+        store.SetScenarioAttribute(QString::fromUtf8(name), QString::fromUtf8(value));
+    const tinyxml2::XMLElement* phase =
+        store.Root(TCampaignFile::Scenario)->FirstChildElement(primaries ? "primaries" : "general_election");
+    for (const tinyxml2::XMLElement* date = phase ? phase->FirstChildElement("start_date") : nullptr; date;
+         date = date->NextSiblingElement("start_date"))
+        if (date->Attribute("default", "true"))
+            store.SetScenarioAttribute(QStringLiteral("start_date"), QString::fromUtf8(date->GetText()));
+}
+
 inline QString StoreText(const TCampaignTx& store) {
     QString text;
     for (TCampaignFile file : CampaignFiles)
@@ -58,6 +76,7 @@ struct TCampaignCopy {
             out.write(text.toUtf8());
         }
         EXPECT_TRUE(store.LoadFolder(folder.path()));
+        WriteNewGameOptions(store, false);
         engine.CampaignStore = BorrowStore(store);
         engine.CampaignFolder = folder.path();
         engine.Elections.GeneralElectionStarted = true;
