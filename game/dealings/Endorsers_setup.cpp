@@ -138,6 +138,8 @@ void ReadEndorser(TGameEngine& engine, const TCampaignTx& store, const XMLElemen
     if (const XMLElement* crusader = StoreXml::Child(element, "crusader")) {
         endorser->IsPotentialSurrogate = true;
         endorser->SurrogateId = QString::fromUtf8(crusader->Attribute("id") ? crusader->Attribute("id") : "");
+        // The crusader joins the pool as a surrogate working for nobody, even when the endorser is dropped.
+        engine.Surrogates.CreateSurrogate(crusader, nullptr);
     }
     endorser->StartDate =
         DateOrNone(StoreXml::ChildText(element, "start_date"), place, QStringLiteral("start_date"));

@@ -21,6 +21,10 @@ void TGameEngine::TSetup::CreateGame() {
     step(&TSetup::ReadIssues);
     step(&TSetup::ReadPartyPlatforms);
     step(&TSetup::ReadPoliticalUnits);
+    step(&TSetup::ReadLeaders);
+    CreateMomentumEntries(Engine->RootUnit.get());
+    host.ProcessPendingEvents();
+    step(&TSetup::SetUpElectorates);
     step(&TSetup::ReadRelations);
     step(&TSetup::ReadScriptedEvents);
     step(&TSetup::ReadDebates);
