@@ -32,7 +32,7 @@ const std::vector<TBlockKind>& BlockKinds() {
          [](TGameEngine& e, TSaveReader& r) { e.LeaderActivities.Load(r); }, "3\n2\n4\n1.5\n"},
         {"advertising", [](const TGameEngine& e, TSaveWriter& w) { e.AdTypes.Save(w); },
          [](TGameEngine& e, TSaveReader& r) { e.AdTypes.Load(r); },
-         "\n900\nBay\n2500\n1000000\n40000\n3\n0.25\n0.5\n2\n10\n"},
+         "\n900\nBay\n2500\n1e+06\n40000\n3\n0.25\n0.5\n2\n10\n"},
         {"surrogate pool", [](const TGameEngine& e, TSaveWriter& w) { e.Surrogates.Save(w); },
          [](TGameEngine& e, TSaveReader& r) { e.Surrogates.Load(r); }, "\n4\n2\nCrusader\nCr\n"},
         {"calendar", [](const TGameEngine& e, TSaveWriter& w) { e.Calendar.Save(w); },

@@ -194,7 +194,7 @@ TEST_F(PlayerBlock, ReferencesThatResolveToNothingAndWrongValuesAreDamagedSaves)
         {"player out of its place", "\n11\n0\n1\n", "\n11\n1\n1\n"},
         {"financial mode", "\n3\n2\n2\nLine one", "\n4\n2\n2\nLine one"},
         {"spin action", "\n0\n4\n3\n99", "\n0\n4\n7\n99"},
-        {"flag that is no flag", "\n12.5\nCy Gone\n0\n0\n", "\n12.5\nCy Gone\n2\n0\n"},
+        {"flag that is no flag", "\n12.5\nAnn Ames\n0\n0\n", "\n12.5\nAnn Ames\n2\n0\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
