@@ -9,6 +9,7 @@
 #include "Campaign_tx.h"
 #include "Game_engine.h"
 #include "Political_unit.h"
+#include "Stock_campaign.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
@@ -23,36 +24,12 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-const QString StockFolder = QStringLiteral(MERIDANE_FIXTURES_DIR "/../../data/scenarios/canada-2015");
-
-// Every riding of every province repeated `copies` times, the copies under ids of their own.
-void MultiplyRidings(TCampaignTx& store, int copies) {
-    tinyxml2::XMLDocument* document = store.Document(TCampaignFile::PoliticalUnits);
-    XMLElement* nation = document->RootElement()->FirstChildElement("political_unit");
-    for (XMLElement* province =
-             nation->FirstChildElement("political_units")->FirstChildElement("political_unit");
-         province; province = province->NextSiblingElement("political_unit")) {
-        XMLElement* ridings = province->FirstChildElement("political_units");
-        std::vector<XMLElement*> originals;
-        for (XMLElement* riding = ridings->FirstChildElement("political_unit"); riding;
-             riding = riding->NextSiblingElement("political_unit"))
-            originals.push_back(riding);
-        for (int copy = 1; copy < copies; ++copy)
-            for (XMLElement* riding : originals) {
-                auto* clone = riding->DeepClone(document)->ToElement();
-                clone->SetAttribute(
-                    "id", (std::string(riding->Attribute("id")) + "_" + std::to_string(copy)).c_str());
-                ridings->InsertEndChild(clone);
-            }
-    }
-}
-
 class TCreation {
 public:
     explicit TCreation(int copies) {
-        if (!store.LoadFolder(StockFolder))
+        if (!store.LoadFolder(StockCampaign::Folder))
             return;
-        MultiplyRidings(store, copies);
+        StockCampaign::MultiplyRidings(store, copies);
         // The engine borrows the store, which outlives it.
         engine.CampaignStore = std::shared_ptr<TCampaignTx>(std::shared_ptr<TCampaignTx>(), &store);
         engine.CampaignFolder = store.Folder;

@@ -6,22 +6,13 @@
 #include "Setup_read.h"
 
 using tinyxml2::XMLElement;
+using SetupRead::AttributeOf;
+using SetupRead::ChildTextOf;
 
 namespace {
 
 QString PartiesFile() {
     return CampaignFileName(TCampaignFile::Parties);
-}
-
-QString AttributeOf(const XMLElement* element, const char* name) {
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return QString::fromUtf8(text ? text : "");
-}
-
-// A missing child reads as the empty text.
-QString ChildTextOf(const XMLElement* parent, const char* name) {
-    const QString text = GetElementText(parent ? parent->FirstChildElement(name) : nullptr);
-    return text.isNull() ? QLatin1String("") : text;
 }
 
 // Who plays the leader: "off" makes no candidate, "human" a human player, anything else (none included) the

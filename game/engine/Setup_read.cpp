@@ -22,6 +22,17 @@ QString TextOf(const XMLElement* element) {
 
 namespace SetupRead {
 
+QString AttributeOf(const tinyxml2::XMLElement* element, const char* name) {
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return QString::fromUtf8(text ? text : "");
+}
+
+QString ChildTextOf(const tinyxml2::XMLElement* parent, const char* name) {
+    const QString text = GetElementText(parent ? parent->FirstChildElement(name) : nullptr);
+    return text.isNull() ? QLatin1String("") : text;
+}
+
+
 QString Where(const XMLElement* element) {
     return QStringLiteral("%1 (line %2)").arg(IdReferences::ElementPath(element)).arg(element->GetLineNum());
 }

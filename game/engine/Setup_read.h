@@ -15,6 +15,11 @@ class XMLElement;
 
 namespace SetupRead {
 
+// An attribute's text; a missing element or attribute reads as the empty text.
+QString AttributeOf(const tinyxml2::XMLElement* element, const char* name);
+// A child's text; a missing child reads as the empty text.
+QString ChildTextOf(const tinyxml2::XMLElement* parent, const char* name);
+
 // The element's path from the file's root, with its line: "parties > party[id=SOC] > funds (line 12)".
 QString Where(const tinyxml2::XMLElement* element);
 // The first child of that name; a missing one stops creation.

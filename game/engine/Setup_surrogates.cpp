@@ -6,13 +6,9 @@
 #include <QHash>
 
 using tinyxml2::XMLElement;
+using SetupRead::AttributeOf;
 
 namespace {
-
-QString AttributeOf(const XMLElement* element, const char* name) {
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return QString::fromUtf8(text ? text : "");
-}
 
 // The units where votes are cast, found by their names in any letter case.
 QHash<QString, TPU*> FundamentalUnitsByName(const TPU& root) {

@@ -5,21 +5,13 @@
 #include "Setup_read.h"
 
 using tinyxml2::XMLElement;
+using SetupRead::AttributeOf;
+using SetupRead::ChildTextOf;
 
 namespace {
 
 QString PartiesFile() {
     return CampaignFileName(TCampaignFile::Parties);
-}
-
-QString AttributeOf(const XMLElement* element, const char* name) {
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return QString::fromUtf8(text ? text : "");
-}
-
-QString ChildTextOf(const XMLElement* parent, const char* name) {
-    const QString text = GetElementText(parent ? parent->FirstChildElement(name) : nullptr);
-    return text.isNull() ? QLatin1String("") : text;
 }
 
 QString Picture(TGameEngine::TSetup& setup, const QString& where, const QString& name) {
