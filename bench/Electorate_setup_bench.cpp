@@ -9,6 +9,7 @@
 #include "Game_engine.h"
 #include "Political_unit.h"
 #include "Random_source.h"
+#include "Stock_campaign.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +19,12 @@
 
 namespace {
 
-const QString StockFolder = QStringLiteral(MERIDANE_FIXTURES_DIR "/../../data/scenarios/canada-2015");
-
 // The stock campaign read up to its players and their standing entries, as the new-game constructor leaves
 // it before the electorates.
 class TStockGame {
 public:
     explicit TStockGame(std::int64_t groups) {
-        if (!store.LoadFolder(StockFolder))
+        if (!StockCampaign::Load(store, 1))
             return;
         // The engine borrows the store, which outlives it.
         engine.CampaignStore = std::shared_ptr<TCampaignTx>(std::shared_ptr<TCampaignTx>(), &store);

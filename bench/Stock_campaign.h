@@ -65,6 +65,13 @@ inline bool Load(TCampaignTx& store, int copies) {
                                 {"persons_count", "1000"}};
     for (const auto& option : options)
         store.SetScenarioAttribute(QString::fromLatin1(option[0]), QString::fromLatin1(option[1]));
+    // The campaign's own default start of the general election.
+    const tinyxml2::XMLElement* phase =
+        store.Root(TCampaignFile::Scenario)->FirstChildElement("general_election");
+    for (const tinyxml2::XMLElement* date = phase ? phase->FirstChildElement("start_date") : nullptr; date;
+         date = date->NextSiblingElement("start_date"))
+        if (date->Attribute("default", "true"))
+            store.SetScenarioAttribute(QStringLiteral("start_date"), QString::fromUtf8(date->GetText()));
     return true;
 }
 
