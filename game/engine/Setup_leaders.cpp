@@ -5,9 +5,9 @@
 #include "Rating_scales.h"
 #include "Setup_read.h"
 
-using tinyxml2::XMLElement;
 using SetupRead::AttributeOf;
 using SetupRead::ChildTextOf;
+using tinyxml2::XMLElement;
 
 namespace {
 
@@ -270,19 +270,6 @@ void TGameEngine::TSetup::ReadPlatform(TLeader* leader, const XMLElement* leader
 }
 
 void TGameEngine::TSetup::ReadLeaderPercentageBonuses(TLeader* leader, const XMLElement* element) {
-    const QString file = PartiesFile();
-    const XMLElement* bonuses = element ? element->FirstChildElement("percentage_bonuses") : nullptr;
-    for (const XMLElement* entry = bonuses ? bonuses->FirstChildElement() : nullptr; entry;
-         entry = entry->NextSiblingElement()) {
-        const int bonus = SetupRead::Whole(file, entry, "bonus");
-        const QString id = AttributeOf(entry, "id");
-        TPU* unit = Engine->RootUnit ? Engine->RootUnit->FindByName(id) : nullptr;
-        if (!unit) {
-            Report.Add(file, SetupRead::AttributeWhere(entry, "id"),
-                       QStringLiteral("'%1' is not a political unit: the bonus of %2 is left out")
-                           .arg(id, leader->Id));
-            continue;
-        }
-        leader->AddPercentageBonus(bonus, unit);
-    }
+    SetupRead::ReadPercentageBonuses(Report, PartiesFile(), element, Engine->RootUnit.get(), leader->Id,
+                                     [&](int bonus, TPU* unit) { leader->AddPercentageBonus(bonus, unit); });
 }

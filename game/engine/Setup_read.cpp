@@ -3,6 +3,7 @@
 #include "Convert_error.h"
 #include "Id_references.h"
 #include "Number_text.h"
+#include "Political_unit.h"
 #include "Rating_scales.h"
 #include "Store_xml.h"
 
@@ -31,7 +32,6 @@ QString ChildTextOf(const tinyxml2::XMLElement* parent, const char* name) {
     const QString text = GetElementText(parent ? parent->FirstChildElement(name) : nullptr);
     return text.isNull() ? QLatin1String("") : text;
 }
-
 
 QString Where(const XMLElement* element) {
     return QStringLiteral("%1 (line %2)").arg(IdReferences::ElementPath(element)).arg(element->GetLineNum());
@@ -120,6 +120,25 @@ double Rating(const QString& file, const TRatingSource& source) {
         source.Attribute ? AttributeWhere(source.Element, source.Attribute) : Where(source.Element);
     const double level = FiniteReal(file, where, text);
     return source.FivePoint ? FivePointToTenPoint(level) : level;
+}
+
+void ReadPercentageBonuses(TCreationReport& report, const QString& file, const tinyxml2::XMLElement* element,
+                           TPU* root, const QString& owner, const std::function<void(int, TPU*)>& add) {
+    const tinyxml2::XMLElement* bonuses =
+        element ? element->FirstChildElement("percentage_bonuses") : nullptr;
+    for (const tinyxml2::XMLElement* entry = bonuses ? bonuses->FirstChildElement() : nullptr; entry;
+         entry = entry->NextSiblingElement()) {
+        const int bonus = Whole(file, entry, "bonus");
+        const QString id = AttributeOf(entry, "id");
+        TPU* unit = root ? root->FindByName(id) : nullptr;
+        if (!unit) {
+            report.Add(
+                file, AttributeWhere(entry, "id"),
+                QStringLiteral("'%1' is not a political unit: the bonus of %2 is left out").arg(id, owner));
+            continue;
+        }
+        add(bonus, unit);
+    }
 }
 
 } // namespace SetupRead

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class TPU;
 struct TRatingSource;
 
 namespace tinyxml2 {
@@ -46,5 +49,10 @@ quint32 Colour(const QString& file, const tinyxml2::XMLElement* parent, const ch
 // A rating on the ten-point scale, unclamped: 5 when it is not there or empty, a five-point level through the
 // store's one conversion; a level that is no finite number stops creation.
 double Rating(const QString& file, const TRatingSource& source);
+
+// The "percentage_bonuses" entries of a leader's or vice leader's element: add(bonus, unit) for each entry
+// whose "id" names a unit under the root; an entry naming none is reported and left out.
+void ReadPercentageBonuses(TCreationReport& report, const QString& file, const tinyxml2::XMLElement* element,
+                           TPU* root, const QString& owner, const std::function<void(int, TPU*)>& add);
 
 } // namespace SetupRead

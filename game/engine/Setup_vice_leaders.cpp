@@ -4,9 +4,9 @@
 #include "Rating_scales.h"
 #include "Setup_read.h"
 
-using tinyxml2::XMLElement;
 using SetupRead::AttributeOf;
 using SetupRead::ChildTextOf;
+using tinyxml2::XMLElement;
 
 namespace {
 
@@ -94,21 +94,9 @@ void TGameEngine::TSetup::CreateViceLeader(ViceLeader* viceLeader, const XMLElem
 }
 
 void TGameEngine::TSetup::ReadViceLeaderPercentageBonuses(ViceLeader* viceLeader, const XMLElement* element) {
-    const QString file = PartiesFile();
-    const XMLElement* bonuses = element ? element->FirstChildElement("percentage_bonuses") : nullptr;
-    for (const XMLElement* entry = bonuses ? bonuses->FirstChildElement() : nullptr; entry;
-         entry = entry->NextSiblingElement()) {
-        const int bonus = SetupRead::Whole(file, entry, "bonus");
-        const QString id = AttributeOf(entry, "id");
-        TPU* unit = Engine->RootUnit ? Engine->RootUnit->FindByName(id) : nullptr;
-        if (!unit) {
-            Report.Add(file, SetupRead::AttributeWhere(entry, "id"),
-                       QStringLiteral("'%1' is not a political unit: the bonus of %2 is left out")
-                           .arg(id, viceLeader->Id));
-            continue;
-        }
-        viceLeader->AddRegionalBonus(bonus, unit);
-    }
+    SetupRead::ReadPercentageBonuses(
+        Report, PartiesFile(), element, Engine->RootUnit.get(), viceLeader->Id,
+        [&](int bonus, TPU* unit) { viceLeader->AddRegionalBonus(bonus, unit); });
 }
 
 void TGameEngine::TSetup::AttachRunningMates() {
