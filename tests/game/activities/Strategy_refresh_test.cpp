@@ -1,5 +1,7 @@
+#include "../engine/Creation_fixture.h"
 #include "../turns/Poll_world.h"
 
+#include "Qt_printers.h"
 #include "Random_source.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +49,52 @@ TEST(StrategyRefresh, AfterTheFirstPolls) {
                   "b1 mode 2/3 | general N2:101* S1:100* N1:0 | primaries N1:0* N2:0* S1:0*",
                   "b2 mode 2/3 | general N2:101* S1:100* N1:0 | primaries N1:0* N2:0* S1:0*",
               }));
+}
+
+// The same start of play on games created from the test campaign, with and without primaries: every player's
+// modes, targets and unit scores after the first day's count and polls, with the generator seeded.
+TEST(StrategyRefresh, OnCreatedGamesOfTheTestCampaign) {
+    // Pinned whole: the lines change when anything on the way changes (the voter groups drawn at creation,
+    // the first count, the polls, the modes, the targets or the scores).
+    const QStringList expected[2] = {
+        {
+            "SOC_HALVORSEN mode 0/0 | general NORD_HAVN:51* NORD_FJELL:51* SUD_ELV:51* SUD_LUND:51* | "
+            "primaries NORD_HAVN:0 NORD_FJELL:0 SUD_ELV:0 SUD_LUND:0",
+            "SOC_DUMONT mode 0/0 | general NORD_HAVN:51* NORD_FJELL:51* SUD_ELV:51* SUD_LUND:51* | "
+            "primaries NORD_HAVN:0 NORD_FJELL:0 SUD_ELV:0 SUD_LUND:0",
+            "CON_ABERNATHY mode 0/1 | general NORD_FJELL:100* NORD_HAVN:100* SUD_LUND:100* SUD_ELV:0 | "
+            "primaries NORD_HAVN:0 NORD_FJELL:0 SUD_ELV:0 SUD_LUND:0",
+            "GRN_OKAFOR mode 0/1 | general NORD_FJELL:100* NORD_HAVN:100* SUD_LUND:100* SUD_ELV:0 | "
+            "primaries NORD_HAVN:0 NORD_FJELL:0 SUD_ELV:0 SUD_LUND:0",
+        },
+        {
+            "SOC_HALVORSEN mode 2/3 | general NORD_HAVN:150* NORD_FJELL:150* SUD_ELV:150* SUD_LUND:150* | "
+            "primaries NORD_HAVN:292* NORD_FJELL:177* SUD_ELV:0* SUD_LUND:0*",
+            "SOC_DUMONT mode 2/3 | general NORD_HAVN:150* NORD_FJELL:150* SUD_ELV:150* SUD_LUND:150* | "
+            "primaries NORD_HAVN:292* NORD_FJELL:177* SUD_ELV:0* SUD_LUND:0*",
+            "CON_ABERNATHY mode 0/1 | general NORD_HAVN:150* NORD_FJELL:150* SUD_ELV:150* SUD_LUND:150* | "
+            "primaries NORD_HAVN:0* NORD_FJELL:0* SUD_ELV:0* SUD_LUND:0*",
+            "GRN_OKAFOR mode 0/1 | general NORD_HAVN:150* NORD_FJELL:150* SUD_ELV:150* SUD_LUND:150* | "
+            "primaries NORD_HAVN:0* NORD_FJELL:0* SUD_ELV:0* SUD_LUND:0*",
+        },
+    };
+    for (const bool primaries : {false, true}) {
+        SCOPED_TRACE(primaries ? "primaries" : "no primaries");
+        auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
+        ASSERT_NE(store, nullptr);
+        // Creation draws the voter groups.
+        SeedRandom(59);
+        const TGameCreation creation = TGameEngine::Create(store);
+        ASSERT_TRUE(creation.Engine) << (creation.Error ? creation.Error->Message().toStdString() : "");
+        TGameEngine& engine = *creation.Engine;
+        // The first day's count and polls, as the start of play runs them.
+        engine.RootUnit->People.UpdateTree();
+        engine.RootUnit->TallyVotes(false);
+        engine.RootUnit->SeatsP.AllocateAll();
+        engine.PollStore.RunPolls();
+        engine.Strategies.StartTurn();
+        EXPECT_EQ(StrategyLines(engine), expected[primaries ? 1 : 0]);
+        for (const QString& l : StrategyLines(engine))
+            printf("%s\n", qPrintable(l));
+    }
 }
