@@ -1,6 +1,8 @@
 #include "Game_engine.h"
 
 #include "../players/Players_fixture.h"
+#include "Creation_fixture.h"
+#include "Random_source.h"
 #include "Round_trip.h"
 
 #include <functional>
@@ -287,6 +289,67 @@ TEST(MemberBlocksOfABareGame, EmptyListsAndExtremeSettingsRoundTrip) {
                                                     kind.save(loaded.engine, w);
                                                 });
         EXPECT_EQ(written, c.written);
+    }
+}
+
+// The blocks of a game created from the test campaign, with the first day's polls taken and a scandal in
+// play: each is read into a second game created the same way, whose lists of that kind are emptied first
+// (reading appends), and written again.
+TEST(MemberBlocksOfACreatedGame, EveryBlockRoundTrips) {
+    struct TCreated {
+        std::unique_ptr<TGameEngine> engine;
+        explicit TCreated(bool firstDay) {
+            auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign());
+            SeedRandom(57);
+            TGameCreation creation = TGameEngine::Create(store);
+            engine = std::move(creation.Engine);
+            if (!engine || !firstDay)
+                return;
+            engine->RootUnit->People.UpdateTree();
+            engine->RootUnit->TallyVotes(false);
+            engine->RootUnit->SeatsP.AllocateAll();
+            engine->PollStore.RunPolls();
+            TPU* riding = engine->RootUnit->GetChild(0)->GetChild(0);
+            engine->Scandals.Effects.push_back(std::make_unique<TBreakthroughEffect>(
+                engine->Issues.GetIssue(0), engine->Players.List.back().get(), riding, 7));
+        }
+    };
+    const TCreated filled(true);
+    ASSERT_TRUE(filled.engine);
+    const TGameEngine& e = *filled.engine;
+    ASSERT_GT(e.Surrogates.List.size(), 0u);
+    ASSERT_GT(e.Debates.LeaderDebates.size(), 0u);
+    ASSERT_GT(e.Interviews.Interviewers.size(), 0u);
+    ASSERT_GT(e.AdTypes.GetCount(), 0);
+    ASSERT_GT(e.PollStore.Polls.size(), 0u);
+    ASSERT_GT(e.News.GetDayCount(), 0);
+
+    for (const TBlockKind& kind : BlockKinds()) {
+        SCOPED_TRACE(kind.name);
+        TCreated target(false);
+        ASSERT_TRUE(target.engine);
+        TGameEngine& t = *target.engine;
+        ASSERT_TRUE(t.PollStore.Polls.empty()) << "a created game has taken no poll yet";
+        t.Surrogates.List.clear();
+        t.Debates.LeaderDebates.clear();
+        t.Debates.ViceLeaderDebates.clear();
+        t.Interviews.Interviewers.clear();
+        t.News.Days.clear();
+        t.News.CurrentIndex = -1;
+        t.Scandals.Effects.clear();
+        // The catalogue keeps its ad types to itself: a second one stands in for it, linked to the same game.
+        TAdTypes adTypes(&t);
+        const bool advertising = QLatin1String(kind.name) == QLatin1String("advertising");
+        ExpectRoundTrip([&](TSaveWriter& w) { kind.save(e, w); },
+                        [&](TSaveReader& r, TSaveWriter& w) {
+                            if (advertising) {
+                                adTypes.Load(r);
+                                adTypes.Save(w);
+                                return;
+                            }
+                            kind.load(t, r);
+                            kind.save(t, w);
+                        });
     }
 }
 
