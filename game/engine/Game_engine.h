@@ -104,6 +104,8 @@
 class TCampaignTx;
 class TElection;
 struct TGameCreation;
+struct TCampaignFolders;
+struct TLoadedGame;
 
 class TGameEngine {
     // First, so that the host exists before any part is made and after every part is gone.
@@ -126,6 +128,28 @@ public:
     // passed over. The store is only read; the host (the headless one when null) gets the pending events
     // between the readers and must outlive the game or be replaced first.
     static TGameCreation Create(std::shared_ptr<TCampaignTx> store, TEngineHost* host = nullptr);
+
+    // ---- Saved games (Saved_game.cpp, Saved_game.h). Saving and loading draw no random number, so a
+    // reloaded game goes on exactly as the unsaved one would have.
+    // The whole file: the version line, the edition line, the caller's header lines (a count, then one a
+    // line), then the body. Throws ESaveRefused while government talks are under way: the body does not hold
+    // them.
+    QByteArray SaveGameBytes(const QStringList& header) const;
+    // The same bytes written to the path at once through a save file, so the old file stays whole unless the
+    // new one was written in full. Empty when saved; otherwise the message to show, naming the file.
+    QString SaveGame(const QString& path, const QStringList& header) const;
+    // A new game read from the bytes (source names the file in messages), its campaign found by name in the
+    // folders and loaded. The game comes back whole with the header lines, or not at all with the
+    // damaged-save error; nothing else is touched. The host (headless when null) must outlive the game.
+    static TLoadedGame LoadGameBytes(const QByteArray& bytes, const QString& source,
+                                     const TCampaignFolders& folders, TEngineHost* host = nullptr);
+    static TLoadedGame LoadGame(const QString& path, const TCampaignFolders& folders,
+                                TEngineHost* host = nullptr);
+    // The body alone, in its fixed order.
+    void SaveGameState(TSaveWriter& writer) const;
+    // Reads the body into this engine, which must be as TGameEngine() leaves it, loads the campaign it names
+    // from the folders, then restores every link and what the body does not hold.
+    void LoadGameState(TSaveReader& reader, const TCampaignFolders& folders);
 
     // The relation of each player's leader toward the other changes by the amount, unclamped (readings are
     // kept to 1..100). Players without a leader or relations are left alone.
@@ -829,6 +853,11 @@ public:
         // links every interview offer to its interviewer by name. An offer whose interviewer the game does
         // not have is a damaged save at the offer's line of source.
         void LinkLoaded(const TGameEngine& engine, const QString& source = QString());
+        // After the electorates: every player's ads, theme and policy speeches, then every player's
+        // candidate's activities, relations, barnstorm counts, percentage bonuses and debate focus.
+        void SavePlayerBlocks(TSaveWriter& writer) const;
+        // A count that differs from the list's, a unit or focus that names nothing, is a damaged save.
+        void LoadPlayerBlocks(TSaveReader& reader);
     };
     TPlayers Players{this};
     int PlayerCount() const { return static_cast<int>(Players.List.size()); }
@@ -1068,6 +1097,12 @@ public:
         // Appends every party's pool of running mates, parties in order, then each player's running mate in
         // player order: the order of the running mates' saved blocks.
         void ListAllViceLeaders(std::vector<ViceLeader*>& list) const;
+        // Every running mate's activities, barnstorm counts, regional bonuses, debate focus and home unit,
+        // in the order above; the running mates themselves come with their parties and players.
+        void Save(TSaveWriter& writer) const;
+        // A count that differs from the running mates already read, or a reference that names nothing, is
+        // a damaged save.
+        void Load(TSaveReader& reader);
     };
     TRunningMates RunningMates{this};
 
