@@ -196,6 +196,10 @@ bool TSaveReader::ReadBool() {
 
 double TSaveReader::ReadReal() {
     const QString& line = Take("a number");
+    // Saves write reals with a point whatever the user's settings; a comma comes from a file that was
+    // written by something else, or under another reading of the same line, and is not trusted.
+    if (line.contains(QLatin1Char(',')))
+        Fail(QStringLiteral("%1 is not a number with a decimal point").arg(Quoted(line)));
     try {
         return TextToDouble(line);
     } catch (const EConvertError&) {

@@ -79,6 +79,7 @@ public:
     long long ReadInt64();
     unsigned ReadUnsigned();
     bool ReadBool();
+    // A decimal comma is refused: saves always write a point.
     double ReadReal();
     // True, and the line taken, when the next line is the absent-object mark; otherwise nothing is taken.
     bool TakeNull();

@@ -22,6 +22,7 @@ namespace {
 
 const QString OfficialKind = QStringLiteral("official");
 const QString UserKind = QStringLiteral("user");
+const QString FocusMarker = QStringLiteral("NEXT_DEBATE_WHO_FOCUS");
 
 // Unit names resolved through one hash per load, first found in the order TPU::FindByName searches: the
 // unit itself, its children, then each child's subtree.
@@ -370,7 +371,12 @@ void TGameEngine::TRunningMates::Save(TSaveWriter& writer) const {
         SaveRunningMateActivities(writer, mate->Activities.get());
         SaveUnitPairs(writer, mate->BarnstormCounts);
         SaveUnitPairs(writer, mate->RegionalBonuses);
-        SaveFocus(writer, mate->RunningMateOf);
+        if (mate->RunningMateOf && mate->RunningMateOf->Leader) {
+            WriteLine(writer, FocusMarker);
+            WriteLine(writer, mate->RunningMateOf->Leader->Id);
+        } else {
+            WriteLine(writer, nullptr);
+        }
         WriteUnitReference(writer, mate->HomeUnit);
     }
 }
@@ -384,7 +390,12 @@ void TGameEngine::TRunningMates::Load(TSaveReader& reader) {
         mate->Activities = LoadRunningMateActivities(reader, Engine, mate->Id);
         LoadUnitPairs(reader, mate->BarnstormCounts, units, false);
         LoadUnitPairs(reader, mate->RegionalBonuses, units, true);
-        mate->RunningMateOf = LoadFocus(reader, Engine->Players);
+        mate->RunningMateOf = nullptr;
+        if (!reader.TakeNull()) {
+            if (reader.ReadText() != FocusMarker)
+                reader.Fail(QStringLiteral("the debate focus is not marked \"%1\"").arg(FocusMarker));
+            mate->RunningMateOf = LoadFocus(reader, Engine->Players);
+        }
         mate->HomeUnit = ReadOptionalUnit(reader, units);
     }
 }

@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
+#include "Round_trip.h"
 #include "Saved_game.h"
 #include "Scripted_messages.h"
 
@@ -139,4 +140,174 @@ TEST_F(SavedGame, NoSaveIsMadeWhileGovernmentTalksAreUnderWay) {
     const QString path = saves.filePath(QStringLiteral("game.sav"));
     EXPECT_TRUE(game->SaveGame(path, Header).contains(QStringLiteral("government talks")));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+namespace {
+
+QList<QByteArray> Lines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the last LF
+    return lines;
+}
+
+QByteArray Joined(const QList<QByteArray>& lines) {
+    return lines.join('\n') + '\n';
+}
+
+// The number, counted from 1, of the first line equal to the text at or after the line given.
+int LineOf(const QList<QByteArray>& lines, const QByteArray& text, int from = 1) {
+    for (int i = from - 1; i < lines.size(); ++i)
+        if (lines[i] == text)
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(SavedGame, ADamagedFileGivesNoGameNamesItsFileAndLineAndLeavesTheCallersGameAlone) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns().front());
+    ASSERT_NE(game, nullptr);
+    const QByteArray saved = game->SaveGameBytes(Header);
+    const QList<QByteArray> lines = Lines(saved);
+    const int count = static_cast<int>(lines.size());
+    const int campaign = LineOf(lines, "rivira-mini");
+    ASSERT_GT(campaign, 0);
+    ASSERT_EQ(lines[campaign - 2], "user");
+    int real = 0;
+    for (int i = 6; i < count && !real; ++i)
+        if (lines[i].contains('.') && QString::fromLatin1(lines[i]).toDouble() != 0)
+            real = i + 1;
+    ASSERT_GT(real, 0);
+
+    const auto edited = [&](int line, const QByteArray& text) {
+        QList<QByteArray> copy = lines;
+        copy[line - 1] = text;
+        return Joined(copy);
+    };
+    const auto removed = [&](int line) {
+        QList<QByteArray> copy = lines;
+        copy.removeAt(line - 1);
+        return Joined(copy);
+    };
+    const auto added = [&](int line, const QByteArray& text) {
+        QList<QByteArray> copy = lines;
+        copy.insert(line - 1, text);
+        return Joined(copy);
+    };
+    const auto cut = [&](int kept) { return Joined(lines.mid(0, kept)); };
+    QByteArray comma = lines[real - 1];
+    comma.replace('.', ',');
+
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        int firstLine; // the error's line lies in firstLine..lastLine
+        int lastLine;
+        bool answerVersion = false;
+    };
+    const TCase cases[] = {
+        {"empty", QByteArray(), 1, 1},
+        {"cut after the version", cut(1), 1, 2},
+        {"cut after the header", cut(6), 1, 7},
+        {"cut in the middle", cut(count / 2), 1, count / 2 + 1},
+        {"cut before the last line", cut(count - 1), 1, count},
+        {"one line removed", removed(count / 3), count / 3 - 1, count},
+        {"one line added", added(count / 3, "0"), count / 3 - 1, count + 1},
+        {"a decimal comma", edited(real, comma), real, real},
+        {"a trailing line", saved + "0\n", count + 1, count + 1},
+        {"another edition", edited(2, "usa-congress"), 2, 2},
+        {"another version, not to be loaded", edited(1, "0.9"), 1, 1, true},
+        {"an unknown campaign", edited(campaign, "no-such-campaign"), campaign, campaign},
+        {"a campaign of another kind", edited(campaign - 1, "official"), campaign, campaign},
+        {"no kind of campaign", edited(campaign - 1, "shared"), campaign - 1, campaign - 1},
+        {"a relative path for the campaign", edited(campaign, "../campaigns/rivira-mini"), campaign,
+         campaign},
+        {"a full path for the campaign",
+         edited(campaign, QFileInfo(TestCampaign()).absoluteFilePath().toUtf8()), campaign, campaign},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.answerVersion)
+            messages.answers.push_back(false);
+        const TLoadedGame loaded = TGameEngine::LoadGameBytes(c.bytes, QStringLiteral("broken.sav"), folders);
+        EXPECT_EQ(loaded.Engine, nullptr);
+        EXPECT_TRUE(loaded.Header.isEmpty());
+        ASSERT_TRUE(loaded.Error);
+        const QString message = loaded.Error->Message();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"broken.sav\""))) << message.toStdString();
+        EXPECT_GE(loaded.Error->Line(), c.firstLine) << message.toStdString();
+        EXPECT_LE(loaded.Error->Line(), c.lastLine) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(loaded.Error->Line())));
+        EXPECT_TRUE(messages.answers.empty()) << "the version question was asked";
+    }
+    EXPECT_EQ(game->SaveGameBytes(Header), saved) << "the caller's game is as it was";
+}
+
+TEST_F(SavedGame, AnotherVersionLoadsWhenThePlayerSaysSo) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns().front());
+    ASSERT_NE(game, nullptr);
+    QList<QByteArray> lines = Lines(game->SaveGameBytes(Header));
+    lines[0] = "0.9";
+    messages.answers.push_back(true);
+    const TLoadedGame loaded = TGameEngine::LoadGameBytes(Joined(lines), QStringLiteral("old.sav"), folders);
+    EXPECT_NE(loaded.Engine, nullptr);
+    EXPECT_TRUE(messages.answers.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("0.9")));
+}
+
+// The two blocks this file adds, alone: read back into the game they came from, they give the same text; a
+// count that differs from the game's, or a reference that names nothing, is a damaged save.
+TEST_F(SavedGame, ThePlayerAndRunningMateBlocksResolveEveryReference) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns()[1]);
+    ASSERT_NE(game, nullptr);
+    TGameEngine& engine = *game;
+    std::vector<ViceLeader*> mates;
+    engine.RunningMates.ListAllViceLeaders(mates);
+    ASSERT_FALSE(mates.empty());
+    // Something in every list, and a focus on a later player.
+    TLeader* first = engine.Players.GetPlayerAt(0)->Leader;
+    first->DebateFocus = engine.Players.List.back().get();
+    first->AddPercentageBonus(3, engine.RootUnit->GetFundamental(1));
+    first->BarnstormCounts.Counts.Add(2, engine.RootUnit->GetFundamental(0));
+    mates.back()->Activities = std::make_unique<TActivities>(&engine, mates.back()->Id);
+    mates.back()->RunningMateOf = engine.Players.List.back().get();
+    mates.front()->RegionalBonuses.Add(4, nullptr);
+
+    const auto savePlayers = [&](TSaveWriter& writer) { engine.Players.SavePlayerBlocks(writer); };
+    const auto loadPlayers = [&](TSaveReader& reader) { engine.Players.LoadPlayerBlocks(reader); };
+    const QString players = ExpectRoundTrip(savePlayers, [&](TSaveReader& reader, TSaveWriter& writer) {
+        loadPlayers(reader);
+        savePlayers(writer);
+    });
+    EXPECT_EQ(first->DebateFocus, engine.Players.List.back().get());
+    const QString count = QString::number(engine.PlayerCount());
+    const QString unit = engine.RootUnit->GetFundamental(0)->Name;
+    ExpectEachEditFails(players,
+                        {{count + "\n", QString::number(engine.PlayerCount() + 1) + "\n"},
+                         {"\n" + unit + "\n", QStringLiteral("\nNOWHERE\n")}},
+                        loadPlayers);
+    // The last line is the last candidate's debate focus.
+    QString noFocus = players;
+    noFocus.chop(noFocus.size() - noFocus.lastIndexOf(QLatin1Char('\n'), -2) - 1);
+    ExpectEachEditFails(noFocus + QStringLiteral("NOBODY\n"), {{"NOBODY", "NOBODY"}}, loadPlayers);
+
+    const auto saveMates = [&](TSaveWriter& writer) { engine.RunningMates.Save(writer); };
+    const auto loadMates = [&](TSaveReader& reader) { engine.RunningMates.Load(reader); };
+    const QString written = ExpectRoundTrip(saveMates, [&](TSaveReader& reader, TSaveWriter& writer) {
+        loadMates(reader);
+        saveMates(writer);
+    });
+    EXPECT_EQ(mates.back()->RunningMateOf, engine.Players.List.back().get());
+    EXPECT_NE(mates.back()->Activities, nullptr);
+    ExpectEveryCutFails(written, loadMates);
+    const QString focusId = engine.Players.List.back()->Leader->Id;
+    ExpectEachEditFails(written,
+                        {{QString::number(mates.size()) + "\n", QString::number(mates.size() - 1) + "\n"},
+                         {"\n" + unit + "\n", QStringLiteral("\nNOWHERE\n")},
+                         {"NEXT_DEBATE_WHO_FOCUS\n" + focusId, "NEXT_DEBATE_WHO_FOCUS\nNOBODY"}},
+                        loadMates);
 }
