@@ -5,6 +5,7 @@
 #include "Text_decoding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -30,9 +31,9 @@ QString EscapeLineText(const QString& text) {
 
 // A backslash before anything but n, r or another backslash is kept as it stands, so a line that a
 // person edited by hand still reads as it looks.
-QString UnescapeLineText(const QString& line) {
+QString UnescapeLineText(QStringView line) {
     if (!line.contains(QLatin1Char('\\')))
-        return line;
+        return line.toString();
     if (line.size() == NullLineText.size() + 1 && line.endsWith(NullLineText))
         return NullLineText;
     QString text;
@@ -66,27 +67,56 @@ QString DecodeSave(const QByteArray& bytes) {
 
 // LF ends a line; CR LF and a lone CR are accepted too, for a save that passed through an editor. Escaped
 // values hold neither, so every break here is a real line end. A last line without its LF still counts.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
+// The end of the line that starts at start: the place of its break, or the text's size.
+qsizetype LineEnd(const QString& text, qsizetype start) {
+    const QChar* data = text.constData();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines << text.mid(start);
-    return lines;
+    qsizetype i = start;
+    while (i < size && data[i] != QLatin1Char('\n') && data[i] != QLatin1Char('\r'))
+        ++i;
+    return i;
 }
 
-QString Quoted(const QString& line) {
+// Where the line after the one ending at end starts.
+qsizetype NextLineStart(const QString& text, qsizetype end) {
+    if (end >= text.size())
+        return end;
+    if (text.at(end) == QLatin1Char('\r') && end + 1 < text.size() && text.at(end + 1) == QLatin1Char('\n'))
+        return end + 2;
+    return end + 1;
+}
+
+qsizetype CountLines(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype start = 0; start < text.size(); start = NextLineStart(text, LineEnd(text, start)))
+        ++count;
+    return count;
+}
+
+// A real in the form the writer makes, read without building a text; nothing when the line is in another
+// form, which the general conversion then judges.
+std::optional<double> ReadPlainReal(QStringView line) {
+    constexpr qsizetype longest = 40;
+    if (line.isEmpty() || line.size() > longest)
+        return std::nullopt;
+    char digits[longest];
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'e' || c == u'E'))
+            return std::nullopt;
+        digits[i] = static_cast<char>(c);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits, digits + line.size(), value);
+    if (error != std::errc() || end != digits + line.size())
+        return std::nullopt;
+    return value;
+}
+
+QString Quoted(QStringView line) {
     constexpr qsizetype shown = 40;
-    const QString cut = line.size() > shown ? line.left(shown) + QStringLiteral("...") : line;
+    const QString cut =
+        line.size() > shown ? line.left(shown).toString() + QStringLiteral("...") : line.toString();
     return QLatin1Char('"') + cut + QLatin1Char('"');
 }
 } // namespace
@@ -144,19 +174,27 @@ EDamagedSave::EDamagedSave(const QString& source, int line, const QString& probl
 }
 
 TSaveReader::TSaveReader(const QByteArray& bytes, const QString& source)
-    : lines(SplitLines(DecodeSave(bytes))), source(source) {}
+    : text(DecodeSave(bytes)), lineCount(CountLines(text)), source(source) {}
+
+QStringView TSaveReader::TakeLine() {
+    const qsizetype end = LineEnd(text, position);
+    last = QStringView(text).sliced(position, end - position);
+    position = NextLineStart(text, end);
+    ++next;
+    return last;
+}
 
 std::optional<QString> TSaveReader::TryReadText() {
     if (AtEnd())
         return std::nullopt;
-    return UnescapeLineText(lines.at(next++));
+    return UnescapeLineText(TakeLine());
 }
 
-const QString& TSaveReader::Take(const char* expected) {
+QStringView TSaveReader::Take(const char* expected) {
     if (AtEnd())
         FailAt(LineNumber(),
                QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(expected)));
-    return lines.at(next++);
+    return TakeLine();
 }
 
 QString TSaveReader::ReadText() {
@@ -166,14 +204,14 @@ QString TSaveReader::ReadText() {
 int TSaveReader::ReadInt() {
     int value = 0;
     if (!ParseWholeNumber(Take("a whole number"), value))
-        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
+        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(last)));
     return value;
 }
 
 long long TSaveReader::ReadInt64() {
     qint64 value = 0;
     if (!ParseWholeNumber(Take("a whole number"), value))
-        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(lines.at(next - 1))));
+        Fail(QStringLiteral("%1 is not a whole number").arg(Quoted(last)));
     return value;
 }
 
@@ -181,12 +219,12 @@ unsigned TSaveReader::ReadUnsigned() {
     qint64 value = 0;
     if (!ParseWholeNumber(Take("a whole number"), value) || value < 0 ||
         value > std::numeric_limits<unsigned>::max())
-        Fail(QStringLiteral("%1 is not a whole number from 0 up").arg(Quoted(lines.at(next - 1))));
+        Fail(QStringLiteral("%1 is not a whole number from 0 up").arg(Quoted(last)));
     return static_cast<unsigned>(value);
 }
 
 bool TSaveReader::ReadBool() {
-    const QString& line = Take("a flag");
+    const QStringView line = Take("a flag");
     if (line == QLatin1String("1"))
         return true;
     if (line == QLatin1String("0"))
@@ -195,22 +233,27 @@ bool TSaveReader::ReadBool() {
 }
 
 double TSaveReader::ReadReal() {
-    const QString& line = Take("a number");
+    const QStringView line = Take("a number");
+    if (const std::optional<double> plain = ReadPlainReal(line))
+        return *plain;
     // Saves write reals with a point whatever the user's settings; a comma comes from a file that was
     // written by something else, or under another reading of the same line, and is not trusted.
     if (line.contains(QLatin1Char(',')))
         Fail(QStringLiteral("%1 is not a number with a decimal point").arg(Quoted(line)));
     try {
-        return TextToDouble(line);
+        return TextToDouble(line.toString());
     } catch (const EConvertError&) {
         Fail(QStringLiteral("%1 is not a number").arg(Quoted(line)));
     }
 }
 
 bool TSaveReader::TakeNull() {
-    if (AtEnd() || lines.at(next) != NullLineText)
+    if (AtEnd())
         return false;
-    ++next;
+    const qsizetype end = LineEnd(text, position);
+    if (QStringView(text).sliced(position, end - position) != NullLineText)
+        return false;
+    TakeLine();
     return true;
 }
 

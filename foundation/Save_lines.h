@@ -64,11 +64,11 @@ public:
     // the file's name) only goes into messages.
     explicit TSaveReader(const QByteArray& bytes, const QString& source = QString());
 
-    bool AtEnd() const { return next >= lines.size(); }
+    bool AtEnd() const { return next >= lineCount; }
     // The number of the line the next read takes, counting from 1.
     int LineNumber() const { return static_cast<int>(next) + 1; }
     // Lines not read yet; lets a reader check a count against what the file can still hold.
-    qsizetype LinesLeft() const { return lines.size() - next; }
+    qsizetype LinesLeft() const { return lineCount - next; }
     const QString& Source() const { return source; }
 
     // The next line, or nothing at the end of the file.
@@ -89,10 +89,17 @@ public:
     [[noreturn]] void Fail(const QString& problem) const;
 
 private:
-    const QString& Take(const char* expected);
+    // Lines are found as they are read, so that a save of millions of lines is held as one text.
+    QStringView TakeLine();
+    QStringView Take(const char* expected);
     [[noreturn]] void FailAt(int line, const QString& problem) const;
 
-    QStringList lines;
+    QString text;
+    qsizetype lineCount = 0;
+    // Where the next line starts, and how many lines were taken.
+    qsizetype position = 0;
     qsizetype next = 0;
+    // The line taken last, for messages.
+    QStringView last;
     QString source;
 };
