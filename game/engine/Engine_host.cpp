@@ -5,3 +5,7 @@ void THeadlessHost::ReportProgress(const QString&, int, int) {
 }
 
 void THeadlessHost::ProcessPendingEvents() {}
+
+void THeadlessHost::ShowTurnProgress(bool, bool) {}
+
+void THeadlessHost::ShowSpinForm(TPlayer*, int) {}

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class TPlayer;
+
 class TEngineHost {
 public:
     virtual ~TEngineHost() = default;
@@ -18,6 +20,10 @@ public:
     virtual void ReportProgress(const QString& stage, int done, int total) = 0;
     // Lets the window side handle what is waiting (repaints, a cancel click). Must not change the game.
     virtual void ProcessPendingEvents() = 0;
+    // A turn is being processed: the window shows its progress display. Only shown, never decides anything.
+    virtual void ShowTurnProgress(bool show, bool withPercent) = 0;
+    // The human player's spin dialog on the kept day of news at dayIndex; returns once the player closed it.
+    virtual void ShowSpinForm(TPlayer* player, int dayIndex) = 0;
 };
 
 // Runs a game without a window: progress and events are dropped (only counted, for tests and tools that
@@ -26,6 +32,8 @@ class THeadlessHost final : public TEngineHost {
 public:
     void ReportProgress(const QString& stage, int done, int total) override;
     void ProcessPendingEvents() override;
+    void ShowTurnProgress(bool show, bool withPercent) override;
+    void ShowSpinForm(TPlayer* player, int dayIndex) override;
 
     int ProgressReports() const { return progressReports; }
 

@@ -34,6 +34,7 @@ void TGameEngine::TSetup::CreateGame() {
     ReadEndorsers();
     step(&TSetup::LinkConventionUnits);
     step(&TSetup::InitThemesAndEndorserStances);
+    step(&TSetup::ReadStartingFunds);
 
     // The first day's news, and the day after it collecting stories.
     TNews& news = Engine->News;

@@ -111,6 +111,10 @@ class TGameEngine {
     // First, so that the host exists before any part is made and after every part is gone.
     THeadlessHost headless;
     TEngineHost* host = &headless;
+    // A turn, or a hand-over, is running: the host lets window events run meanwhile, and a second one asked
+    // for then is refused.
+    bool turnUnderWay = false;
+    bool handOverUnderWay = false;
 
 public:
     // The empty engine a saved game is read into; tests build the objects they need around one.
@@ -167,6 +171,29 @@ public:
     // The host must outlive the engine or be replaced first; null puts the headless host back.
     void SetHost(TEngineHost* newHost);
 
+    // ---- The turn (Turn_driver.cpp, Turn_handover.cpp) ----
+    // One turn for every player: the turn-start steps, the phases of each day of the turn in their fixed
+    // order, then the closing steps. False when no turn ran to its end: the game is halted, a turn or a
+    // hand-over is already under way (the host lets window events run meanwhile), or a step failed. A failure
+    // is reported with the step it came in, halts the game and never leaves the engine.
+    bool ProcessTurns();
+    // The current human player ends the turn: the next human player of the list becomes current, the turn
+    // running in between once every one of them has moved. Nothing without a human player in the race. False
+    // when it was refused or the turn it ran failed; the current player then stays as it was.
+    bool EndPlayerTurn();
+    // A turn failed half way: the game runs no further turn. The reason is the text that was reported.
+    bool IsHalted() const { return Halted; }
+    bool Halted = false;
+    QString HaltReason;
+    // Told the name of every step of a turn before it runs (tests record the order with it); null in play.
+    struct TTurnObserver {
+        virtual ~TTurnObserver() = default;
+        virtual void StepStarting(const char* name) = 0;
+    };
+    TTurnObserver* TurnObserver = nullptr;
+    // The day's command points left are spent; for computer players every day, for humans on the turn's last.
+    void FundraiseFromUnusedCPs();
+
     // A part that holds nothing but its way back to the engine (its operations come with their rules).
     struct TEnginePart {
         explicit TEnginePart(TGameEngine* engine) : Engine(engine) {}
@@ -176,6 +203,14 @@ public:
     // The money steps: fundraiser amounts, the daily miscellaneous charges.
     struct TFundraising : TEnginePart {
         using TEnginePart::TEnginePart;
+        // Every player's change of funds over the turn starts again from 0.
+        void ResetTurnMoneyChange();
+        // The per-turn totals start again on a turn's first day, then every player raises money unasked.
+        void DailyFundraising();
+        // On a turn's first day only: the money raised and the donations of the turn go back to 0 for every
+        // player in the race.
+        void ResetTurnTotals();
+        void RaiseForAllPlayers();
     };
     TFundraising Fundraising{this};
 
@@ -187,6 +222,16 @@ public:
         int TimesViceLeaderWithoutPenalty = 0;
         int TimesCrusaderWithoutPenalty = 0;
         double CostCrusader = 0;
+
+        // ---- the day ----
+        void RecoverFundraisingPotential();
+        void RestIdleLeaders();
+        void RestIdleViceLeaders();
+        void RunScheduledActivities();
+        void RestoreEnergyFromStamina();
+        void RunSurrogateActivities();
+        void ReportLeadersOffCampaignTrail();
+        void DecayVisitCounts();
 
         // The three limits, then the cost.
         void Save(TSaveWriter& writer) const;
@@ -209,6 +254,17 @@ public:
         // A unit of the player's current strategy, drawn by score (one draw). Null when the scores weigh
         // nothing: the caller then skips its action.
         TPU* PickStrategyUnit(TPlayer* player) const;
+
+        // ---- the day ----
+        void ComputerPlayersDecide();
+        // Every human player in the race has its strategy modes re-derived from its latest polls.
+        void RefreshHumanRaceStatus();
+        void ProcessCandidacies();
+        void RunNegotiations();
+        void AutoSpin();
+        // Whether the computer's candidate takes the federal block grant rather than raise his own money,
+        // given the funds he starts with.
+        bool PrefersBlockGrant(const TLeader* leader, double funds) const;
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -261,6 +317,17 @@ public:
         // In every fundamental unit the party's general-election line takes the nominee's id and what his
         // primary line built further than it.
         void CarryBallotLinesToGeneral(const TLeader* nominee) const;
+
+        // Warms the voters of each unit of the running mate's regional bonuses to the player's candidate,
+        // as the candidate's own percentage bonuses do.
+        void ApplyViceLeaderBonuses(const TPlayer* player) const;
+        // ---- the turn ----
+        void RunConventionDays();
+        // Before the general campaign: every party's coming convention, as AnnounceConvention gives it.
+        void AnnounceConventions();
+        // A convention opening within six days, or today, of a party without a nominee is told to every
+        // player.
+        void AnnounceConvention(const TParty* party) const;
     };
     TNomination Nomination{this};
 
@@ -271,6 +338,25 @@ public:
         double BaseCp = 0;
         // Command points a day per level of Command Strength on the five-point scale.
         int CpPerCommandStrength = 0;
+
+        // ---- command points committed (Campaign_points.cpp) ----
+        // The player's plans recomputed into the command points they commit this turn, stored as used; with
+        // lines, the eight components are appended to them as label and value.
+        void ComputeUsedPoints(TPlayer* player, QStringList* lines = nullptr) const;
+        void UpdateUsedPoints(TPlayer* player) const { ComputeUsedPoints(player, nullptr); }
+        // Every player, eliminated ones included; a computer player's turn counts as one day.
+        void UpdateAllUsedPoints() const;
+        int GetActivityPoints(const TPlayer* player) const;
+        int GetAdCreationPoints(const TPlayer* player) const;
+        int GetSurrogateCreationPoints(const TPlayer* player) const;
+        int GetResearchPoints(const TPlayer* player) const;
+        int GetAttributeUpgradePoints(const TPlayer* player) const;
+        int GetEndorserPoints(const TPlayer* player) const;
+        int GetRegionalSpinPoints(const TPlayer* player) const;
+        // ---- the day ----
+        void ApplyOverspendingPenalty();
+        // The turn's command points of every player, then the points their plans commit.
+        void RefreshPoints();
     };
     TCampaignPoints CampaignPoints{this};
 
@@ -308,6 +394,23 @@ public:
                                 const QString& folder);
         // The party element each party of the list was made from, in list order.
         std::vector<const tinyxml2::XMLElement*> PartyElements;
+
+        // ---- Start of play (Start_play.cpp) ----
+        // Once, for a new game, before its first turn: the starting bonuses, the first day's electorate,
+        // votes, seats and polls, the starting funds, the strategies and the first turn's command points; no
+        // player's turn is under way after it.
+        void StartPlay();
+        void ApplyStartingBonuses();
+        // Creation reads every playing leader's own funds on the start date, so that a campaign whose funds
+        // are no number stops creation rather than the start of play; the start of play applies them.
+        void ReadStartingFunds();
+        void ApplyStartingFunds(const TParty* party);
+        struct TStartingFunds {
+            TLeader* Leader = nullptr;
+            double Own = 0;
+        };
+        // In party order and, within a party, in document order; never saved.
+        std::vector<TStartingFunds> StartingFunds;
 
         // ---- Relations, scripted events, debates, interviewers, ad types, endorsers and the links that
         // follow them (Setup_relations.cpp ... Setup_links.cpp, run by Game_creation.cpp).
@@ -531,6 +634,8 @@ public:
         // The date's weekday in the poll numbering, 0 Sunday .. 6 Saturday.
         static int WeekdayOf(TDateValue date);
         bool IsPollDay() const { return WeekdayOf(CurrentDate) == PollWeekday; }
+        // The day being processed is over: the current date moves on by one day.
+        void AdvanceDate() { CurrentDate += 1.0; }
     };
     TCalendar Calendar;
 
@@ -555,6 +660,9 @@ public:
         // else the running mates' or the leaders' debates.
         void CollectDebatesOnDate(std::vector<TDebate*>& list, TDateValue date, const TParty* party,
                                   bool viceLeader) const;
+        // ---- the day ----
+        void RunDebateDay();
+        void AnnounceUpcomingDebates();
     };
     TDebates Debates{this};
 
@@ -575,6 +683,16 @@ public:
         // The general-election campaign has begun, or the party has no undecided election left in any
         // fundamental unit (also when it has none there at all).
         bool ArePrimariesOver(const TParty* party) const;
+
+        // ---- the day ----
+        // On the general election's start date the general campaign begins.
+        void CheckGeneralCampaignStart();
+        void RunDailyElections();
+        // With primaries, on the day before the general election's start date: BeginGeneralElection.
+        void CheckGeneralElectionStart();
+        // Everyone is told the general election has begun, the news carries it, and the party coefficients
+        // become 1.
+        void BeginGeneralElection();
     };
     TElections Elections{this};
 
@@ -601,6 +719,7 @@ public:
         void Load(TSaveReader& reader);
         // The first interviewer with exactly that name, or null.
         TInterviewer* FindInterviewerByName(const QString& name) const;
+        void RunInterviewDay();
     };
     TInterviews Interviews{this};
 
@@ -628,6 +747,10 @@ public:
         // After a load: empties the register, registers every party's platform in party order and then every
         // candidate's, party by party, and refreshes the divisor and the distances.
         void RegisterLoadedPlatforms();
+        // Every player's candidate's weighted issue difference to every other player's candidate, eliminated
+        // players included, stored both ways.
+        void RefreshLeaderDistances();
+        void ProcessPlankChanges();
 
         // --- distances, each a percentage of the largest gap possible; 0 where that gap is 0 ---
         // 6 x the sum of the universal unit's importances over the position issues, cut to a whole number.
@@ -694,6 +817,10 @@ public:
         TLeader* GetPreviousLeader(const TLeader* leader) const;
         TLeader* GetNextLeaderToView(const TLeader* leader) const;
         TLeader* GetPreviousLeaderToView(const TLeader* leader) const;
+        // ---- the day ----
+        void StopSpendingWhenOutOfFunds();
+        void RunSkillDrift();
+        void UpdateStaminaRates();
     };
     TLeaderRoster LeaderRoster{this};
 
@@ -713,6 +840,11 @@ public:
         // Every abstract unit's standings from its children's, weighted by population (0 in a unit of no
         // population), then every unit's weighted standings and momentum totals, over every player.
         void RollUpStandings();
+        // ---- the day ----
+        void DecayIssueStandings();
+        void DecayIssueImportance();
+        void RunMomentumNews();
+        void UpdateHQMorale();
     };
     TUnitStandings UnitStandings{this};
 
@@ -764,6 +896,23 @@ public:
         // ordinary campaign story.
         TNewsStory& AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline,
                              int kind);
+
+        // ---- the day (Turn_news.cpp) ----
+        // The day being processed gets its news, opened with copies of the latest kept day's stories; it is
+        // kept with the other days from then on. A news without a kept day is an error.
+        void StartNextDay();
+        void SpinStories();
+        // The pending stories join the day as new stories, keeping their ids; the pending day is emptied.
+        void PublishPendingStories();
+        void RunPopConcerts();
+        void ProcessDailyNews();
+        // Unless the game is past its end date the day is archived: the oldest days go until seven are kept.
+        void ArchiveDayNews();
+        // Every human player in the race who does not leave spin to the computer is shown the spin dialog on
+        // the latest archived day.
+        void OfferSpin();
+        // The day just processed is not among the archived days once the game has passed its end date.
+        int GetArchivedDayCount() const;
 
         // The kept days, the current day's place among them, the pending day, the story counter, the first
         // headline and the scandal chance. Reading appends the days; a block without a day, or whose current
@@ -842,6 +991,13 @@ public:
         TPlayer* FindPlayerByLeaderName(const QString& id) const;
         // The player whose turn it is; null outside a turn.
         TPlayer* Current = nullptr;
+        // The human players still in the race; one only flagged to be taken over does not count yet.
+        int GetActiveHumanCount() const;
+        // Makes the player current and its place the engine's current index; nothing for a player the list
+        // does not hold, or none.
+        void SetCurrentPlayer(TPlayer* player);
+        // Every player in the race has its notes put in category order under their headings.
+        void ArrangeNotes();
 
         // The count, every player's block in list order, then every player's research and spies blocks: they
         // name other players, which must all have been read first.
@@ -981,12 +1137,19 @@ public:
         // Ground, organizational strength and targeted, then the get-out-the-vote figure.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
+        // ---- the day ----
+        void ChargeOrgStrengthUpkeep();
+        void ChargeTargetedUpkeep();
+        void RunGroundOps();
     };
     TRegionalOps RegionalOps{this};
 
     // The daily relations step and the expiry of pacts.
     struct TRelationsG : TEnginePart {
         using TEnginePart::TEnginePart;
+        void RecoverRelations();
+        // Every pact of every player in the race loses a day; those that run out end.
+        void CountDownPacts();
     };
     TRelationsG RelationsG{this};
 
@@ -999,6 +1162,7 @@ public:
         void Save(TSaveWriter& writer) const;
         // Appends the records read.
         void Load(TSaveReader& reader);
+        void RunDailyScandals();
     };
     TScandals Scandals{this};
 
@@ -1014,6 +1178,7 @@ public:
         // The chance, the two whole numbers, the cost.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
+        void RunDailySpies();
     };
     TSpyOps SpyOps{this};
 
@@ -1073,12 +1238,15 @@ public:
         // A surrogate who is some player's leader (same id, exactly) keeps no planned activity and works for
         // nobody.
         void DetachPlayerLeaders();
+        // The first surrogate of the pool being made for the player's candidate, or null.
+        TSurrogate* GetSurrogateInCreation(const TPlayer* player) const;
     };
     TSurrogates Surrogates{this};
 
     // The daily negative-theme step.
     struct TNegativeThemes : TEnginePart {
         using TEnginePart::TEnginePart;
+        void RunDailyEffects();
     };
     TNegativeThemes NegativeThemes{this};
 
@@ -1088,6 +1256,7 @@ public:
         double UpgradeCostPerTime = 0;
         // Command points a day of work on a campaign-strength upgrade costs.
         int UpgradeCpsPerTime = 0;
+        void RunDailyProgress();
     };
     TCreationProgress CreationProgress{this};
 

@@ -41,6 +41,14 @@ public:
     // Puts the player's notes in category order, keeping the posting order within a category, drops the
     // blank lines that have no category and sets each category's heading in front of it.
     void ArrangeNotes(TPlayer& player) const;
+    // ---- the turn's start ----
+    // Every player's notes are emptied, eliminated players' included.
+    void ClearPlayerNotes() const;
+    // Every player's candidate's expense list is emptied: what a player sees covers the turn being run.
+    void ClearExpenseLists() const;
+    // "Summary for: " and the current date, with " to " and the turn's last day in a turn of several days,
+    // first line of every player's notes.
+    void AddTurnHeader() const;
     // The heading line of the category, with a " " line after it and, unless it opens the list, one before.
     static void InsertCategoryHeading(TPlayer& player, int category);
     // "Unknown TNotes" for a number without a heading of its own.

@@ -79,6 +79,8 @@ public:
     TAdTypes& operator=(const TAdTypes&) = delete;
 
     TGameEngine* const Engine;
+    // The day's running ads of every player in the race.
+    void RunDailyAds();
     int MaxPerPlayer = 0;
     // Power added to an ad localized to an abstract unit below the universal unit, or to a fundamental unit.
     double BonusLocalizedRegion = 0;

@@ -233,3 +233,14 @@ void TGameEngine::TNomination::CarryBallotLinesToGeneral(const TLeader* nominee)
         target->SpinScandal = source->SpinScandal;
     }
 }
+
+void TGameEngine::TNomination::ApplyViceLeaderBonuses(const TPlayer* player) const {
+    const TLeader* leader = player ? player->Leader : nullptr;
+    const ViceLeader* runningMate = player ? player->RunningMate.get() : nullptr;
+    if (!leader || !runningMate)
+        return;
+    for (int i = 0; i < runningMate->GetRegionalBonusCount(); ++i) {
+        const ViceLeader::TRegionalBonus entry = runningMate->GetRegionalBonusAt(i);
+        ApplyPercentageBonus(entry.Unit, entry.Bonus, leader);
+    }
+}

@@ -7,3 +7,11 @@ void TScriptedHost::ReportProgress(const QString& stage, int done, int total) {
 void TScriptedHost::ProcessPendingEvents() {
     ++pendingEventCalls;
 }
+
+void TScriptedHost::ShowTurnProgress(bool, bool) {
+    ++turnProgressCalls;
+}
+
+void TScriptedHost::ShowSpinForm(TPlayer* player, int dayIndex) {
+    spinForms.emplace_back(player, dayIndex);
+}

@@ -4,6 +4,7 @@
 
 #include "Engine_host.h"
 
+#include <utility>
 #include <vector>
 
 class TScriptedHost : public TEngineHost {
@@ -15,7 +16,12 @@ public:
     };
     std::vector<TProgress> progress;
     int pendingEventCalls = 0;
+    int turnProgressCalls = 0;
+    // The player and the day index of every spin dialog asked for.
+    std::vector<std::pair<TPlayer*, int>> spinForms;
 
     void ReportProgress(const QString& stage, int done, int total) override;
     void ProcessPendingEvents() override;
+    void ShowTurnProgress(bool show, bool withPercent) override;
+    void ShowSpinForm(TPlayer* player, int dayIndex) override;
 };
