@@ -16,7 +16,7 @@ using namespace CreationFixture;
 namespace {
 
 // The pending events the host gets: once before the first reader, then after every reader but the endorsers.
-constexpr int PendingEventPlaces = 16;
+constexpr int PendingEventPlaces = 17;
 // Creation builds the players and the electorates as well as what every reader builds.
 constexpr TBuilt Built{true, true};
 
