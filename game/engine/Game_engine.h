@@ -606,7 +606,7 @@ public:
         TDateValue GeneralElectionStartDate = 0;
         // 1, or 7 when a turn is a week.
         int DaysPerTurn = 1;
-        // 0 .. DaysPerTurn - 1 within the turn being processed.
+        // 0 .. DaysPerTurn - 1 within the turn being processed; once a turn is over, the days it processed.
         int DayOfTurn = 0;
         // The weekday polls are taken on, 0 Sunday to 6 Saturday.
         int PollWeekday = 0;

@@ -82,7 +82,8 @@ void TGameEngine::TCalendar::Save(TSaveWriter& writer) const {
 
 void TGameEngine::TCalendar::Load(TSaveReader& reader) {
     DaysPerTurn = ReadIntInRange(reader, 1, 7);
-    DayOfTurn = ReadIntInRange(reader, 0, DaysPerTurn - 1);
+    // A game is saved between turns, when the count stands at the days the last turn processed.
+    DayOfTurn = ReadIntInRange(reader, 0, DaysPerTurn);
     PollWeekday = ReadIntInRange(reader, 0, 6);
     Label = reader.ReadText();
     AdBanDaysBeforeElection = reader.ReadInt();

@@ -382,7 +382,7 @@ TEST_F(MemberBlocks, DamagedBlocksEndTheLoadWithFileAndLine) {
         {"news", "no day", "2\n", "0\n", 0},
         {"news", "current day outside the list", "\n0\n42011\n", "\n2\n42011\n", 0},
         {"news", "no current day", "\n0\n42011\n", "\n-1\n42011\n", 0},
-        {"calendar", "day of the turn outside the turn", "7\n3\n", "7\n7\n", 1},
+        {"calendar", "day of the turn outside the turn", "7\n3\n", "7\n8\n", 1},
         {"calendar", "no weekday", "7\n3\n2\n", "7\n3\n7\n", 2},
         {"calendar", "text where a number stands", "\n5\n42000\n", "\nfive\n42000\n", 0},
         {"barnstorm rules", "text where a number stands", "3\n", "three\n", 0},

@@ -1,7 +1,4 @@
-#include "../engine/Creation_fixture.h"
-#include "Random_source.h"
-#include "Scripted_host.h"
-#include "Scripted_messages.h"
+#include "Turn_game.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -9,8 +6,6 @@
 #include <vector>
 
 namespace {
-
-using TNames = std::vector<std::string>;
 
 const TNames TurnStartNames = {
     "TIssuesG::RefreshLeaderDistances",   "TNotes::ClearPlayerNotes", "TNotes::ClearExpenseLists",
@@ -89,41 +84,6 @@ const TNames DayNames = {
 };
 
 const TNames ClosingNames = {"TNomination::AnnounceConventions", "TPlayers::ArrangeNotes"};
-
-// Every step of a turn and every progress display, in the order they came.
-class TRecordingHost : public TScriptedHost, public TGameEngine::TTurnObserver {
-public:
-    TNames steps;
-    void StepStarting(const char* name) override { steps.emplace_back(name); }
-    void ShowTurnProgress(bool show, bool withPercent) override {
-        TScriptedHost::ShowTurnProgress(show, withPercent);
-        steps.emplace_back("progress");
-    }
-    int Count(const std::string& name) const {
-        return static_cast<int>(std::count(steps.begin(), steps.end(), name));
-    }
-};
-
-// The test campaign created and started, every step recorded.
-struct TTurnGame {
-    TScriptedMessages messages;
-    TRecordingHost host;
-    std::unique_ptr<TGameEngine> engine;
-
-    explicit TTurnGame(bool primaries = false) {
-        SeedRandom(20261217);
-        auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
-        EXPECT_NE(store, nullptr);
-        TGameCreation creation = TGameEngine::Create(store, &host);
-        EXPECT_FALSE(creation.Error.has_value());
-        engine = std::move(creation.Engine);
-        if (!engine)
-            return;
-        engine->Setup.StartPlay();
-        engine->TurnObserver = &host;
-    }
-    TPlayer& Player(int index) const { return *engine->Players.GetPlayerAt(index); }
-};
 
 TNames ExpectedTurn(int days, bool simulation) {
     TNames expected = TurnStartNames;

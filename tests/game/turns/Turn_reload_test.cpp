@@ -1,0 +1,69 @@
+// A game saved and loaded after every turn goes on exactly as the game that never was: the same notes and the
+// same news, turn after turn, to the end date.
+
+#include "../engine/Creation_fixture.h"
+#include "Folders.h"
+#include "Random_source.h"
+#include "Saved_game.h"
+#include "Scripted_messages.h"
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every player's notes, then every kept day of news with its stories' ids and headlines.
+QStringList NotesAndNews(const TGameEngine& engine) {
+    QStringList lines;
+    for (const auto& player : engine.Players.List) {
+        lines.append(QStringLiteral("player %1").arg(player->Index));
+        lines.append(player->Notes);
+    }
+    for (int d = 0; d < engine.News.GetDayCount(); ++d) {
+        const TDailyNews* day = engine.News.GetDay(d);
+        lines.append(QStringLiteral("day %1").arg(day->Date));
+        for (const auto& story : day->Stories)
+            lines.append(story->Id + QLatin1Char(' ') + story->Headline);
+    }
+    lines.append(QStringLiteral("current %1").arg(engine.News.CurrentIndex));
+    return lines;
+}
+
+} // namespace
+
+TEST(TurnReload, AGameSavedAndLoadedAfterEveryTurnGivesTheSameNotesAndNews) {
+    QTemporaryDir documents;
+    const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
+    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(CreationFixture::TestCampaign()).path()};
+    for (const bool primaries : {false, true}) {
+        SCOPED_TRACE(primaries ? "with primaries" : "without primaries");
+        TScriptedMessages messages;
+        std::vector<QStringList> turns[2];
+        for (const bool reload : {false, true}) {
+            SeedRandom(20261217);
+            auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
+            ASSERT_NE(store, nullptr);
+            std::unique_ptr<TGameEngine> engine = std::move(TGameEngine::Create(store).Engine);
+            ASSERT_NE(engine, nullptr);
+            engine->Setup.StartPlay();
+            std::vector<QStringList>& seen = turns[reload ? 1 : 0];
+            while (engine->Calendar.CurrentDate <= engine->Calendar.EndDate && seen.size() < 200) {
+                ASSERT_TRUE(engine->ProcessTurns());
+                if (reload) {
+                    TLoadedGame loaded = TGameEngine::LoadGameBytes(engine->SaveGameBytes({}),
+                                                                    QStringLiteral("turn.sav"), folders);
+                    ASSERT_FALSE(loaded.Error) << loaded.Error->Message().toStdString();
+                    engine = std::move(loaded.Engine);
+                }
+                seen.push_back(NotesAndNews(*engine));
+            }
+        }
+        ASSERT_EQ(turns[0].size(), turns[1].size());
+        EXPECT_GT(turns[0].size(), 1u);
+        for (std::size_t turn = 0; turn < turns[0].size(); ++turn) {
+            SCOPED_TRACE(turn);
+            ASSERT_EQ(turns[1][turn], turns[0][turn]);
+        }
+    }
+}
