@@ -232,6 +232,13 @@ public:
         void RunSurrogateActivities();
         void ReportLeadersOffCampaignTrail();
         void DecayVisitCounts();
+        // Moves the subject's standing on the unit's copy of the issue (a random national issue when none is
+        // given) by whole steps in the amount's direction: a step for every full 10 of the amount and one
+        // more with the rest's chance, each also adding to the issue's importance progress. A human actor's
+        // amount is eased or hardened by the computer difficulty; the cost is charged to the actor's
+        // candidate. Returns the standing after the change; -1 when the unit holds no such issue.
+        double ShiftUnitIssueStanding(TPU* unit, double amount, const TIssue* issue, TPlayer* actor,
+                                      const TPlayer* subject, double cost);
 
         // The three limits, then the cost.
         void Save(TSaveWriter& writer) const;
@@ -265,6 +272,11 @@ public:
         // Whether the computer's candidate takes the federal block grant rather than raise his own money,
         // given the funds he starts with.
         bool PrefersBlockGrant(const TLeader* leader, double funds) const;
+        // Whom to work against in the unit: an opponent, or the player himself to promote his own campaign.
+        // One draw, except that a player without a poll figure for the unit takes none beyond it.
+        TPlayer* ChooseTargetOpponent(const TPU* unit, TPlayer* player) const;
+        // The national issue that scores best for the player and the target in the unit; null without issues.
+        TIssue* ChooseBestIssue(const TPU* unit, const TPlayer* player, const TPlayer* target) const;
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -720,6 +732,22 @@ public:
         // The first interviewer with exactly that name, or null.
         TInterviewer* FindInterviewerByName(const QString& name) const;
         void RunInterviewDay();
+
+        // What the interviewee brings: 5 x the sum of charisma, issue familiarity, debating and experience on
+        // the five-point scale, plus half a percent of each skill counter; the running mate's own when asked.
+        double GetIntervieweeStrength(const TPlayer* player, bool forViceLeader) const;
+        // 10 x the interviewer's contentiousness plus 10 x how far its stance lies from the player's weighted
+        // average position over the universal unit's issues.
+        double GetInterviewerChallenge(const TPlayer* player, const TPlayer::TInterviewOffer& offer) const;
+        // The daily chance of an offer in percent, possibly above 100: the candidate's command and spin
+        // strengths, his national momentum and the day's news about him; halved for the running mate.
+        int GetDailyOfferChance(const TPlayer* player, bool forViceLeader) const;
+        // The expected outcome of the interview in news stories.
+        double GetOfferValue(const TPlayer* player, bool forViceLeader,
+                             const TPlayer::TInterviewOffer& offer) const;
+        // The day's offers: a sure one per full 100 of the chance and one more with the rest, up to five
+        // pending; accepted at once when the value is above -0.25 for a computer player or under Auto Spin.
+        void MakeOffers(TPlayer* player, bool forViceLeader) const;
     };
     TInterviews Interviews{this};
 
@@ -750,6 +778,8 @@ public:
         // Every player's candidate's weighted issue difference to every other player's candidate, eliminated
         // players included, stored both ways.
         void RefreshLeaderDistances();
+        // Judges every plank a player in the race has switched since the last check (supporters alienated,
+        // a flip-flop story, or nothing), tells the player and settles the plank.
         void ProcessPlankChanges();
 
         // --- distances, each a percentage of the largest gap possible; 0 where that gap is 0 ---
@@ -783,8 +813,25 @@ public:
         void RollUpIssueWeights() const;
         // The edge on the issue against the unit's voters: player's own when other is the player itself,
         // otherwise other's standing counted against it.
+        // Rounded to one decimal, halves away from zero. A unit without the issue gives 0.
         double GetIssueEdgeVsVoters(const TPU* unit, const TPlayer* player, const TPlayer* other,
                                     const TIssue* issue) const;
+        // The same against where the player's party stands in the unit, unrounded: what counts while a party
+        // is still choosing its nominee.
+        double GetIssueEdgeVsParty(const TPU* unit, const TPlayer* player, const TPlayer* other,
+                                   const TIssue* issue) const;
+        // The player's theme level on the national issue of that id, plus the edge against the target (the
+        // party edge in primaries mode), plus the target's leader's bonus on the issue for the player himself
+        // or minus it against an opponent. An id naming no national issue scores 0.
+        double GetIssueScore(const TPlayer* player, const QString& issueId, const TPU* unit,
+                             const TPlayer* target, bool primaries) const;
+        // Appends every national issue, best first by the unit's importance x 10 plus the score; with the
+        // speech flag, only issues on which the player still has a policy speech.
+        // Whether every unit holds the game's issues in the national order, as creation makes them and the
+        // daily phases that index a unit's issues by national position rely on.
+        bool UnitsHoldNationalIssueOrder() const;
+        void RankIssues(std::vector<TIssue*>& list, const TPU* unit, const TPlayer* player,
+                        const TPlayer* target, bool primaries, bool speeches) const;
         // How far the leader's platform stands from the endorser's position, issue by issue over the national
         // position issues weighted by the universal unit's importance, as a percentage of the widest
         // distance.
@@ -837,13 +884,29 @@ public:
         // it, not saved.
         double StandingDivisor = 2.0;
 
+        // The player's momentum over the fundamental units weighted by their population, over the universal
+        // unit's population; 0 for a nation of no population.
+        double GetNationalMomentum(const TPlayer* player) const;
+        // The four momentum announcements, each made once per candidate and game: a story, and for the two
+        // extreme bands an alert to every player.
+        void AnnounceBigMo();
+        void AnnounceCollapse();
+        void AnnounceMomentum();
+        void AnnounceNegativeMomentum();
+
         // Every abstract unit's standings from its children's, weighted by population (0 in a unit of no
         // population), then every unit's weighted standings and momentum totals, over every player.
         void RollUpStandings();
         // ---- the day ----
+        // Every player's standings on every issue of every unit where votes are cast move a step toward 0,
+        // each with the daily decay chance.
         void DecayIssueStandings();
+        // Each unit issue's importance progress falls a little a day; run out, the issue loses a level.
         void DecayIssueImportance();
+        // The four announcements in their order.
         void RunMomentumNews();
+        // Each active player's headquarters morale: his national momentum over the divisor, cut to a whole
+        // number.
         void UpdateHQMorale();
     };
     TUnitStandings UnitStandings{this};
@@ -1147,6 +1210,8 @@ public:
     // The daily relations step and the expiry of pacts.
     struct TRelationsG : TEnginePart {
         using TEnginePart::TEnginePart;
+        // On Saturdays, every pair of players in the race whose relation, as the earlier one sees it, is
+        // below 50 gains a point both ways.
         void RecoverRelations();
         // Every pact of every player in the race loses a day; those that run out end.
         void CountDownPacts();

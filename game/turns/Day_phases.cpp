@@ -130,13 +130,8 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
 void TGameEngine::TNews::SpinStories() {}
 // The computer players' decisions of the day.
 void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
-// Issue standings and issue importance in the units wear off.
-void TGameEngine::TUnitStandings::DecayIssueStandings() {}
-void TGameEngine::TUnitStandings::DecayIssueImportance() {}
 // Every player's money raised in the background.
 void TGameEngine::TFundraising::RaiseForAllPlayers() {}
-// The fallout of changed planks.
-void TGameEngine::TIssuesG::ProcessPlankChanges() {}
 // Regional organisation upkeep and ground work.
 void TGameEngine::TRegionalOps::ChargeOrgStrengthUpkeep() {}
 void TGameEngine::TRegionalOps::ChargeTargetedUpkeep() {}
@@ -164,10 +159,6 @@ void TGameEngine::TSpyOps::RunDailySpies() {}
 void TGameEngine::TNegativeThemes::RunDailyEffects() {}
 // Everything under construction advances a day.
 void TGameEngine::TCreationProgress::RunDailyProgress() {}
-// Weekly relations drift, momentum news and the headquarters' morale.
-void TGameEngine::TRelationsG::RecoverRelations() {}
-void TGameEngine::TUnitStandings::RunMomentumNews() {}
-void TGameEngine::TUnitStandings::UpdateHQMorale() {}
 // News of concerts, and the day's news upkeep.
 void TGameEngine::TNews::RunPopConcerts() {}
 void TGameEngine::TNews::ProcessDailyNews() {}

@@ -80,21 +80,11 @@ TEST(StrategyRefresh, OnCreatedGamesOfTheTestCampaign) {
     };
     for (const bool primaries : {false, true}) {
         SCOPED_TRACE(primaries ? "primaries" : "no primaries");
-        auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
-        ASSERT_NE(store, nullptr);
-        // Creation draws the voter groups.
-        SeedRandom(59);
-        const TGameCreation creation = TGameEngine::Create(store);
-        ASSERT_TRUE(creation.Engine) << (creation.Error ? creation.Error->Message().toStdString() : "");
-        TGameEngine& engine = *creation.Engine;
-        // The first day's count and polls, as the start of play runs them.
-        engine.RootUnit->People.UpdateTree();
-        engine.RootUnit->TallyVotes(false);
-        engine.RootUnit->SeatsP.AllocateAll();
-        engine.PollStore.RunPolls();
+        const auto game = CreationFixture::CreateGame(CreationFixture::TestCampaign(), primaries, 59);
+        ASSERT_TRUE(game);
+        TGameEngine& engine = *game;
+        CreationFixture::CountFirstDay(engine);
         engine.Strategies.StartTurn();
         EXPECT_EQ(StrategyLines(engine), expected[primaries ? 1 : 0]);
-        for (const QString& l : StrategyLines(engine))
-            printf("%s\n", qPrintable(l));
     }
 }

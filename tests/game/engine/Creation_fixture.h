@@ -5,6 +5,7 @@
 
 #include "Campaign_tx.h"
 #include "Game_engine.h"
+#include "Random_source.h"
 #include "Test_support.h"
 
 #include <algorithm>
@@ -31,6 +32,25 @@ inline std::shared_ptr<TCampaignTx> LoadStore(const QString& folder, bool primar
         return nullptr;
     WriteNewGameOptions(*store, primaries);
     return store;
+}
+
+// A game created from the campaign, the generator seeded first (creation draws the voter groups); null when
+// creation failed.
+inline std::unique_ptr<TGameEngine> CreateGame(const QString& folder, bool primaries = false,
+                                               std::uint64_t seed = 1) {
+    auto store = LoadStore(folder, primaries);
+    if (!store)
+        return nullptr;
+    SeedRandom(seed);
+    return TGameEngine::Create(store).Engine;
+}
+
+// The first day's count and polls, as the start of play runs them.
+inline void CountFirstDay(TGameEngine& engine) {
+    engine.RootUnit->People.UpdateTree();
+    engine.RootUnit->TallyVotes(false);
+    engine.RootUnit->SeatsP.AllocateAll();
+    engine.PollStore.RunPolls();
 }
 
 // What the created model holds, and what the documents say it should hold.

@@ -299,16 +299,10 @@ TEST(MemberBlocksOfACreatedGame, EveryBlockRoundTrips) {
     struct TCreated {
         std::unique_ptr<TGameEngine> engine;
         explicit TCreated(bool firstDay) {
-            auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign());
-            SeedRandom(57);
-            TGameCreation creation = TGameEngine::Create(store);
-            engine = std::move(creation.Engine);
+            engine = CreationFixture::CreateGame(CreationFixture::TestCampaign(), false, 57);
             if (!engine || !firstDay)
                 return;
-            engine->RootUnit->People.UpdateTree();
-            engine->RootUnit->TallyVotes(false);
-            engine->RootUnit->SeatsP.AllocateAll();
-            engine->PollStore.RunPolls();
+            CreationFixture::CountFirstDay(*engine);
             TPU* riding = engine->RootUnit->GetChild(0)->GetChild(0);
             engine->Scandals.Effects.push_back(std::make_unique<TBreakthroughEffect>(
                 engine->Issues.GetIssue(0), engine->Players.List.back().get(), riding, 7));
