@@ -51,6 +51,8 @@ void TGameEngine::TSetup::CreateGame() {
 
     Engine->Players.Current = Engine->Players.GetPlayerAt(0);
     Engine->CurrentPlayerIndex = Engine->Players.Current ? 0 : -1;
+    // Every unit is given the game's issues in the national order; the daily phases index them by it.
+    Q_ASSERT(Engine->IssuesG.UnitsHoldNationalIssueOrder());
     Created = true;
 }
 

@@ -304,6 +304,9 @@ void TGameEngine::LoadGameState(TSaveReader& reader, const TCampaignFolders& fol
     Parties.ResolveLoaded(*RootUnit, reader.Source());
     Players.LinkLoaded(*this, reader.Source());
     PollStore.ResolveLoaded();
+    // The daily phases index a unit's issues by their national position.
+    if (!IssuesG.UnitsHoldNationalIssueOrder())
+        reader.Fail(QStringLiteral("a political unit does not hold the game's issues in their order"));
     Setup.Created = true;
 }
 

@@ -1,14 +1,18 @@
 #include "../engine/Creation_fixture.h"
 
 #include "Daily_news.h"
+#include "Folders.h"
 #include "Hq.h"
 #include "Issue.h"
 #include "News_story.h"
 #include "Political_unit.h"
 #include "Qt_printers.h"
+#include "Saved_game.h"
 #include "Test_support.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <random>
 
 namespace {
@@ -254,6 +258,28 @@ TEST_F(StandingsPhases, EachMomentumBandIsAnnouncedOncePerCandidate) {
               (QStringList{me + " campaign in collapse!", him + " has momentum!"}));
     EXPECT_EQ(rival->Notes.last(), me + "'s campaign is in collapse (Big Negative Momentum).");
     EXPECT_TRUE(player->Leader->BigMoTold && player->Leader->CollapseTold && !player->Leader->MomentumTold);
+}
+
+// The marks are the candidate's and travel with the saved game: a reloaded game does not announce again.
+TEST_F(StandingsPhases, AnAnnouncementIsNotRepeatedAfterASaveAndReload) {
+    QTemporaryDir documents;
+    TFolderRootsScope roots{FixturePath(QStringLiteral("../..")), documents.path()};
+    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(TestCampaign()).path()};
+    game->UnitStandings.RequiredForBigMo = 8;
+    game->UnitStandings.RequiredForMedMo = 4;
+    SetNationalMomentum(player, 8);
+    game->UnitStandings.RunMomentumNews();
+    ASSERT_TRUE(player->Leader->BigMoTold);
+
+    TLoadedGame loaded =
+        TGameEngine::LoadGameBytes(game->SaveGameBytes({}), QStringLiteral("game.sav"), folders);
+    ASSERT_TRUE(loaded.Engine) << (loaded.Error ? loaded.Error->Message().toStdString() : "");
+    TGameEngine& again = *loaded.Engine;
+    ASSERT_EQ(again.UnitStandings.GetNationalMomentum(again.Players.GetPlayerAt(0)), 8);
+    const int stories = again.News.Current()->GetStoryCount();
+    again.UnitStandings.RunMomentumNews();
+    EXPECT_EQ(again.News.Current()->GetStoryCount(), stories);
+    EXPECT_TRUE(again.IssuesG.UnitsHoldNationalIssueOrder());
 }
 
 TEST_F(StandingsPhases, HeadquartersMoraleFollowsTheNationalMomentum) {
