@@ -128,8 +128,28 @@ QByteArray TSaveWriter::TakeBytes() {
 }
 
 void TSaveWriter::AddLine(const QString& text) {
-    bytes += EscapeLineText(text).toUtf8();
-    bytes += '\n';
+    // Nearly every line of a save is plain ASCII with nothing to escape (numbers, ids): its bytes are its
+    // characters, copied straight in. A save holds millions of lines.
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    bool plain = text != NullLineText;
+    for (qsizetype i = 0; i < size && plain; ++i) {
+        const char16_t c = data[i].unicode();
+        plain = c < 0x80 && c != u'\\' && c != u'\n' && c != u'\r';
+    }
+    if (!plain) {
+        bytes += EscapeLineText(text).toUtf8();
+        bytes += '\n';
+        return;
+    }
+    const qsizetype at = bytes.size();
+    if (bytes.capacity() < at + size + 1)
+        bytes.reserve(std::max(2 * bytes.capacity(), at + size + 1));
+    bytes.resize(at + size + 1);
+    char* out = bytes.data() + at;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = static_cast<char>(data[i].unicode());
+    out[size] = '\n';
 }
 
 void TSaveWriter::AddNullMark() {
