@@ -1,5 +1,6 @@
 // The turn's own phases on a created game: the hand-over between human players, the general election's two
-// steps, the convention countdown, the day's news record and the spin dialogs, and the pacts counted down.
+// steps, the convention countdown, the day's news record and the spin dialogs, the pacts counted down, and
+// the starting funds of the start of play.
 
 #include "Date_value.h"
 #include "Turn_game.h"
@@ -241,4 +242,71 @@ TEST(TurnPhases, HumansWithoutAutomaticSpinAreShownTheSpinDialogOnTheDayJustArch
         }
         EXPECT_EQ(days, c.days);
     }
+}
+
+TEST(StartPlay, EveryPlayingCandidateStartsWithHisOwnFundsOnTheStartDateAndHisPartys) {
+    for (const bool primaries : {false, true}) {
+        SCOPED_TRACE(primaries ? "with primaries" : "without primaries");
+        TTurnGame game(primaries);
+        ASSERT_NE(game.engine, nullptr);
+        for (const auto& player : game.engine->Players.List) {
+            const TLeader& leader = *player->Leader;
+            SCOPED_TRACE(leader.Id.toStdString());
+            // Only SOC_DUMONT has dated amounts, and only the general campaign's start (1 March 2021) comes
+            // after one of them; a candidate without an amount in force has his party's funds as his own.
+            const bool dated = leader.Id == QStringLiteral("SOC_DUMONT") && !primaries;
+            EXPECT_EQ(leader.Funds.StartingFunds, (dated ? 300000 : 500000) + leader.Party->Funds);
+            EXPECT_EQ(leader.Funds.Funds, leader.Funds.StartingFunds);
+            EXPECT_TRUE(leader.Funds.CanFundraise);
+        }
+    }
+}
+
+TEST(StartPlay, ACandidatesOwnFundsAreTheLatestAmountDatedOnOrBeforeTheStartDate) {
+    struct TCase {
+        int month;
+        int day;
+        double own;
+    };
+    // SOC_DUMONT's amounts: 300000 from 10 January 2021, 400000 from 15 March.
+    const TCase cases[] = {{1, 9, 500000}, {1, 10, 300000}, {3, 14, 300000}, {3, 15, 400000}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.month << "/" << c.day);
+        TTurnGame game(true);
+        ASSERT_NE(game.engine, nullptr);
+        TGameEngine& engine = *game.engine;
+        TLeader* dumont = engine.LeaderRoster.FindLeaderById(QStringLiteral("SOC_DUMONT"));
+        ASSERT_NE(dumont, nullptr);
+        engine.Calendar.StartDate = EncodeDateValue(2021, c.month, c.day);
+        engine.Setup.ReadStartingFunds();
+        engine.Setup.ApplyStartingFunds(dumont->Party);
+        EXPECT_EQ(dumont->Funds.StartingFunds, c.own + dumont->Party->Funds);
+        EXPECT_EQ(dumont->Funds.Funds, dumont->Funds.StartingFunds);
+    }
+}
+
+TEST(TurnPhases, PactsOfPlayersInTheRaceLoseADayAndEndWhenTheyRunOut) {
+    TTurnGame game;
+    ASSERT_NE(game.engine, nullptr);
+    TGameEngine& engine = *game.engine;
+    engine.Calendar.DaysPerTurn = 1;
+    TLeader* first = game.Player(0).Leader;
+    TLeader* second = game.Player(1).Leader;
+    TLeader* third = game.Player(2).Leader;
+    first->Relations->AddPact(second);
+    first->Relations->FindPact(second)->DaysLeft = 1;
+    first->Relations->AddPact(third);
+    first->Relations->FindPact(third)->DaysLeft = 2;
+    second->Relations->AddPact(first);
+    second->Relations->FindPact(first)->DaysLeft = 1;
+    game.Player(1).Eliminated = true;
+
+    ASSERT_TRUE(engine.ProcessTurns());
+
+    EXPECT_FALSE(first->Relations->HasPact(second));
+    ASSERT_TRUE(first->Relations->HasPact(third));
+    EXPECT_EQ(first->Relations->FindPact(third)->DaysLeft, 1);
+    // A player out of the race keeps his pacts as they stood.
+    ASSERT_TRUE(second->Relations->HasPact(first));
+    EXPECT_EQ(second->Relations->FindPact(first)->DaysLeft, 1);
 }
