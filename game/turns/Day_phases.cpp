@@ -126,8 +126,6 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
 
 // ---- Phases whose rules come with their own subsystems ----
 
-// Spin attempts on the day's spinnable stories.
-void TGameEngine::TNews::SpinStories() {}
 // The computer players' decisions of the day.
 void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
 // Every player's money raised in the background.
@@ -160,10 +158,7 @@ void TGameEngine::TNegativeThemes::RunDailyEffects() {}
 // Everything under construction advances a day.
 void TGameEngine::TCreationProgress::RunDailyProgress() {}
 // News of concerts, and the day's news upkeep.
-void TGameEngine::TNews::RunPopConcerts() {}
-void TGameEngine::TNews::ProcessDailyNews() {}
 // Interviews and debates.
-void TGameEngine::TInterviews::RunInterviewDay() {}
 void TGameEngine::TDebates::RunDebateDay() {}
 void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
 // Conventions and election days.

@@ -1,0 +1,315 @@
+// The day's spin: what each player's push on a story is worth, its tries, what the successful groups do to
+// the story, and the close of the day's spinning. Stories are named by id throughout (spin entries and the
+// surrogates' spin work alike), so two stories with the same headline are never taken for one another.
+
+#include "Format_settings.h"
+#include "Game_engine.h"
+#include "Interviewer.h"
+#include "Leader.h"
+#include "News_spin.h"
+#include "Notes.h"
+#include "Number_text.h"
+#include "Player.h"
+#include "Product.h"
+#include "Random_helpers.h"
+#include "Spy.h"
+#include "Surrogate.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int SpinAction = 0;
+constexpr int NeutralizeAction = 1;
+constexpr int FlipAction = 2;
+constexpr int HelpAction = 3;
+constexpr int SurrogateSpinKind = 7;
+
+// The explanation is shown to the player, so it follows the display separator, never the machine's locale.
+QString DisplayReal(double value) {
+    return RealToText(value, DecimalSeparator());
+}
+
+int ActionOf(TPlayer* player, const TNewsStory& story) {
+    return player && player->Spins ? player->Spins->GetAction(story) : SpinAction;
+}
+
+QString SpinnerName(const TPlayer* player) {
+    if (!player || !player->Leader)
+        return QString();
+    return ProductInfo.IsCongressional ? player->Leader->Name.CommitteeAbbrev : player->Leader->Name.LastName;
+}
+
+int WholeSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNewsStory& story) {
+    QString ignored;
+    return static_cast<int>(TruncToInt64(NewsSpin::GetSpinPoints(news, player, story, ignored)));
+}
+
+} // namespace
+
+namespace NewsSpin {
+
+double GetSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNewsStory& story,
+                     QString& explanation) {
+    const TGameEngine* engine = news.Engine;
+    explanation.clear();
+    if (!player || !player->Spins)
+        return 0;
+    double total = 0;
+    bool breakdown = false;
+    const int points = player->Spins->GetPoints(story);
+    const int action = player->Spins->GetAction(story);
+    // Neutralize is worth half a spin and flip a quarter; the spies' divisors differ on purpose.
+    const double factor = action == NeutralizeAction ? 0.5 : action == FlipAction ? 0.25 : 1.0;
+    const int spyDivisor = action == NeutralizeAction ? 3 : action == FlipAction ? 5 : 1;
+
+    if (points > 0) {
+        const double strength = player->Leader ? player->Leader->SpinStrength : 0;
+        double value = 10 * ScaleAttributeToFive(strength) * factor;
+        for (int i = 0; i < points; ++i) {
+            total += value;
+            value /= 2;
+        }
+        if (total > 0)
+            explanation = QStringLiteral("SPs ") + DisplayReal(RoundToDigits(total, 2)) + QStringLiteral("%");
+    }
+    auto appendTerm = [&](const QString& term) {
+        breakdown = true;
+        if (!explanation.isEmpty())
+            explanation += QStringLiteral(" + ");
+        explanation += term;
+    };
+
+    double interviews = 0;
+    if (player->InterviewOffers)
+        for (const TPlayer::TInterviewOffer& offer : player->InterviewOffers->List) {
+            if (!offer.Accepted)
+                continue;
+            const int level = offer.Interviewer ? offer.Interviewer->Visibility : 0;
+            const double x = (level + 1) * 4 * factor;
+            interviews += x;
+            total += x;
+        }
+    if (interviews > 0)
+        appendTerm(QStringLiteral("Interviews ") + DisplayReal(RoundToDigits(interviews, 2)) +
+                   QStringLiteral("%"));
+
+    double surrogates = 0;
+    const TGameEngine::TSurrogates& pool = engine->Surrogates;
+    for (int i = 0; i < pool.GetActiveSurrogateCount(player); ++i) {
+        const TSurrogate* surrogate = pool.GetActiveSurrogate(player, i);
+        if (!surrogate || !surrogate->ActivityLog ||
+            !surrogate->ActivityLog->FindSurrogateActivityOnDate(engine->Calendar.CurrentDate, story.Id))
+            continue;
+        const double x = surrogate->SpinPower * 10 * factor;
+        if (x > 0) {
+            surrogates += x;
+            total += x;
+        }
+    }
+    if (surrogates > 0)
+        appendTerm(QStringLiteral("Surrogates ") + DisplayReal(surrogates) + QStringLiteral("%"));
+
+    if (total > 0 && story.Player != player && player->Spies) {
+        const int spies = player->Spies->CountSpiesOn(story.Player, true);
+        if (spies > 0) {
+            const int value = spies * engine->SpyOps.IncreasesSpinningPercentage / spyDivisor;
+            if (value > 0) {
+                appendTerm(QStringLiteral("Spies ") + QString::number(value) + QStringLiteral("%"));
+                total += value;
+            }
+        }
+    }
+    if (!explanation.isEmpty())
+        explanation += QStringLiteral(".");
+    if (!breakdown)
+        explanation.clear();
+    return total;
+}
+
+void ApplySpinToRelations(TGameEngine::TNews& news, const TNewsStory& story, TPlayer* player) {
+    TGameEngine* engine = news.Engine;
+    if (!player || !story.Player || story.Player == player || !player->Spins)
+        return;
+    const int points = player->Spins->GetPoints(story);
+    const int surrogates = CountSpinActivities(engine->Surrogates, player, story);
+    double amount = 20.0 * (points + surrogates) / 100.0;
+    if (player->Spins->GetAction(story) != HelpAction)
+        amount = -amount;
+    engine->ChangeMutualRelations(amount, story.Player, player);
+}
+
+int CountSpinActivities(const TGameEngine::TSurrogates& surrogates, const TPlayer* player,
+                        const TNewsStory& story) {
+    int count = 0;
+    for (int i = 0; i < surrogates.GetActiveSurrogateCount(player); ++i) {
+        const TSurrogate* surrogate = surrogates.GetActiveSurrogate(player, i);
+        if (!surrogate || !surrogate->ActivityLog)
+            continue;
+        for (const auto& activity : surrogate->ActivityLog->List)
+            if (activity->Kind == SurrogateSpinKind && activity->StoryHeadline == story.Id)
+                ++count;
+    }
+    return count;
+}
+
+void AttemptSpin(TGameEngine::TNews& news, TNewsStory& story, TPlayer* player, TIntKeyList& successes,
+                 TIntKeyList& failures) {
+    const int points = WholeSpinPoints(news, player, story);
+    if (points < 1)
+        return;
+    bool succeeded = false;
+    int remaining = points;
+    while (remaining > 0) {
+        ApplySpinToRelations(news, story, player);
+        if (Chance(remaining)) {
+            successes.Add(remaining, player);
+            succeeded = true;
+        }
+        remaining -= 100;
+    }
+    if (!succeeded)
+        failures.Add(remaining, player);
+}
+
+void ApplySpinOutcome(const TGameEngine::TNews& news, TNewsStory& story, const TIntKeyList& group) {
+    if (group.Count() == 0)
+        return;
+    QString text;
+    int action = SpinAction;
+    bool opposing = false;
+    for (int j = 0; j < group.Count(); ++j) {
+        auto* member = static_cast<TPlayer*>(group.DataAt(j));
+        action = ActionOf(member, story);
+        opposing = member != story.Player && action != HelpAction;
+        if (j > 0)
+            text += QStringLiteral(", ");
+        text += QStringLiteral(" ") + SpinnerName(member) + QStringLiteral(" ") +
+                QString::number(WholeSpinPoints(news, member, story)) + QStringLiteral("%");
+    }
+    switch (action) {
+    case NeutralizeAction:
+        story.Slant = 0;
+        story.Extent /= 2;
+        story.Neutralized = true;
+        text += QStringLiteral(" neutralized!");
+        break;
+    case FlipAction:
+        story.Slant = -(story.Slant / 2);
+        text += QStringLiteral(" flipped!");
+        break;
+    default:
+        story.Slant += action == SpinAction && opposing ? -1 : 1;
+        text += QStringLiteral(" -> ") + QString::number(story.Slant) + QStringLiteral(".");
+        break;
+    }
+    story.SpinReport += text;
+}
+
+} // namespace NewsSpin
+
+void TGameEngine::TNews::SpinStories() {
+    using namespace NewsSpin;
+    TDailyNews* today = Current();
+    if (!today)
+        return;
+    for (int s = 0; s < today->GetStoryCount(); ++s) {
+        TNewsStory& story = *today->GetStory(s);
+        if (!story.Player || !story.OpenToSpin)
+            continue;
+        story.SpinReport.clear();
+        TIntKeyList successes;
+        TIntKeyList failures;
+        for (int p = 0; p < Engine->Players.GetActivePlayerCount(); ++p) {
+            TPlayer* player = Engine->Players.GetActivePlayer(p);
+            if (player != story.Player)
+                AttemptSpin(*this, story, player, successes, failures);
+        }
+        TIntKeyList groups[4];
+        for (int i = 0; i < successes.Count(); ++i) {
+            auto* player = static_cast<TPlayer*>(successes.DataAt(i));
+            const int action = ActionOf(player, story);
+            if (action >= SpinAction && action <= HelpAction)
+                groups[action].Add(successes.KeyAt(i), player);
+        }
+        // Flip outweighs neutralize, which outweighs spin; help comes on top of whichever took effect.
+        if (groups[FlipAction].Count() > 0)
+            ApplySpinOutcome(*this, story, groups[FlipAction]);
+        else if (groups[NeutralizeAction].Count() > 0)
+            ApplySpinOutcome(*this, story, groups[NeutralizeAction]);
+        else if (groups[SpinAction].Count() > 0)
+            ApplySpinOutcome(*this, story, groups[SpinAction]);
+        if (groups[HelpAction].Count() > 0)
+            ApplySpinOutcome(*this, story, groups[HelpAction]);
+
+        bool attempted = successes.Count() > 0 || failures.Count() > 0;
+        successes.RemoveAll();
+        AttemptSpin(*this, story, story.Player, successes, failures);
+        if (successes.Count() > 0)
+            ApplySpinOutcome(*this, story, successes);
+        attempted = attempted || successes.Count() > 0 || failures.Count() > 0;
+        if (!attempted)
+            story.SpinReport += QStringLiteral(" No attempted spinning.");
+
+        story.Slant = ClampInt(-3, 3, story.Slant);
+        if (story.Neutralized)
+            story.OpenToSpin = false;
+        ExhaustStory(*this, story);
+    }
+    ClearSpins(*this);
+    today->AgeStories();
+}
+
+namespace NewsSpin {
+
+void ExhaustStory(TGameEngine::TNews& news, TNewsStory& story) {
+    TGameEngine* engine = news.Engine;
+    if (story.Kind != TNewsStory::Lasting) {
+        story.OpenToSpin = false;
+        return;
+    }
+    if (!Chance(news.ChanceScandalExhaustsItselfPerDay))
+        return;
+    story.OpenToSpin = false;
+    if (!story.Player)
+        return;
+    QString label;
+    if (ProductInfo.IsPresidential) {
+        if (story.Player->Leader)
+            label = story.Player->Leader->Name.LastName;
+    } else if ((ProductInfo.IsCongressional || ProductInfo.IsPrimeMinister) && engine->RootUnit) {
+        label = engine->RootUnit->GetCandidateLabel(story.Player, false);
+    }
+    if (engine->Calendar.DaysPerTurn == 1)
+        engine->Notes.AddNote(
+            nullptr,
+            QStringLiteral("The ") + label +
+                QStringLiteral(" story has exhausted itself - no more spinning on this story."),
+            false, TNotes::Spin);
+}
+
+void ClearSpins(TGameEngine::TNews& news) {
+    TGameEngine* engine = news.Engine;
+    TDailyNews* today = news.Current();
+    if (!today)
+        return;
+    for (int s = 0; s < today->GetStoryCount(); ++s) {
+        const TNewsStory* story = today->GetStory(s);
+        for (int p = 0; p < engine->PlayerCount(); ++p) {
+            TPlayer* player = engine->Players.GetPlayerAt(p);
+            if (!player)
+                continue;
+            if (player->Spins)
+                player->Spins->Entries.clear();
+            for (int k = 0; k < engine->Surrogates.GetActiveSurrogateCount(player); ++k) {
+                TSurrogate* surrogate = engine->Surrogates.GetActiveSurrogate(player, k);
+                if (!surrogate || !surrogate->ActivityLog)
+                    continue;
+                TActivities& log = *surrogate->ActivityLog;
+                log.RemoveActivity(log.FindSurrogateActivityOnDate(engine->Calendar.CurrentDate, story->Id));
+            }
+        }
+    }
+}
+
+} // namespace NewsSpin
