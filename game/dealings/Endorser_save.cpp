@@ -18,7 +18,7 @@ void WritePlayer(TSaveWriter& writer, const TPlayer* player) {
 
 TPlayer* ReadPlayer(TSaveReader& reader, const TGameEngine& engine) {
     return ReadOptionalReference(reader, QStringLiteral("player's leader"), [&](const QString& id) {
-        return engine.Players.FindPlayerByLeaderName(id);
+        return engine.Players.FindPlayerByLeaderId(id);
     });
 }
 

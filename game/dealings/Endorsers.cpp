@@ -112,7 +112,7 @@ void TEndorsers::EndorseSurrogatesLeaders() {
         const TSurrogate* surrogate = Engine->Surrogates.FindSurrogate(endorser->SurrogateId);
         if (!surrogate)
             continue;
-        if (TPlayer* player = Engine->Players.FindPlayerByLeaderName(surrogate->WorksFor))
+        if (TPlayer* player = Engine->Players.FindPlayerByLeaderId(surrogate->WorksFor))
             endorser->SetStatus(TEndorser::Endorsed, player);
     }
 }

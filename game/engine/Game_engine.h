@@ -193,6 +193,12 @@ public:
     TTurnObserver* TurnObserver = nullptr;
     // The day's command points left are spent; for computer players every day, for humans on the turn's last.
     void FundraiseFromUnusedCPs();
+    // One day of the player's background fundraising; booked only with the flag, so that a computer can weigh
+    // the block grant on an estimate (one draw either way). On the turn's last day the turn's total is told.
+    double DoBackgroundFundraising(TPlayer* player, bool book);
+    void AddBackgroundFundraisingNote(double total, TPlayer* player);
+    // Replaces a blank last note line rather than following it.
+    void AddUnusedCPsFundraisingNote(int amount, TPlayer* player);
 
     // A part that holds nothing but its way back to the engine (its operations come with their rules).
     struct TEnginePart {
@@ -229,6 +235,8 @@ public:
         void RestIdleViceLeaders();
         void RunScheduledActivities();
         void RestoreEnergyFromStamina();
+        // Whole unused command points become the leader's stamina rate in Energy Points each, up to 100.
+        void ConvertUnusedCommandPoints();
         void RunSurrogateActivities();
         void ReportLeadersOffCampaignTrail();
         void DecayVisitCounts();
@@ -270,8 +278,9 @@ public:
         void RunNegotiations();
         void AutoSpin();
         // Whether the computer's candidate takes the federal block grant rather than raise his own money,
-        // given the funds he starts with.
-        bool PrefersBlockGrant(const TLeader* leader, double funds) const;
+        // given the funds he has before any party money: a day's estimated background income (one draw)
+        // times the whole days left, plus those funds and the party's, against the grant.
+        bool ShouldAcceptBlockGrant(const TLeader* leader, double funds) const;
         // Whom to work against in the unit: an opponent, or the player himself to promote his own campaign.
         // One draw, except that a player without a poll figure for the unit takes none beyond it.
         TPlayer* ChooseTargetOpponent(const TPU* unit, TPlayer* player) const;
@@ -639,6 +648,8 @@ public:
         bool IsGameStartDay() const;
         // One of the turn's days before the current date (as many as a turn has) opened a month.
         bool TurnHadMonthStart() const;
+        // Whole days from the current date to the end date.
+        int GetDaysToEnd() const;
         // Whole days until the party's convention opens; 0 from its first day on.
         int GetDaysToConvention(const TParty& party) const;
         // "SUN" 0 .. "SAT" 6 in any letter case; any other text, blanks around a word included, is Sunday.
@@ -866,7 +877,11 @@ public:
         TLeader* GetPreviousLeaderToView(const TLeader* leader) const;
         // ---- the day ----
         void StopSpendingWhenOutOfFunds();
-        void RunSkillDrift();
+        // Nothing in the congressional edition.
+        void RunSkillDrift(const TProduct& product = ProductInfo);
+        void UpdateIssueFamiliarity(const TProduct& product = ProductInfo);
+        void UpdateDebatingSkill(const TProduct& product = ProductInfo);
+        // Every player's, eliminated ones included; running mates' only while they are in play.
         void UpdateStaminaRates();
     };
     TLeaderRoster LeaderRoster{this};
@@ -1050,8 +1065,9 @@ public:
         bool NoHumanPlayerAfter(const TPlayer* player) const;
         // A player in the race is human or is to be taken over by the human.
         bool IsAnyHumanPlaying() const;
-        // The player of the first leader whose id equals the text exactly, or null.
-        TPlayer* FindPlayerByLeaderName(const QString& id) const;
+        // The player of the first leader (in player order, eliminated players included) whose id equals the
+        // text exactly, or null.
+        TPlayer* FindPlayerByLeaderId(const QString& id) const;
         // The player whose turn it is; null outside a turn.
         TPlayer* Current = nullptr;
         // The human players still in the race; one only flagged to be taken over does not count yet.

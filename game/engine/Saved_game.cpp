@@ -85,7 +85,7 @@ void SaveFocus(TSaveWriter& writer, const TPlayer* focus) {
 
 TPlayer* LoadFocus(TSaveReader& reader, const TGameEngine::TPlayers& players) {
     return ReadOptionalReference(reader, QStringLiteral("player's candidate"),
-                                 [&](const QString& id) { return players.FindPlayerByLeaderName(id); });
+                                 [&](const QString& id) { return players.FindPlayerByLeaderId(id); });
 }
 
 // A count of the objects the earlier blocks already made, which the file must repeat exactly: the groups

@@ -103,7 +103,7 @@ void TGameEngine::TSetup::ApplyStartingFunds(const TParty* party) {
                 funds.Funds = own;
                 continue;
             }
-            if (Engine->ComputerPlayers.PrefersBlockGrant(leader, own)) {
+            if (Engine->ComputerPlayers.ShouldAcceptBlockGrant(leader, own)) {
                 funds.StartingFunds = party->BlockGrant;
                 funds.CanFundraise = false;
             }

@@ -95,6 +95,9 @@ public:
         double TurnChange = 0;
         bool CanFundraise = true;
         bool BlockGrantAccepted = false;
+        // The block grant has been offered and answered (or the party's money handed over without one): a
+        // second offer, after a reload among others, must not pay again.
+        bool BlockGrantSettled = false;
         double TotalRaised = 0;
         double RaisedThisTurn = 0;
         double BackgroundRaisedThisTurn = 0;

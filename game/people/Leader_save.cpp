@@ -109,6 +109,7 @@ void TLeader::Save(TSaveWriter& writer) const {
     WriteLine(writer, EndorsedLeaderId);
     for (bool told : {BigMoTold, CollapseTold, MomentumTold, NegativeMomentumTold, OutOfMoneyTold})
         WriteLine(writer, told);
+    WriteLine(writer, Funds.BlockGrantSettled);
 }
 
 void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine) {
@@ -171,4 +172,5 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     EndorsedLeaderId = reader.ReadText();
     for (bool* told : {&BigMoTold, &CollapseTold, &MomentumTold, &NegativeMomentumTold, &OutOfMoneyTold})
         *told = ReadFlagLine(reader);
+    Funds.BlockGrantSettled = ReadFlagLine(reader);
 }

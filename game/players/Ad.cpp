@@ -278,7 +278,7 @@ void TAd::Load(TSaveReader& reader, TGameEngine* engine) {
         return engine ? engine->Issues.FindIssue(id) : nullptr;
     });
     FocusPlayer = ReadOptionalReference(reader, QStringLiteral("leader"), [engine](const QString& id) {
-        return engine ? engine->Players.FindPlayerByLeaderName(id) : nullptr;
+        return engine ? engine->Players.FindPlayerByLeaderId(id) : nullptr;
     });
     LocalizedTo = ReadOptionalUnitReference(reader, root);
     QualityLevel = ReadIntInRange(reader, 0, 2);

@@ -20,7 +20,7 @@ void TBreakthroughEffect::Load(TSaveReader& reader, const TGameEngine& engine) {
     issue = ReadReference(reader, QStringLiteral("issue"),
                           [&](const QString& id) { return engine.Issues.FindIssue(id); });
     target = ReadReference(reader, QStringLiteral("leader"),
-                           [&](const QString& id) { return engine.Players.FindPlayerByLeaderName(id); });
+                           [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
     nationalStory = ReadFlagLine(reader);
     targetWins = reader.ReadInt();
 }

@@ -40,7 +40,7 @@ void TNewsStory::Save(TSaveWriter& writer) const {
 void TNewsStory::Load(TSaveReader& reader, const TGameEngine& engine) {
     Kind = reader.ReadInt();
     Player = ReadOptionalReference(reader, QStringLiteral("player"), [&](const QString& id) {
-        return engine.Players.FindPlayerByLeaderName(id);
+        return engine.Players.FindPlayerByLeaderId(id);
     });
     Issue = ReadOptionalReference(reader, QStringLiteral("issue"),
                                   [&](const QString& id) { return engine.Issues.FindIssue(id); });

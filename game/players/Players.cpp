@@ -8,13 +8,9 @@ TPlayer* TGameEngine::TPlayers::GetPlayerAt(int index) const {
     return List[static_cast<std::size_t>(index)].get();
 }
 
-TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderName(const QString& id) const {
-    for (const auto& player : List) {
-        const TLeader* leader = player->Leader;
-        if (leader && leader->Id == id)
-            return leader->Player ? leader->Player : player.get();
-    }
-    return nullptr;
+TPlayer* TGameEngine::TPlayers::FindPlayerByLeaderId(const QString& id) const {
+    const TLeader* leader = Engine->LeaderRoster.FindLeaderById(id);
+    return leader ? leader->Player : nullptr;
 }
 
 int TPlayer::TMessages::AddMessage(const QString& text) {

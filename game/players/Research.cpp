@@ -61,7 +61,7 @@ void TBreakthrough::Load(TSaveReader& reader, const TGameEngine& engine) {
                           [&](const QString& id) { return engine.Issues.FindIssue(id); });
     target =
         reader.TakeNull() ? nullptr : ReadReference(reader, QStringLiteral("leader"), [&](const QString& id) {
-            return engine.Players.FindPlayerByLeaderName(id);
+            return engine.Players.FindPlayerByLeaderId(id);
         });
     unit = ReadUnitReference(reader, engine.RootUnit.get());
     usesLeft = reader.ReadInt();

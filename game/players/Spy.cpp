@@ -24,7 +24,7 @@ void TSpy::Save(TSaveWriter& writer) const {
 
 void TSpy::Load(TSaveReader& reader, const TGameEngine& engine) {
     target = ReadReference(reader, QStringLiteral("leader"),
-                           [&](const QString& id) { return engine.Players.FindPlayerByLeaderName(id); });
+                           [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
     infiltrations = reader.ReadInt();
     cost = reader.ReadInt();
     infiltrated = reader.ReadInt() != 0;

@@ -221,7 +221,7 @@ void Theme::Load(TSaveReader& reader, const TGameEngine& engine) {
     SlotTargets.assign(SlotCount, nullptr);
     for (TPlayer*& player : SlotTargets)
         player = ReadOptionalReference(reader, QStringLiteral("player"), [&](const QString& id) {
-            return engine.Players.FindPlayerByLeaderName(id);
+            return engine.Players.FindPlayerByLeaderId(id);
         });
     for (TIntKeyList* list : {&InThemeFlags, &IssueLevels, &BonusProgress, &ThemeBonuses})
         ReadPerIssue(reader, engine.Issues, *list);

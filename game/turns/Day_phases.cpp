@@ -128,8 +128,6 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
 
 // The computer players' decisions of the day.
 void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
-// Every player's money raised in the background.
-void TGameEngine::TFundraising::RaiseForAllPlayers() {}
 // Regional organisation upkeep and ground work.
 void TGameEngine::TRegionalOps::ChargeOrgStrengthUpkeep() {}
 void TGameEngine::TRegionalOps::ChargeTargetedUpkeep() {}
@@ -141,13 +139,6 @@ void TGameEngine::TLeaderActivities::RestIdleViceLeaders() {}
 void TGameEngine::TLeaderActivities::RunScheduledActivities() {}
 void TGameEngine::TLeaderActivities::ReportLeadersOffCampaignTrail() {}
 void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
-// Energy and money from the points and the stamina of the day.
-void TGameEngine::TCampaignPoints::ApplyOverspendingPenalty() {}
-void TGameEngine::TLeaderActivities::RestoreEnergyFromStamina() {}
-void TGameEngine::FundraiseFromUnusedCPs() {}
-void TGameEngine::TLeaderRoster::StopSpendingWhenOutOfFunds() {}
-void TGameEngine::TLeaderRoster::RunSkillDrift() {}
-void TGameEngine::TLeaderRoster::UpdateStaminaRates() {}
 // Surrogates and ads at work.
 void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
 void TAdTypes::RunDailyAds() {}
@@ -168,7 +159,3 @@ void TGameEngine::TElections::RunDailyElections() {}
 void TGameEngine::TComputerPlayers::ProcessCandidacies() {}
 void TGameEngine::TComputerPlayers::RunNegotiations() {}
 void TGameEngine::TComputerPlayers::AutoSpin() {}
-// Until the money rules weigh the grant, a computer candidate keeps raising his own money.
-bool TGameEngine::TComputerPlayers::PrefersBlockGrant(const TLeader*, double) const {
-    return false;
-}

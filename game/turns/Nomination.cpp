@@ -70,8 +70,10 @@ void TGameEngine::TOffers::WithdrawFromRace(TPlayer* player) const {
 
 bool TGameEngine::TNomination::OfferBlockGrant(TPlayer* player) const {
     TLeader* leader = player ? player->Leader : nullptr;
-    if (!leader || !leader->Party)
+    // Computer players decide for themselves, and an offer is answered once per game.
+    if (!leader || !leader->Party || !player->PlayerType.IsHuman() || leader->Funds.BlockGrantSettled)
         return false;
+    leader->Funds.BlockGrantSettled = true;
     const TParty& party = *leader->Party;
     const double funds = leader->Funds.Funds;
     const double partyFunds = party.Funds;

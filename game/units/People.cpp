@@ -684,7 +684,7 @@ QString LeaderId(const TLeader* leader) {
 
 TLeader* ReadPlayerCandidate(TSaveReader& reader, const TGameEngine& engine) {
     return ReadReference(reader, QStringLiteral("candidate"), [&](const QString& id) -> TLeader* {
-        const TPlayer* player = engine.Players.FindPlayerByLeaderName(id);
+        const TPlayer* player = engine.Players.FindPlayerByLeaderId(id);
         return player ? player->Leader : nullptr;
     });
 }
