@@ -134,6 +134,7 @@ protected:
         funds.TurnChange = -2800.25;
         funds.CanFundraise = false;
         funds.BlockGrantAccepted = true;
+        funds.BlockGrantSettled = true;
         TLeader::TAttributes& a = leader.Attributes;
         a = {6, 7, 8, 9, 5, 4, 3, -0.5, 2, 1, true, -1, 81};
         leader.EnergyFromStamina = 4;
@@ -201,11 +202,13 @@ TEST_F(LeaderBlockTest, ACandidateWithEveryMemberFilledRoundTrips) {
                                                 EXPECT_EQ(loaded.PrimaryResults.Results[0]->Date, 43893.0);
                                                 EXPECT_EQ(loaded.PrimaryResults.Results[1]->Date, -1.0);
                                                 EXPECT_EQ(loaded.Funds.Expenses, leader.Funds.Expenses);
+                                                EXPECT_TRUE(loaded.Funds.BlockGrantSettled);
                                                 loaded.Save(w);
                                             });
     const QStringList lines = Lines(written);
     // Three expense lines and one display line, one plank, two result records.
-    ASSERT_EQ(lines.size(), 96 + 3 + 1 + 4 + 10);
+    ASSERT_EQ(lines.size(), 97 + 3 + 1 + 4 + 10);
+    EXPECT_EQ(lines.last(), "1"); // the block grant settled
     const struct {
         int line; // counted from 1
         const char* text;
@@ -229,7 +232,7 @@ TEST_F(LeaderBlockTest, AnEmptyCandidateKeepsEveryLineAndFlagsReadAnyNonZeroAsSe
     TSaveWriter writer;
     blank.Save(writer);
     QStringList lines = Lines(QString::fromUtf8(writer.Bytes()));
-    ASSERT_EQ(lines.size(), 96);
+    ASSERT_EQ(lines.size(), 97);
     // The two lists give a bare count each.
     EXPECT_EQ(lines[2], "0");
     EXPECT_EQ(lines[3], "0");
