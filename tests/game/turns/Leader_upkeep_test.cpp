@@ -57,9 +57,9 @@ TEST_F(LeaderUpkeepTest, SkillsRiseAtTheCeilingDropWhenRunOutAndWarnOnTheTurnsLa
         const char* note;
     };
     const TCase cases[] = {
-        {"at the ceiling", LeaderIssues, 4, 55, false, 5, 10,
-         "Your Issue Familiarity has increased! (4 to 5)"},
-        {"one below the ceiling", LeaderIssues, 4, 54, false, 4, 53, nullptr},
+        {"at the ceiling", LeaderIssues, 5, 55, false, 6, 10,
+         "Your Issue Familiarity has increased! (5 to 6)"},
+        {"one below the ceiling", LeaderIssues, 5, 54, false, 5, 53, nullptr},
         {"far beyond the ceiling: one level", LeaderIssues, 3, 200, false, 4, 10,
          "Your Issue Familiarity has increased! (3 to 4)"},
         {"nine to ten", LeaderDebating, 9, 75, false, 10, 10, "Your Debating Skill has increased! (9 to 10)"},
