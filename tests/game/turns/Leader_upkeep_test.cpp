@@ -101,9 +101,11 @@ TEST_F(LeaderUpkeepTest, SkillsRiseAtTheCeilingDropWhenRunOutAndWarnOnTheTurnsLa
         EXPECT_EQ(*Track(c.track).first, c.levelAfter);
         EXPECT_EQ(*Track(c.track).second, c.progressAfter);
         EXPECT_EQ(player.Notes, c.note ? QStringList{QString::fromLatin1(c.note)} : QStringList());
-        for (TTrack other : {LeaderIssues, LeaderDebating, MateIssues, MateDebating})
-            if (other != c.track)
+        for (TTrack other : {LeaderIssues, LeaderDebating, MateIssues, MateDebating}) {
+            if (other != c.track) {
                 EXPECT_EQ(*Track(other).second, 29);
+            }
+        }
     }
 }
 
