@@ -32,14 +32,6 @@ double TGameEngine::TUnitStandings::GetNationalMomentum(const TPlayer* player) c
     return sum / population;
 }
 
-int TDailyNews::GetPlayerNewsPower(const TPlayer* player) const {
-    int power = 0;
-    for (const auto& story : Stories)
-        if (story->Player == player)
-            power += std::abs(story->GetPower());
-    return power;
-}
-
 double TGameEngine::TInterviews::GetIntervieweeStrength(const TPlayer* player, bool forViceLeader) const {
     if (forViceLeader) {
         const ViceLeader* mate = player->RunningMate.get();
@@ -73,7 +65,7 @@ int TGameEngine::TInterviews::GetDailyOfferChance(const TPlayer* player, bool fo
     if (!leader)
         return 0;
     const TDailyNews* today = Engine->News.Current();
-    const int newsPower = today ? today->GetPlayerNewsPower(player) : 0;
+    const int newsPower = today ? today->GetPlayerCoverage(player) : 0;
     double sum = 5.0 * ScaleAttributeToFive(leader->CommandStrength) +
                  5.0 * ScaleAttributeToFive(leader->SpinStrength) +
                  10.0 * Engine->UnitStandings.GetNationalMomentum(player) + 5.0 * newsPower;

@@ -28,8 +28,6 @@ public:
 
     // A story missing its player or its issue can never be spun.
     void AddStory(TPlayer* player, TIssue* issue, int extent, int slant, const QString& headline, int kind);
-    // How much the day's stories about the player weigh, good or bad: the sum of their strengths' sizes.
-    int GetPlayerNewsPower(const TPlayer* player) const;
     // The day takes the story.
     void AppendStory(std::unique_ptr<TNewsStory> story);
     int GetStoryCount() const { return static_cast<int>(Stories.size()); }

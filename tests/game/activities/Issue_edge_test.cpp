@@ -10,17 +10,12 @@
 
 namespace {
 
-using CreationFixture::CreateGame;
-using CreationFixture::TestCampaign;
-
 // A created test game: the socialist leader (player 0) and the conservative (player 2); TAX and FJORDS are
 // position issues, INTEGRITY an attribute issue.
-class IssueEdge : public testing::Test {
+class IssueEdge : public CreationFixture::TTestCampaignGame {
 protected:
     void SetUp() override {
-        game = CreateGame(TestCampaign());
-        ASSERT_TRUE(game);
-        riding = game->RootUnit->GetFundamental(0);
+        TTestCampaignGame::SetUp();
         player = game->Players.GetPlayerAt(0);
         rival = game->Players.GetPlayerAt(2);
         tax = game->Issues.FindIssue("TAX");
@@ -31,8 +26,6 @@ protected:
     }
     const TGameEngine::TIssuesG& issues() const { return game->IssuesG; }
 
-    std::unique_ptr<TGameEngine> game;
-    TPU* riding = nullptr;
     TPlayer* player = nullptr;
     TPlayer* rival = nullptr;
     TIssue* tax = nullptr;

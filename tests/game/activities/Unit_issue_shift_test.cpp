@@ -9,15 +9,10 @@
 
 namespace {
 
-using CreationFixture::CreateGame;
-using CreationFixture::TestCampaign;
-
-class UnitIssueShift : public testing::Test {
+class UnitIssueShift : public CreationFixture::TTestCampaignGame {
 protected:
     void SetUp() override {
-        game = CreateGame(TestCampaign());
-        ASSERT_TRUE(game);
-        riding = game->RootUnit->GetFundamental(0);
+        TTestCampaignGame::SetUp();
         national = game->Issues.GetIssue(0);
         there = riding->Issues.FindIssue(national->Id);
         ASSERT_TRUE(there);
@@ -25,8 +20,6 @@ protected:
         actor = game->Players.GetPlayerAt(1);
     }
 
-    std::unique_ptr<TGameEngine> game;
-    TPU* riding = nullptr;
     TIssue* national = nullptr;
     TIssue* there = nullptr;
     TPlayer* subject = nullptr;

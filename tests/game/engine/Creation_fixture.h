@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <QString>
@@ -44,6 +45,22 @@ inline std::unique_ptr<TGameEngine> CreateGame(const QString& folder, bool prima
     SeedRandom(seed);
     return TGameEngine::Create(store).Engine;
 }
+
+// Tests of the day's rules on a game created from the test campaign: its universal unit and first riding.
+class TTestCampaignGame : public testing::Test {
+protected:
+    void SetUp() override {
+        game = CreateGame(TestCampaign());
+        ASSERT_TRUE(game);
+        root = game->RootUnit.get();
+        riding = root->GetFundamental(0);
+    }
+    TPlayer* PlayerAt(int index) const { return game->Players.GetPlayerAt(index); }
+
+    std::unique_ptr<TGameEngine> game;
+    TPU* root = nullptr;
+    TPU* riding = nullptr;
+};
 
 // The first day's count and polls, as the start of play runs them.
 inline void CountFirstDay(TGameEngine& engine) {

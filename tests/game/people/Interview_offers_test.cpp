@@ -12,11 +12,10 @@ namespace {
 
 // A created test game whose first player has every interview quality at 0 (strength 10) and command and spin
 // strengths at 0 (a daily chance of 5 percent), no momentum and no news.
-class InterviewOffers : public testing::Test {
+class InterviewOffers : public CreationFixture::TTestCampaignGame {
 protected:
     void SetUp() override {
-        game = CreationFixture::CreateGame(CreationFixture::TestCampaign());
-        ASSERT_TRUE(game);
+        TTestCampaignGame::SetUp();
         game->UnitStandings.RollUpStandings();
         player = game->Players.GetPlayerAt(0);
         TLeader& leader = *player->Leader;
@@ -47,7 +46,6 @@ protected:
         player->Leader->Platform.SetPosition(game->Issues.FindIssue("FJORDS"), fjords);
     }
 
-    std::unique_ptr<TGameEngine> game;
     TPlayer* player = nullptr;
 };
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-using CreationFixture::CreateGame;
-
 // The scripted draws first, then a seeded generator's, counted: the favourability changes that follow an
 // alienating switch draw for every voter group.
 class TScriptedThenSeeded : public TRandomSource {
@@ -45,13 +43,10 @@ private:
 };
 using CreationFixture::TestCampaign;
 
-class StandingsPhases : public testing::Test {
+class StandingsPhases : public CreationFixture::TTestCampaignGame {
 protected:
     void SetUp() override {
-        game = CreateGame(TestCampaign());
-        ASSERT_TRUE(game);
-        root = game->RootUnit.get();
-        riding = root->GetFundamental(0);
+        TTestCampaignGame::SetUp();
         player = game->Players.GetPlayerAt(0);
         ASSERT_TRUE(game->IssuesG.UnitsHoldNationalIssueOrder());
         // Every unit's momentum totals, one per player in player order.
@@ -71,9 +66,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<TGameEngine> game;
-    TPU* root = nullptr;
-    TPU* riding = nullptr;
     TPlayer* player = nullptr;
 };
 
