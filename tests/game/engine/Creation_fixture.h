@@ -16,6 +16,7 @@
 #include <QString>
 #include <tinyxml2.h>
 #include <utility>
+#include <vector>
 
 namespace CreationFixture {
 
@@ -24,6 +25,19 @@ inline QString TestCampaign() {
 }
 inline QString StockCampaign() {
     return FixturePath(QStringLiteral("../../data/scenarios/canada-2015"));
+}
+
+// The campaigns whole-game tests run on.
+struct TCampaignCase {
+    const char* name;
+    QString folder;
+    bool primaries;
+};
+
+inline std::vector<TCampaignCase> Campaigns() {
+    return {{"test campaign", TestCampaign(), false},
+            {"test campaign with primaries", TestCampaign(), true},
+            {"stock campaign", StockCampaign(), false}};
 }
 
 // A campaign folder loaded, with the new game's options.

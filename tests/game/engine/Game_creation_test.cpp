@@ -39,18 +39,6 @@ QByteArray GameText(const TGameEngine& engine) {
     return writer.Bytes();
 }
 
-struct TCampaignCase {
-    const char* name;
-    QString folder;
-    bool primaries;
-};
-
-std::vector<TCampaignCase> Campaigns() {
-    return {{"test campaign", TestCampaign(), false},
-            {"test campaign with primaries", TestCampaign(), true},
-            {"stock campaign", StockCampaign(), false}};
-}
-
 } // namespace
 
 TEST(GameCreation, TheCreatedGameHoldsWhatTheCampaignsDocumentsList) {

@@ -40,18 +40,6 @@ testing::AssertionResult SameLines(const QByteArray& got, const QByteArray& expe
 
 const QStringList Header = {QStringLiteral("window line"), QString(), QStringLiteral("NULL")};
 
-struct TCampaignCase {
-    const char* name;
-    QString folder;
-    bool primaries;
-};
-
-std::vector<TCampaignCase> Campaigns() {
-    return {{"test campaign", TestCampaign(), false},
-            {"test campaign with primaries", TestCampaign(), true},
-            {"stock campaign", StockCampaign(), false}};
-}
-
 // The stock campaign lies in the program's official folder, the test campaigns in the user's.
 class SavedGame : public testing::Test {
 protected:
