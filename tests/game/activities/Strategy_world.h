@@ -14,7 +14,6 @@ public:
     static constexpr TDateValue Today = 45000;
     static constexpr int RidingCount = 8;
     static constexpr int PrimaryCount = 5;
-    static constexpr double VotesPerPoint = 100;
 
     TStrategyWorld() {
         a = AddParty("A");
@@ -47,31 +46,9 @@ public:
         nation->FindElection(b)->Seats.TotalSeats = 200 * PrimaryCount;
         engine.Calendar.CurrentDate = Today;
 
-        for (auto& player : players) {
-            player->Engine = &engine;
-            player->Index = engine.PlayerCount();
-            player->Strategies.Strategy[0].Init(*nation, false);
-            player->Strategies.Strategy[1].Init(*nation, true);
-            engine.Players.List.push_back(std::move(player));
-        }
-        players.clear();
+        SeatPlayers();
         a1->Player->PlayerType.Set(1);
         b2->Player->PlayerType.Set(1);
-    }
-
-    // The record's votes become the given committed votes, padded with undecided votes to 100 in all;
-    // counted as whole votes, 100 to a point, so that shares to a hundredth of a point stay exact.
-    static void SetVotes(TPerc& perc, const std::vector<std::pair<TLeader*, double>>& votes) {
-        perc.Clear();
-        double sum = 0;
-        for (const auto& [candidate, count] : votes) {
-            perc.AddVotes(Currency(count * VotesPerPoint), candidate, VoteCategory::Committed, true, false);
-            sum += count;
-        }
-        if (sum < 100)
-            perc.AddVotes(Currency((100 - sum) * VotesPerPoint), votes.front().first, VoteCategory::Undecided,
-                          true, false);
-        perc.Tabulate(CountingMode::Plain);
     }
 
     // A general-election poll in which A leads each riding by the given points (behind when negative).

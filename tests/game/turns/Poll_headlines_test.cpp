@@ -6,23 +6,6 @@
 
 namespace {
 
-constexpr double VotesPerPoint = 100;
-
-// The record's counted votes become the given committed votes, padded with undecided votes to 100 in all;
-// counted as whole votes, 100 to a point, so that shares to a hundredth of a point stay exact.
-void SetVotes(TPerc& perc, const std::vector<std::pair<TLeader*, double>>& votes) {
-    perc.Clear();
-    double sum = 0;
-    for (const auto& [candidate, count] : votes) {
-        perc.AddVotes(Currency(count * VotesPerPoint), candidate, VoteCategory::Committed, true, false);
-        sum += count;
-    }
-    if (sum < 100)
-        perc.AddVotes(Currency((100 - sum) * VotesPerPoint), votes.front().first, VoteCategory::Undecided,
-                      true, false);
-    perc.Tabulate(CountingMode::Plain);
-}
-
 void Empty(TPolls& polls) {
     while (polls.GetPollCount() > 0)
         polls.Delete(0);
@@ -41,7 +24,8 @@ protected:
     TPoll* NationalPoll(double forA1, double forB1) {
         TPoll* poll = world.store.CreatePoll(nullptr, nullptr, true, TPollWorld::Wednesday, QString());
         world.store.TakeElectionResults(nullptr, *poll);
-        SetVotes(TPoll::ResultForUnit(poll, nullptr)->Perc, {{world.a1, forA1}, {world.b1, forB1}});
+        TVoteWorld::SetVotes(TPoll::ResultForUnit(poll, nullptr)->Perc,
+                             {{world.a1, forA1}, {world.b1, forB1}});
         return poll;
     }
     // A poll of B's race: the national votes and the projected delegates of b1 and b2.
@@ -49,7 +33,7 @@ protected:
         TPoll* poll = world.store.CreatePoll(nullptr, world.b, false, TPollWorld::Wednesday, QString());
         world.store.TakeElectionResults(world.b, *poll);
         TSeats* national = TPoll::ResultForUnit(poll, nullptr);
-        SetVotes(national->Perc, {{world.b1, votesB1}, {world.b2, votesB2}});
+        TVoteWorld::SetVotes(national->Perc, {{world.b1, votesB1}, {world.b2, votesB2}});
         national->ResetAllocation();
         national->SetCandidateSeats(delegatesB1, world.b1);
         national->SetCandidateSeats(delegatesB2, world.b2);

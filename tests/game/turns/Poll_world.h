@@ -18,14 +18,7 @@ public:
     static constexpr TDateValue Wednesday = 45000;
 
     TPollWorld() {
-        for (auto& player : players) {
-            player->Engine = &engine;
-            player->Index = engine.PlayerCount();
-            player->Strategies.Strategy[0].Init(*nation, false);
-            player->Strategies.Strategy[1].Init(*nation, true);
-            engine.Players.List.push_back(std::move(player));
-        }
-        players.clear();
+        SeatPlayers();
         a1->Player->PlayerType.Set(1);
         b2->Player->PlayerType.Set(1);
         engine.Calendar.CurrentDate = Wednesday;

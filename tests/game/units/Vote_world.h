@@ -14,6 +14,8 @@
 
 class TVoteWorld {
 public:
+    static constexpr double VotesPerPoint = 100;
+
     TGameEngine engine;
     std::vector<std::unique_ptr<TPlayer>> players;
 
@@ -39,6 +41,34 @@ public:
     // A party of the same id with one candidate of the given id.
     TLeader* AddPartyCandidate(const QString& partyId, const QString& id) {
         return AddCandidate(AddParty(partyId), id);
+    }
+
+    // Hands the candidates' players to the engine in the order they were added, each with its two strategies
+    // over the tree below the root.
+    void SeatPlayers() {
+        for (auto& player : players) {
+            player->Engine = &engine;
+            player->Index = engine.PlayerCount();
+            player->Strategies.Strategy[0].Init(*engine.RootUnit, false);
+            player->Strategies.Strategy[1].Init(*engine.RootUnit, true);
+            engine.Players.List.push_back(std::move(player));
+        }
+        players.clear();
+    }
+
+    // The record's votes become the given committed votes, padded with undecided votes to 100 in all;
+    // counted as whole votes, 100 to a point, so that shares to a hundredth of a point stay exact.
+    static void SetVotes(TPerc& perc, const std::vector<std::pair<TLeader*, double>>& votes) {
+        perc.Clear();
+        double sum = 0;
+        for (const auto& [candidate, count] : votes) {
+            perc.AddVotes(Currency(count * VotesPerPoint), candidate, VoteCategory::Committed, true, false);
+            sum += count;
+        }
+        if (sum < 100)
+            perc.AddVotes(Currency((100 - sum) * VotesPerPoint), votes.front().first, VoteCategory::Undecided,
+                          true, false);
+        perc.Tabulate(CountingMode::Plain);
     }
 
     // A unit of the tree: kind 0 casts votes, 1 sums its children.
