@@ -152,9 +152,6 @@ void TGameEngine::TCreationProgress::RunDailyProgress() {}
 // Interviews and debates.
 void TGameEngine::TDebates::RunDebateDay() {}
 void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
-// Conventions and election days.
-void TGameEngine::TNomination::RunConventionDays() {}
-void TGameEngine::TElections::RunDailyElections() {}
 // Candidacies, negotiations and automatic spin.
 void TGameEngine::TComputerPlayers::ProcessCandidacies() {}
 void TGameEngine::TComputerPlayers::RunNegotiations() {}

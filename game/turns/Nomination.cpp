@@ -1,14 +1,19 @@
-// What a party's nomination sets going beyond the party: the block-grant offer, the nominee's points and
-// running mate, the convention's follow-ups and the nominee's primary campaign carried into the general
-// election. Also the least of the offers part: a player taken out of the race.
+// A party's nomination: the conventions that open and decide, and what the nomination sets going beyond the
+// party: the block grant (offered to a human, weighed by a computer), the nominee's points and running mate,
+// the convention's follow-ups and the nominee's primary campaign carried into the general election. Also the
+// least of the offers part: a player taken out of the race.
 
 #include "Campaign_regional.h"
 #include "Campaign_tx.h"
+#include "Date_text.h"
 #include "Election.h"
+#include "Election_days.h"
 #include "Game_engine.h"
 #include "Message_service.h"
 #include "Number_text.h"
 #include "Random_helpers.h"
+
+#include <array>
 
 namespace {
 
@@ -59,6 +64,36 @@ template <typename Visit> void ForEachRival(const TParty& party, const TLeader* 
     for (int i = 0; i < party.GetCandidateCount(); ++i)
         if (TLeader* rival = party.GetCandidate(i); rival != nominee)
             visit(*rival);
+}
+
+// "ddd dd mmm yyyy" in English whatever the machine's language: the game's texts are English.
+QString HeadlineDate(TDateValue date) {
+    static const std::array<const char*, 7> weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int weekday = DayOfWeek(date);
+    const int month = GetDateMonth(date);
+    if (weekday < 1 || month < 1)
+        return {};
+    return QLatin1String(weekdays[static_cast<std::size_t>(weekday - 1)]) + QLatin1Char(' ') +
+           QStringLiteral("%1").arg(GetDateDay(date), 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
+           QLatin1String(months[static_cast<std::size_t>(month - 1)]) + QLatin1Char(' ') +
+           QString::number(GetDateYear(date));
+}
+
+// A computer nominee takes the party's block grant (and raises no more money) or adds the party's funds to
+// his own; once per game, like a human's answer.
+void SettleComputerBlockGrant(TGameEngine& engine, TLeader* nominee, const TParty* party) {
+    if (!nominee || !party || nominee->Funds.BlockGrantSettled)
+        return;
+    nominee->Funds.BlockGrantSettled = true;
+    const double funds = nominee->Funds.Funds;
+    if (engine.ComputerPlayers.ShouldAcceptBlockGrant(nominee, funds)) {
+        nominee->Funds.Funds = party->BlockGrant;
+        nominee->Funds.CanFundraise = false;
+    } else {
+        nominee->Funds.Funds = funds + party->Funds;
+    }
 }
 
 } // namespace
@@ -115,6 +150,37 @@ bool TGameEngine::TNomination::OfferBlockGrant(TPlayer* player) const {
     return false;
 }
 
+void TGameEngine::TNomination::RunConventionDays() {
+    if (Engine->Elections.GeneralElectionStarted)
+        return;
+    const TDateValue today = Engine->Calendar.CurrentDate;
+    for (int i = 0; i < Engine->Parties.GetPartyCount(); ++i) {
+        TParty* party = Engine->Parties.GetParty(i);
+        if (party->HasNominee())
+            continue;
+        const TConvention& convention = party->Convention();
+        // A convention that opens and closes on one day is only closed.
+        if (today == convention.EndDate) {
+            TElectionDays(*Engine).HoldConventionVote(party);
+            continue;
+        }
+        if (today != convention.StartDate)
+            continue;
+        Engine->News.AddStory(nullptr, Engine->Issues.FindIssue(QStringLiteral("leadership")), 3, 0,
+                              party->Name + QStringLiteral(" Convention starts! ") + HeadlineDate(today), 0);
+        party->Delegates.ConventionAnnounced = true;
+    }
+}
+
+void TElectionDays::HoldConventionVote(TParty* party) const {
+    TPU* root = Engine.RootUnit.get();
+    if (!party || !root)
+        return;
+    root->TallyVotes(false);
+    root->SeatsP.AllocateAll();
+    party->MakeNominee(party->RunConvention(), false);
+}
+
 void TGameEngine::TNomination::AwardNominationPips(TLeader* nominee) const {
     if (nominee && nominee->Relations)
         nominee->Relations->AddPips(static_cast<int>(ScaleAttributeToFive(nominee->CommandStrength) * 5.0));
@@ -156,6 +222,7 @@ void TGameEngine::TNomination::AnnounceConventionWinner(const TLeader* nominee) 
 }
 
 void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TParty* party) const {
+    SettleComputerBlockGrant(*Engine, nominee, party);
     TPlayer* player = nominee ? nominee->Player : nullptr;
     if (!player)
         return;

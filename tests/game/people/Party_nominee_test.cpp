@@ -313,6 +313,8 @@ TEST_F(NomineeTest, ComputerNomineeDrawsARunningMateTheCampaignListsAndPaysWhatH
         mate->PoliticalPointsCost = 100;
         world.party->AddViceLeader(mate);
     }
+    // A nominee who may not raise money weighs the block grant without a draw: the pick is the one draw.
+    a->Funds.CanFundraise = false;
     TRandomSourceOverride draws(std::make_unique<TScriptedDraws>(std::deque<int>{1}));
     world.party->MakeNominee(a, true);
     ASSERT_NE(a->Player->RunningMate, nullptr);
@@ -398,7 +400,52 @@ TEST_F(NomineeTest, ANomineesSpeechesComeBackAndHisBonusesApplyOnce) {
             continue;
         }
         ASSERT_NE(a->Player->RunningMate, nullptr);
-        EXPECT_EQ(RandomDrawCount() - drawn, 1u + 4u * 2u + 2u * 2u) << "the pick, the mate's bonus, his own";
+        EXPECT_EQ(RandomDrawCount() - drawn, 1u + 1u + 4u * 2u + 2u * 2u)
+            << "the block-grant estimate, the pick, the mate's bonus, his own";
+    }
+}
+
+// The grant is settled when the candidate becomes the nominee: a human answers the question, a computer
+// weighs the grant against his prospects (no day left here: his funds and the party's, 2,500). A second
+// settlement, as a reloaded game would make, pays nothing more.
+TEST_F(NomineeTest, TheNomineesBlockGrantIsSettledOnceAskedOfAHumanAndWeighedByAComputer) {
+    struct TCase {
+        const char* name;
+        int playerType;
+        double grant;
+        std::deque<bool> answers;
+        double after;
+        bool mayFundraise;
+    };
+    const TCase cases[] = {
+        {"human accepts", 0, 10000, {true}, 10000, false},
+        {"human declines", 0, 10000, {false}, 2500, true},
+        {"human, no grant", 0, 0, {}, 2500, true},
+        {"computer takes a grant above his prospects", 1, 2501, {}, 2501, false},
+        {"computer keeps raising money", 1, 2500, {}, 2500, true},
+        {"computer, no grant", 1, 0, {}, 2500, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPartyWorld fresh;
+        TLeader* a = Candidate(fresh, "A", c.playerType);
+        a->Funds.Funds = 500;
+        fresh.party->Funds = 2000;
+        fresh.party->BlockGrant = c.grant;
+        messages.shown.clear();
+        messages.answers = c.answers;
+        fresh.party->MakeNominee(a, false);
+        EXPECT_TRUE(messages.answers.empty());
+        EXPECT_DOUBLE_EQ(a->Funds.Funds, c.after);
+        EXPECT_EQ(a->Funds.CanFundraise, c.mayFundraise);
+        EXPECT_TRUE(a->Funds.BlockGrantSettled);
+        EXPECT_FALSE(a->Funds.BlockGrantAccepted && c.playerType == 1) << "only a human's acceptance scores";
+        EXPECT_EQ(messages.Saw(QStringLiteral("block grant")), c.playerType == 0 && c.grant != 0);
+
+        const auto shown = messages.shown.size();
+        fresh.party->MakeNominee(a, false);
+        EXPECT_EQ(messages.shown.size(), shown) << "nothing asked or told again";
+        EXPECT_DOUBLE_EQ(a->Funds.Funds, c.after);
     }
 }
 

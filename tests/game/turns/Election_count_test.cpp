@@ -1,0 +1,174 @@
+// Counting a primary to whole votes by the largest remainders, the count's records, and the winner of a
+// preference-vote seat.
+
+#include "Election_days.h"
+
+#include "../units/Vote_world.h"
+#include "Scripted_messages.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// One riding with one party's primary; candidates K, L, M and N, each with a ballot line.
+class TPrimaryCount : public TVoteWorld {
+public:
+    TParty* party = AddParty(QStringLiteral("P"));
+    std::vector<TLeader*> candidates;
+    std::unique_ptr<TPU> riding = MakeUnit(QStringLiteral("RIDING"), 0);
+    TElection* primary = AddElection(*riding, party, -1);
+
+    explicit TPrimaryCount(int count, const std::vector<bool>& onBallot = {}) {
+        static const char* const ids[] = {"K", "L", "M", "N"};
+        for (int i = 0; i < count; ++i) {
+            candidates.push_back(AddCandidate(party, QString::fromLatin1(ids[i])));
+            const bool on = onBallot.empty() || onBallot[static_cast<std::size_t>(i)];
+            primary->Campaigns.AddCampaign(party, candidates.back()->Id, on, TBallotEntryTexts{});
+        }
+    }
+    // Counted votes as given, fractions kept, each candidate's share of their sum.
+    void Count(const std::vector<double>& votes) {
+        TPerc& perc = primary->Seats.Perc;
+        perc.Clear();
+        double sum = 0;
+        for (std::size_t i = 0; i < votes.size(); ++i) {
+            perc.AddVotes(Currency(votes[i]), candidates[i], VoteCategory::Committed, false, false);
+            sum += votes[i];
+        }
+        perc.UnitTotal = sum;
+    }
+    std::vector<std::pair<QString, double>> Whole() const {
+        const TCurrencyKeyList whole = CountWholeVotes(*primary);
+        std::vector<std::pair<QString, double>> result;
+        for (int i = 0; i < whole.Count(); ++i)
+            result.emplace_back(static_cast<TLeader*>(whole.DataAt(i))->Id, whole.KeyAt(i).ToDouble());
+        return result;
+    }
+};
+
+using TWhole = std::vector<std::pair<QString, double>>;
+
+TEST(PrimaryCount, LargestRemaindersInTheExchangeSortsOrder) {
+    struct TCase {
+        const char* name;
+        std::vector<double> votes;
+        double turnout;
+        std::vector<bool> onBallot;
+        TWhole whole;
+        bool leftOver;
+    };
+    const TCase cases[] = {
+        {"equal thirds", {1, 1, 1}, 1000, {}, {{"K", 334}, {"L", 333}, {"M", 333}}, false},
+        {"25/25/50: equal remainders swap", {25, 25, 50}, 10, {}, {{"K", 2}, {"L", 3}, {"M", 5}}, false},
+        {"20/30/30/20", {20, 30, 30, 20}, 7, {}, {{"K", 2}, {"L", 2}, {"M", 2}, {"N", 1}}, false},
+        {"no turnout: the counted votes",
+         {100.6, 200.7, 50.2},
+         -1,
+         {},
+         {{"K", 100}, {"L", 201}, {"M", 50}},
+         false},
+        {"a fractional turnout is cut", {1, 1}, 10.9, {}, {{"K", 5}, {"L", 5}}, false},
+        {"all shares 0: one vote each, the rest left over",
+         {0, 0, 0},
+         500,
+         {},
+         {{"K", 1}, {"L", 1}, {"M", 1}},
+         true},
+        {"a candidate off the ballot keeps his share",
+         {40, 30, 30},
+         10,
+         {true, false, true},
+         {{"K", 5}, {"M", 4}},
+         true},
+        {"nobody on the ballot", {40, 60}, 10, {false, false}, {}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScriptedMessages messages;
+        TPrimaryCount world(static_cast<int>(c.votes.size()), c.onBallot);
+        world.Count(c.votes);
+        world.primary->Turnout = c.turnout;
+        EXPECT_EQ(world.Whole(), c.whole);
+        EXPECT_EQ(messages.logged.contains(
+                      QStringLiteral("Error in TGameEngine::TElections::Do (), remainder > 0")),
+                  c.leftOver);
+    }
+}
+
+TEST(PrimaryCount, DoStoresTheWholeVotesAllocatesAgainAndRecordsEveryCandidate) {
+    TScriptedMessages messages;
+    TPrimaryCount world(3, {true, false, true});
+    world.engine.Calendar.CurrentDate = 44300;
+    world.primary->Seats.TotalSeats = 10;
+    world.primary->Seats.Method = SeatMethod::Pr;
+    world.Count({60, 10, 30});
+    world.primary->Turnout = -1;
+    world.primary->Decided = true;
+    TElectionDays(world.engine).Do(*world.primary);
+
+    EXPECT_TRUE(world.primary->Decided);
+    EXPECT_EQ(world.party->Delegates.HeldPrimaries, QStringList{QStringLiteral("RIDING")});
+    const TPerc& perc = world.primary->Seats.Perc;
+    EXPECT_EQ(perc.GetCandidateVotes(world.candidates[0], VoteCategory::Total), Currency(60));
+    EXPECT_EQ(perc.GetCandidateVotes(world.candidates[1], VoteCategory::Total), Currency(0));
+    EXPECT_EQ(perc.GetCandidateVotes(world.candidates[2], VoteCategory::Total), Currency(30));
+    EXPECT_EQ(perc.GetCount(VoteCategory::Undecided), 0);
+    EXPECT_EQ(world.primary->Seats.GetCandidateSeats(world.candidates[0]) +
+                  world.primary->Seats.GetCandidateSeats(world.candidates[2]),
+              10);
+    for (const TLeader* candidate : world.candidates) {
+        SCOPED_TRACE(candidate->Id.toStdString());
+        ASSERT_EQ(candidate->PrimaryResults.Results.size(), 1u);
+        const auto& record = *candidate->PrimaryResults.Results.front();
+        EXPECT_EQ(record.UnitId, QStringLiteral("RIDING"));
+        EXPECT_EQ(record.Date, 44300);
+        EXPECT_EQ(record.Delegates, static_cast<double>(world.primary->Seats.GetCandidateSeats(candidate)));
+    }
+    EXPECT_DOUBLE_EQ(world.candidates[0]->PrimaryResults.Results.front()->VoteShare, 66.7);
+
+    // Counting the same unit again lists it again.
+    TElectionDays(world.engine).Do(*world.primary);
+    EXPECT_EQ(world.party->Delegates.HeldPrimaries.size(), 2);
+}
+
+TEST(PreferenceWinner, TheLargestShareAfterTheExchangeSortWins) {
+    struct TCase {
+        const char* name;
+        std::vector<double> shares;
+        std::optional<int> winner;
+    };
+    const TCase cases[] = {
+        {"40, 35, 25", {40, 35, 25}, 0},
+        {"30, 45, 25", {30, 45, 25}, 1},
+        {"two candidates", {45, 55}, 1},
+        {"one candidate", {100}, 0},
+        {"no candidate", {}, std::nullopt},
+        // Equal largest shares: the exchange sort leaves the second at the front.
+        {"a tie for first", {40, 40, 20}, 1},
+        {"a zero share takes part", {0, 60, 40}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOneUnit world;
+        std::vector<std::pair<TLeader*, double>> votes;
+        for (std::size_t i = 0; i < c.shares.size(); ++i)
+            votes.emplace_back(
+                world.AddPartyCandidate(QStringLiteral("P%1").arg(i), QStringLiteral("C%1").arg(i)),
+                c.shares[i]);
+        if (!votes.empty())
+            TVoteWorld::SetVotes(world.perc, votes);
+        TLeader* expected = c.winner ? votes[static_cast<std::size_t>(*c.winner)].first : nullptr;
+        EXPECT_EQ(PreferenceWinner(world.seats, -1), expected);
+        // The seats object gives the winner every seat, and nobody any without a winner.
+        world.seats.Method = SeatMethod::Preferences;
+        world.seats.TotalSeats = 5;
+        world.seats.Allocate(true, -1);
+        EXPECT_EQ(world.seats.WonSeats, expected ? 5 : 0);
+        if (expected) {
+            EXPECT_EQ(world.seats.GetCandidateSeats(expected), 5);
+        }
+    }
+}
+
+} // namespace
