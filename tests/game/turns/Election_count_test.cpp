@@ -172,3 +172,121 @@ TEST(PreferenceWinner, TheLargestShareAfterTheExchangeSortWins) {
 }
 
 } // namespace
+
+namespace {
+
+// Winners of one party's contests, each contest in a unit of its own; no poll, so no lock-up is seen.
+class TAnnouncement : public TVoteWorld {
+public:
+    TParty* party = AddParty(QStringLiteral("P"));
+    TLeader* first = AddCandidate(party, QStringLiteral("K"));
+    TLeader* second = AddCandidate(party, QStringLiteral("L"));
+    std::vector<std::unique_ptr<TPU>> units;
+
+    // A contest won by the candidate with the delegates at stake and the profile bonus.
+    void Win(TLeader* winner, const QString& name, std::int64_t seats, int bonus) {
+        units.push_back(MakeUnit(name, 0));
+        units.back()->Description.Name = name;
+        TElection* election = AddElection(*units.back(), party);
+        election->Seats.TotalSeats = seats;
+        election->ProfileBonus = bonus;
+        winner->ContestWins.Add(election);
+    }
+    std::vector<std::pair<QString, int>> Announce(const std::vector<TLeader*>& winners) {
+        TInt64KeyList list;
+        for (TLeader* winner : winners)
+            list.Add(0, winner);
+        TElectionDays(engine).AnnounceResults(list);
+        std::vector<std::pair<QString, int>> stories;
+        for (const auto& story : engine.News.Current()->Stories) {
+            EXPECT_EQ(story->Slant, 2);
+            stories.emplace_back(story->Headline, story->Extent);
+        }
+        return stories;
+    }
+};
+
+using TStories = std::vector<std::pair<QString, int>>;
+
+TEST(Announcement, HeadlinesNameUpToFiveContestsAndThenTheThreeLargest) {
+    struct TCase {
+        const char* name;
+        std::vector<std::pair<std::int64_t, int>> contests; // seats, profile bonus
+        TStories stories;
+    };
+    const TCase cases[] = {
+        {"one", {{5, 4}}, {{"Kson takes U1!", 4}}},
+        {"two", {{5, 2}, {5, 3}}, {{"Kson takes U1 and U2!", 5}}},
+        {"three", {{5, 1}, {5, 1}, {5, 1}}, {{"Kson takes U1, U2, and U3!", 3}}},
+        {"five", {{5, 0}, {5, 0}, {5, 0}, {5, 0}, {5, 0}}, {{"Kson takes U1, U2, U3, U4, and U5!", 1}}},
+        {"six: the largest three, every bonus counted",
+         {{1, 1}, {9, 1}, {3, 1}, {7, 1}, {2, 1}, {8, 1}},
+         {{"Kson takes 6 contests, including U2, U6, and U4!", 6}}},
+        {"negative bonuses give power 1", {{5, -3}}, {{"Kson takes U1!", 1}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnnouncement world;
+        for (std::size_t i = 0; i < c.contests.size(); ++i)
+            world.Win(world.first, QStringLiteral("U%1").arg(i + 1), c.contests[i].first,
+                      c.contests[i].second);
+        EXPECT_EQ(world.Announce({world.first}), c.stories);
+        EXPECT_EQ(world.first->ContestWins.Count(), 0);
+    }
+}
+
+TEST(Announcement, LaterWinnersLoseTwoAndALoneCandidatesStoryHasPowerOne) {
+    TAnnouncement world;
+    world.Win(world.first, QStringLiteral("A"), 5, 6);
+    world.Win(world.second, QStringLiteral("B"), 5, 6);
+    EXPECT_EQ(world.Announce({world.first, world.second}),
+              (TStories{{"Kson takes A!", 6}, {"Lson takes B!", 4}}));
+
+    TAnnouncement alone;
+    TParty* solo = alone.AddParty(QStringLiteral("S"));
+    TLeader* only = alone.AddCandidate(solo, QStringLiteral("M"));
+    alone.Win(only, QStringLiteral("C"), 5, 6);
+    EXPECT_EQ(alone.Announce({only}), (TStories{{"Mson takes C!", 1}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElectionResult, WhatThePartyOrAPlayerLacksIsPassedOverAndTheRestDone) {
+    TPrimaryCount world(2);
+    TElectionDays days(world.engine);
+    TPlayer* k = world.candidates[0]->Player;
+    TPlayer* l = world.candidates[1]->Player;
+    world.primary->Decided = true;
+    world.engine.Calendar.CurrentDate = 10;
+
+    days.RecordElectionResult(*world.primary);
+    EXPECT_EQ(world.party->Polls.GetPollCount(), 0) << "a party without a poll";
+    EXPECT_EQ(k->CurrentPolls.PrimaryPoll, nullptr);
+
+    // A poll of today without a record for the unit: nothing to correct, and a player without a primaries
+    // poll has no entry to replace.
+    TPoll* today = world.engine.PollStore.CreatePoll(nullptr, world.party, false, 10, QString());
+    world.party->Polls.Add(today);
+    TPoll* older = world.engine.PollStore.CreatePoll(nullptr, world.party, false, 9, QString());
+    l->PrimaryPolls.Add(older);
+    days.RecordElectionResult(*world.primary);
+    EXPECT_EQ(world.party->Polls.Latest(), today);
+    EXPECT_EQ(k->PrimaryPolls.GetPollCount(), 0);
+    EXPECT_EQ(k->CurrentPolls.PrimaryPoll, nullptr);
+    EXPECT_EQ(l->PrimaryPolls.GetPollCount(), 1);
+    EXPECT_EQ(l->PrimaryPolls.Latest(), today) << "the last entry replaced";
+    EXPECT_EQ(l->CurrentPolls.PrimaryPoll, today);
+
+    // A day later the latest poll is copied first; the copy keeps the old date and takes its place.
+    world.engine.Calendar.CurrentDate = 11;
+    days.RecordElectionResult(*world.primary);
+    ASSERT_EQ(world.party->Polls.GetPollCount(), 1);
+    TPoll* copy = world.party->Polls.Latest();
+    EXPECT_NE(copy, today);
+    EXPECT_EQ(copy->Date, 10);
+    EXPECT_EQ(l->PrimaryPolls.Latest(), copy);
+}
+
+} // namespace
