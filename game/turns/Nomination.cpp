@@ -233,13 +233,19 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
     QStringList ids;
     Engine->CampaignStore->ListViceLeaderIdsOfLeader(nominee->Id, ids);
     // A nominee the campaign gives no running mate, or one whose drawn mate has left the party's list, goes
-    // on without: no draw is made for an empty list.
-    if (ids.isEmpty())
+    // on without, and the log says so: no draw is made for an empty list.
+    if (ids.isEmpty()) {
+        MessageService().Log(nominee->Name.LastName +
+                             QStringLiteral(" takes no running mate: the campaign lists none for him."));
         return;
-    std::unique_ptr<ViceLeader> mate =
-        party->TakeViceLeader(party->FindViceLeaderById(ids.at(RandomBelow(static_cast<int>(ids.size())))));
-    if (!mate)
+    }
+    const QString drawn = ids.at(RandomBelow(static_cast<int>(ids.size())));
+    std::unique_ptr<ViceLeader> mate = party->TakeViceLeader(party->FindViceLeaderById(drawn));
+    if (!mate) {
+        MessageService().Log(nominee->Name.LastName + QStringLiteral(" takes no running mate: ") + drawn +
+                             QStringLiteral(" is no longer available."));
         return;
+    }
     mate->Player = player;
     mate->RunningMateOf = player;
     mate->Activities = std::make_unique<TActivities>(Engine, mate->Id);

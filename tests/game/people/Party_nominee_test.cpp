@@ -405,6 +405,39 @@ TEST_F(NomineeTest, ANomineesSpeechesComeBackAndHisBonusesApplyOnce) {
     }
 }
 
+// Without a running mate to take, a computer nominee goes on without one and the log tells why; a draw is
+// taken only from a list that is not empty.
+TEST_F(NomineeTest, AComputerNomineeWithoutAMateToTakeGoesOnWithoutAndTheLogSaysSo) {
+    struct TCase {
+        const char* name;
+        const char* leader;
+        std::uint64_t picks;
+        const char* logged;
+    };
+    const TCase cases[] = {
+        {"no list", "<leader id=\"A\"><attributes/></leader>", 0,
+         "Ames takes no running mate: the campaign lists none for him."},
+        {"the drawn mate has left the pool",
+         "<leader id=\"A\"><attributes/><viceleaders><viceleader id=\"V1\"/></viceleaders></leader>", 1,
+         "Ames takes no running mate: V1 is no longer available."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseParties(c.leader);
+        TPartyWorld fresh;
+        TLeader* a = Candidate(fresh, "A", 1);
+        a->Name.LastName = QStringLiteral("Ames");
+        a->Funds.CanFundraise = false; // no draw for the block grant's estimate
+        messages.logged.clear();
+        const std::uint64_t drawn = RandomDrawCount();
+        fresh.party->MakeNominee(a, true);
+        EXPECT_EQ(a->Player->RunningMate, nullptr);
+        EXPECT_EQ(RandomDrawCount() - drawn, c.picks);
+        EXPECT_TRUE(messages.logged.contains(QString::fromLatin1(c.logged)))
+            << messages.logged.join('|').toStdString();
+    }
+}
+
 // The grant is settled when the candidate becomes the nominee: a human answers the question, a computer
 // weighs the grant against his prospects (no day left here: his funds and the party's, 2,500). A second
 // settlement, as a reloaded game would make, pays nothing more.
