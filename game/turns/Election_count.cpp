@@ -2,10 +2,12 @@
 
 #include "Election_days.h"
 
+#include "Convert_error.h"
 #include "Election.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Poll.h"
@@ -14,9 +16,14 @@
 
 namespace {
 
-// To the nearest ten-thousandth, a tie to the even last digit, as the count has always rounded.
+// To the nearest ten-thousandth, a tie to the even last digit, as the count has always rounded. A count the
+// money type cannot hold (only an absurd turnout gives one) is a conversion error, like any number that does
+// not fit.
 Currency ExactVotes(double votes) {
-    return Currency::FromRaw(static_cast<std::int64_t>(std::nearbyint(votes * Currency::Scale)));
+    const double scaled = std::nearbyint(votes * Currency::Scale);
+    if (!(std::fabs(scaled) < 9.0e18))
+        throw EConvertError(QStringLiteral("'%1' is not a valid vote count").arg(votes));
+    return Currency::FromRaw(static_cast<std::int64_t>(scaled));
 }
 
 QString ContestName(const TElection* election) {
@@ -84,7 +91,7 @@ TCurrencyKeyList CountWholeVotes(const TElection& election) {
     }
     remainders.Sort(1);
 
-    std::int64_t target = static_cast<std::int64_t>(election.Turnout);
+    std::int64_t target = SaturatedInt64(election.Turnout);
     if (target == -1)
         target = exact.Sum().Trunc();
     const std::int64_t shortfall = target - whole.Sum().Trunc();

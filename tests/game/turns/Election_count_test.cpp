@@ -4,6 +4,7 @@
 #include "Election_days.h"
 
 #include "../units/Vote_world.h"
+#include "Convert_error.h"
 #include "Scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,19 @@ TEST(PrimaryCount, LargestRemaindersInTheExchangeSortsOrder) {
                       QStringLiteral("Error in TGameEngine::TElections::Do (), remainder > 0")),
                   c.leftOver);
     }
+}
+
+TEST(PrimaryCount, ATurnoutNoVoteCountCanHoldIsAConversionErrorAndNothingIsHandedOutPastTheBallot) {
+    TScriptedMessages messages;
+    TPrimaryCount world(2);
+    world.Count({50, 50});
+    world.primary->Turnout = 1e20;
+    EXPECT_THROW(world.Whole(), EConvertError);
+
+    TPrimaryCount empty(2);
+    empty.Count({0, 0});
+    empty.primary->Turnout = 1e20;
+    EXPECT_EQ(empty.Whole(), (TWhole{{"K", 1}, {"L", 1}})) << "no share, no exact count to overflow";
 }
 
 TEST(PrimaryCount, DoStoresTheWholeVotesAllocatesAgainAndRecordsEveryCandidate) {
