@@ -199,6 +199,13 @@ public:
     void AddBackgroundFundraisingNote(double total, TPlayer* player);
     // Replaces a blank last note line rather than following it.
     void AddUnusedCPsFundraisingNote(int amount, TPlayer* player);
+    // The money one fundraiser raises in the unit, at least 0 and unrounded: the one formula for the
+    // candidate's, the running mate's (vice set: half, with the running mate's charisma) and a surrogate's
+    // ((fundraising power + 1) / 10, or half with vice set), and for every estimate (spread off). A surrogate's
+    // fundraiser is paid with vice clear, as the planner estimates it. Without a national result in the poll
+    // or a ballot line of the candidate in the unit there is nothing to raise: 0, without a draw.
+    double GetFundraiserAmount(const TPoll* poll, const TPlayer* player, const TPU* unit, bool vice,
+                               const TSurrogate* surrogate, bool spread) const;
 
     // A part that holds nothing but its way back to the engine (its operations come with their rules).
     struct TEnginePart {
@@ -247,6 +254,71 @@ public:
         // candidate. Returns the standing after the change; -1 when the unit holds no such issue.
         double ShiftUnitIssueStanding(TPU* unit, double amount, const TIssue* issue, TPlayer* actor,
                                       const TPlayer* subject, double cost);
+
+        // ---- barnstorms and rallies. Actor kinds: 0 the player's candidate in person, 1 the running mate,
+        // 2 a surrogate (passed beside it) ----
+        // Who held it, as the reports name it: kinds 0 and 1 the last name, kind 2 the surrogate word, the
+        // surrogate's full name and the candidate's party abbreviation in parentheses ("Canvasser Ola Nord
+        // (SD)"); empty for any other kind or a campaigner who is missing.
+        QString GetActorName(const TPlayer* player, int kind, const TSurrogate* surrogate) const;
+        // How strong an appearance on the issue in the unit is, for the target (the player himself) or
+        // against him (a rival); a null target is the player. Neither rounded nor bounded. When lines is
+        // given, the explanation is added to it, one factor a line, and nothing in it is removed; asking for
+        // it changes no value. Kind 0 and 1 lines join into "Economy Power = 7.5 (Starting: +1, ...)", the
+        // headline put above whatever the list held; a surrogate's lines go below it. Any other kind without
+        // a surrogate is 0 and writes nothing. A unit where the candidate has no ballot line counts no
+        // organisation; one where the campaigner keeps no visit count (not where votes are cast) reads -1.
+        double BarnstormPower(const TPlayer* player, const TIssue* issue, const TPlayer* target, int kind,
+                              const TPU* unit, const TSurrogate* surrogate, QStringList* lines, bool rally) const;
+        // Carries out a barnstorm or rally its caller has let take place and paid for: the power's draws
+        // for the activity's issue and target, each theme slot's draws, a momentum change and a note for
+        // every success, the failure note when none succeeded, then the day's trail story and the five
+        // incidents. An activity whose issue or target leader names nothing, a running mate's without one,
+        // or a surrogate's without the surrogate, is logged and skipped without a draw.
+        void ResolveBarnstormOrRally(TPlayer* player, int kind, TPU* unit, const TSurrogate* surrogate,
+                                     const TActivity& activity, bool rally);
+        // One successful draw: the target's standing on the issue in the unit moves a step (up for the actor
+        // himself, down for a rival), and the phrase tells the standing weighted by the issue's importance
+        // there (" +6 to Nord's momentum."; the parliamentary and congressional editions name the party and
+        // the local candidate); empty when the standing is 0 after it, or when nothing could move.
+        QString AddBarnstormMomentum(TPlayer* actor, const TPlayer* target, const TIssue* issue, TPU* unit,
+                                     const TProduct& product = ProductInfo);
+        // The note of one successful draw: to the acting player alone, to everyone in the congressional
+        // edition.
+        void ReportBarnstormSuccess(const TPU* unit, TPlayer* player, const TSurrogate* surrogate, int kind,
+                                    const TIssue* issue, const QString& momentum, bool rally,
+                                    const TProduct& product = ProductInfo) const;
+        // The acting player's note when nothing succeeded; nothing after a success.
+        void ReportBarnstormFailure(const TPU* unit, TPlayer* player, int kind, const TSurrogate* surrogate,
+                                    bool success, bool rally) const;
+        // Perhaps a campaign-trail story in the day's news (the leader's Spin decides the chance), told for
+        // or against the player a randomly drawn theme slot is aimed at.
+        void AddBarnstormHeadline(TPlayer* player, const TActivity& activity, int kind,
+                                  const TSurrogate* surrogate, const TProduct& product = ProductInfo);
+        // The five incidents of the trail, run in this order after every barnstorm or rally, each with draws
+        // of its own. A gaffe only when nothing succeeded; insight and intuition bonus only for the candidate
+        // in person.
+        void CheckGaffe(TPlayer* player, int kind, const TSurrogate* surrogate, bool success);
+        void CheckPieHit(TPlayer* player, int kind, const TSurrogate* surrogate);
+        void CheckProtesters(TPlayer* player, int kind, const TSurrogate* surrogate);
+        void CheckIssueInsight(TPlayer* player, int kind, const TSurrogate* surrogate);
+        void CheckIntuitionBonus(TPlayer* player, int kind, const TSurrogate* surrogate);
+
+        // ---- fundraisers ----
+        // A day of fundraising in the activity's unit: the money to the candidate, a note, perhaps a story,
+        // and the unit gives less for a while. One without a unit, a national poll or a ballot line of the
+        // candidate there is logged and skipped: no energy spent, no draw taken.
+        void DoLeaderFundraiser(TLeader* leader, const TActivity& activity);
+        void DoViceLeaderFundraiser(ViceLeader* mate, const TActivity& activity);
+
+        // ---- estimates, for the day's steps and the planner ----
+        // People a rally of that power draws in the unit, whole, never below 0.
+        double GetRallyAttendance(double power, const TPU* unit) const;
+        // The candidate's (or with vice the running mate's) policy speech on the universal unit's issue of
+        // that id, never below 0; an id naming no issue there counts importance 0.
+        double GetPolicySpeechPower(const TPlayer* player, bool vice, const QString& issueId) const;
+        // The percent chance that a speech in the news backfires, doubled for one about another player.
+        int GetPolicySpeechBackfireChance(const TPlayer* player, bool vice, const TPlayer* target) const;
 
         // The three limits, then the cost.
         void Save(TSaveWriter& writer) const;
@@ -831,6 +903,15 @@ public:
         // is still choosing its nominee.
         double GetIssueEdgeVsParty(const TPU* unit, const TPlayer* player, const TPlayer* other,
                                    const TIssue* issue) const;
+        // The player's intuition on the issue: his candidate's bonus on it when other is he himself (or
+        // null), otherwise minus the other's candidate's bonus.
+        int GetIntuitionEdge(const TPlayer* player, const TPlayer* other, const TIssue* issue) const;
+        // The edge against the party's stand in a primary contest (both candidates of one party that has no
+        // nominee yet, before the general election), otherwise against the voters; a null other is the player.
+        double GetIssueEdge(const TPlayer* player, const TPlayer* other, const TPU* unit,
+                            const TIssue* issue) const;
+        // Both candidates of one party that has no nominee yet, before the general election.
+        bool IsPrimaryContest(const TPlayer* player, const TPlayer* other) const;
         // The player's theme level on the national issue of that id, plus the edge against the target (the
         // party edge in primaries mode), plus the target's leader's bonus on the issue for the player himself
         // or minus it against an opponent. An id naming no national issue scores 0.

@@ -1,6 +1,7 @@
 // Game creation's surrogates: one per crusader of a leader (parties.xml) or of an endorser (endorsers.xml).
 #include "Campaign_tx.h"
 #include "Game_engine.h"
+#include "Number_text.h"
 #include "Setup_read.h"
 
 #include <QHash>
@@ -90,7 +91,18 @@ TSurrogate* TGameEngine::TSurrogates::CreateSurrogate(const XMLElement* crusader
                                  QStringLiteral("; the bonus is left out"));
             continue;
         }
-        s.RegionalBonuses.append(unitId + QLatin1Char('=') + AttributeOf(entry, "barnstorming_bonus"));
+        // Converted once here, so that a bonus the campaign gives as no whole number is told at creation
+        // and never stops a barnstorm later.
+        const QString bonusText = AttributeOf(entry, "barnstorming_bonus");
+        int bonus = 0;
+        if (!ParseWholeNumber(bonusText, bonus)) {
+            setup.Report.Add(
+                file, SetupRead::AttributeWhere(entry, "barnstorming_bonus"),
+                QStringLiteral("Surrogate %1's barnstorming bonus \"%2\" is not a whole number; 0 is used")
+                    .arg(s.Id, bonusText));
+            bonus = 0;
+        }
+        s.RegionalBonuses.append(unitId + QLatin1Char('=') + QString::number(bonus));
     }
     List.push_back(std::move(surrogate));
     return List.back().get();

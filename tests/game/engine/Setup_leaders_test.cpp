@@ -296,6 +296,24 @@ TEST(SetupLeaders, InvalidUnitsAreReportedAndLeaveNoEntry) {
     }
 }
 
+// A surrogate's bonus is read once, at creation: one that is no whole number is told there and counts 0,
+// so that no barnstorm later stumbles over it.
+TEST(SetupLeaders, ASurrogatesBonusThatIsNoWholeNumberIsReportedAndCountsNothing) {
+    for (const char* text : {"2.5", "", "two"}) {
+        SCOPED_TRACE(text);
+        TLeadersCreation creation(
+            {{R"(<political_unit id="NORD_FJELL" barnstorming_bonus="2"/>)",
+              QStringLiteral(R"(<political_unit id="NORD_FJELL" barnstorming_bonus="%1"/>)").arg(text)}});
+        ASSERT_EQ(creation.Create(), "");
+        const QString told = QStringLiteral("barnstorming bonus \"%1\" is not a whole number").arg(text);
+        EXPECT_EQ(creation.ReportWith(told).size(), 1) << creation.Report().join('\n').toStdString();
+        ASSERT_EQ(creation.engine.Surrogates.List.size(), 1u);
+        const TSurrogate& surrogate = *creation.engine.Surrogates.List[0];
+        EXPECT_EQ(surrogate.RegionalBonuses, QStringList({"NORD_FJELL=0"}));
+        EXPECT_EQ(surrogate.GetRegionalBonus(surrogate.Location), 0);
+    }
+}
+
 // Values the game cannot pass over stop creation, naming the file and the field.
 TEST(SetupLeaders, BrokenValuesStopCreation) {
     const struct {
