@@ -42,8 +42,18 @@ public:
     }
     void SetPower(double power) const { riding->Issues.SetMomentum(power - 2, leader); }
 
-    // The draws the trail's story and incidents take when nothing comes of them: none yet.
-    static std::vector<int> QuietEnding(int /*kind*/, bool /*success*/) { return {}; }
+    // The draws the trail's story and incidents take when nothing comes of them: the story's chance, the
+    // gaffe's unless something succeeded, the pie, the protesters' issue and chance, the insight and, for the
+    // candidate in person, the intuition bonus.
+    static std::vector<int> QuietEnding(int kind, bool success) {
+        std::vector<int> draws{9999};
+        if (!success)
+            draws.push_back(9999);
+        draws.insert(draws.end(), {9999, 0, 9999, 9999});
+        if (kind == 0)
+            draws.push_back(9999);
+        return draws;
+    }
 
     // The phrase that tells a player's momentum in the riding, in the parliamentary and congressional form.
     QString Momentum(const TPlayer* whose, int figure) const {
