@@ -1,25 +1,35 @@
 #include "Game_engine.h"
 
+#include "Candidate_strength.h"
 #include "Leader.h"
-#include "Number_text.h"
 #include "Party.h"
+#include "Player.h"
 
-int TGameEngine::TComputerPlayers::GetCandidateStrength(const TLeader* leader,
-                                                        bool /*partyPositions*/) const {
-    const TPlayer* player = leader ? leader->Player : nullptr;
-    if (!player || player->Eliminated)
-        return 0;
-    const double ground = (player->GetTotalOrgStrength() + player->GetTotalFootsoldiers()) / 10;
-    return static_cast<int>(RoundToDigits(ground, 0));
+namespace {
+
+// The candidates a ranking walks: the party's, whatever their status, or with no party every player's
+// leader, players out of the race included.
+int RosterCount(const TGameEngine& engine, const TParty* party) {
+    return party ? party->GetCandidateCount() : static_cast<int>(engine.Players.List.size());
+}
+
+TLeader* RosterCandidate(const TGameEngine& engine, const TParty* party, int index) {
+    if (party)
+        return party->GetCandidate(index);
+    return engine.Players.List[static_cast<std::size_t>(index)]->Leader;
+}
+
+} // namespace
+
+int TGameEngine::TComputerPlayers::GetCandidateStrength(const TLeader* leader, bool partyPositions) const {
+    return CandidateStrength::Score(*Engine, leader, partyPositions, nullptr);
 }
 
 void TGameEngine::TComputerPlayers::RankPartyCandidates(TIntKeyList& list, bool partyPositions,
                                                         const TParty* party) const {
     list.Clear();
-    if (!party)
-        return;
-    for (int i = 0; i < party->GetCandidateCount(); ++i) {
-        TLeader* candidate = party->GetCandidate(i);
+    for (int i = 0; i < RosterCount(*Engine, party); ++i) {
+        TLeader* candidate = RosterCandidate(*Engine, party, i);
         list.Add(GetCandidateStrength(candidate, partyPositions), candidate);
     }
 }

@@ -153,6 +153,5 @@ void TGameEngine::TCreationProgress::RunDailyProgress() {}
 void TGameEngine::TDebates::RunDebateDay() {}
 void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
 // Candidacies, negotiations and automatic spin.
-void TGameEngine::TComputerPlayers::ProcessCandidacies() {}
 void TGameEngine::TComputerPlayers::RunNegotiations() {}
 void TGameEngine::TComputerPlayers::AutoSpin() {}

@@ -12,7 +12,7 @@ namespace {
 // The players' game with party P whose candidates are MARA (the owner's, an undecided computer candidate)
 // and OTTO (the rival's). Every unit holds P's primary; the fundamental ones count by direct popular vote:
 // Ashford 5 seats, Bay 2, Cove 1, 8 in all. Ground decides strength: a footsoldier level is a tenth of a
-// point.
+// point, on top of the 3.1 that two candidates with every quality at 0 and no poll, money or issues share.
 class Candidacy : public testing::Test {
 protected:
     void SetUp() override {
@@ -60,8 +60,8 @@ protected:
 TEST_F(Candidacy, TheLeadingCandidateAddsHisCharacterAndThreeBonuses) {
     Ground(mara, 20);
     Lead(mara);
-    EXPECT_EQ(game.engine.ComputerPlayers.GetCandidateStrength(mara, true), 2);
-    EXPECT_EQ(game.engine.ComputerPlayers.GetCandidateStrength(otto, true), 0);
+    EXPECT_EQ(game.engine.ComputerPlayers.GetCandidateStrength(mara, true), 5);
+    EXPECT_EQ(game.engine.ComputerPlayers.GetCandidateStrength(otto, true), 3);
     // Open field +1, strongest in the party +1, first nationally +1, and the character's two modifiers.
     struct TCase {
         double ambition, ideologue;
@@ -93,10 +93,10 @@ TEST_F(Candidacy, AStrongerRivalAndADecidedRaceWeighAgainstRunning) {
     // contest decided, 8 of 8 seats open, +1.
     EXPECT_EQ(Update(50), 51);
 
-    // Ashford decided for Otto: 5 won against 3 open, -10.
+    // Ashford decided for Otto: 5 won against 3 open, -10; his 5 delegates widen the gap to 4.
     Primary(game.ashford).Decided = true;
     Primary(game.ashford).Seats.AddCandidateSeats(5, otto);
-    EXPECT_EQ(Update(50), 40) << "50 + 1 - 0.3 - 0.3 - 10 = 40.4";
+    EXPECT_EQ(Update(50), 40) << "50 + 1 - 0.4 - 0.3 - 10 = 40.3";
 
     // A second declared candidate closes the open field.
     mara->Status.Value = TLeader::TStatus::NotSeeking;
