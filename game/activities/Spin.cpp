@@ -6,7 +6,6 @@
 #include "Game_engine.h"
 #include "Interviewer.h"
 #include "Leader.h"
-#include "News_spin.h"
 #include "Notes.h"
 #include "Number_text.h"
 #include "Player.h"
@@ -42,16 +41,14 @@ QString SpinnerName(const TPlayer* player) {
 
 int WholeSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNewsStory& story) {
     QString ignored;
-    return static_cast<int>(TruncToInt64(NewsSpin::GetSpinPoints(news, player, story, ignored)));
+    return static_cast<int>(TruncToInt64(news.GetSpinPoints(player, story, ignored)));
 }
 
 } // namespace
 
-namespace NewsSpin {
-
-double GetSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNewsStory& story,
-                     QString& explanation) {
-    const TGameEngine* engine = news.Engine;
+double TGameEngine::TNews::GetSpinPoints(TPlayer* player, const TNewsStory& story,
+                                         QString& explanation) const {
+    const TGameEngine* engine = Engine;
     explanation.clear();
     if (!player || !player->Spins)
         return 0;
@@ -127,23 +124,21 @@ double GetSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNew
     return total;
 }
 
-void ApplySpinToRelations(TGameEngine::TNews& news, const TNewsStory& story, TPlayer* player) {
-    TGameEngine* engine = news.Engine;
+void TGameEngine::TNews::ApplySpinToRelations(const TNewsStory& story, TPlayer* player) {
     if (!player || !story.Player || story.Player == player || !player->Spins)
         return;
     const int points = player->Spins->GetPoints(story);
-    const int surrogates = CountSpinActivities(engine->Surrogates, player, story);
+    const int surrogates = Engine->Surrogates.CountSpinActivities(player, story);
     double amount = 20.0 * (points + surrogates) / 100.0;
     if (player->Spins->GetAction(story) != HelpAction)
         amount = -amount;
-    engine->ChangeMutualRelations(amount, story.Player, player);
+    Engine->ChangeMutualRelations(amount, story.Player, player);
 }
 
-int CountSpinActivities(const TGameEngine::TSurrogates& surrogates, const TPlayer* player,
-                        const TNewsStory& story) {
+int TGameEngine::TSurrogates::CountSpinActivities(const TPlayer* player, const TNewsStory& story) const {
     int count = 0;
-    for (int i = 0; i < surrogates.GetActiveSurrogateCount(player); ++i) {
-        const TSurrogate* surrogate = surrogates.GetActiveSurrogate(player, i);
+    for (int i = 0; i < GetActiveSurrogateCount(player); ++i) {
+        const TSurrogate* surrogate = GetActiveSurrogate(player, i);
         if (!surrogate || !surrogate->ActivityLog)
             continue;
         for (const auto& activity : surrogate->ActivityLog->List)
@@ -153,15 +148,15 @@ int CountSpinActivities(const TGameEngine::TSurrogates& surrogates, const TPlaye
     return count;
 }
 
-void AttemptSpin(TGameEngine::TNews& news, TNewsStory& story, TPlayer* player, TIntKeyList& successes,
-                 TIntKeyList& failures) {
-    const int points = WholeSpinPoints(news, player, story);
+void TGameEngine::TNews::AttemptSpin(TNewsStory& story, TPlayer* player, TIntKeyList& successes,
+                                     TIntKeyList& failures) {
+    const int points = WholeSpinPoints(*this, player, story);
     if (points < 1)
         return;
     bool succeeded = false;
     int remaining = points;
     while (remaining > 0) {
-        ApplySpinToRelations(news, story, player);
+        ApplySpinToRelations(story, player);
         if (Chance(remaining)) {
             successes.Add(remaining, player);
             succeeded = true;
@@ -172,7 +167,7 @@ void AttemptSpin(TGameEngine::TNews& news, TNewsStory& story, TPlayer* player, T
         failures.Add(remaining, player);
 }
 
-void ApplySpinOutcome(const TGameEngine::TNews& news, TNewsStory& story, const TIntKeyList& group) {
+void TGameEngine::TNews::ApplySpinOutcome(TNewsStory& story, const TIntKeyList& group) const {
     if (group.Count() == 0)
         return;
     QString text;
@@ -185,7 +180,7 @@ void ApplySpinOutcome(const TGameEngine::TNews& news, TNewsStory& story, const T
         if (j > 0)
             text += QStringLiteral(", ");
         text += QStringLiteral(" ") + SpinnerName(member) + QStringLiteral(" ") +
-                QString::number(WholeSpinPoints(news, member, story)) + QStringLiteral("%");
+                QString::number(WholeSpinPoints(*this, member, story)) + QStringLiteral("%");
     }
     switch (action) {
     case NeutralizeAction:
@@ -206,10 +201,7 @@ void ApplySpinOutcome(const TGameEngine::TNews& news, TNewsStory& story, const T
     story.SpinReport += text;
 }
 
-} // namespace NewsSpin
-
 void TGameEngine::TNews::SpinStories() {
-    using namespace NewsSpin;
     TDailyNews* today = Current();
     if (!today)
         return;
@@ -223,7 +215,7 @@ void TGameEngine::TNews::SpinStories() {
         for (int p = 0; p < Engine->Players.GetActivePlayerCount(); ++p) {
             TPlayer* player = Engine->Players.GetActivePlayer(p);
             if (player != story.Player)
-                AttemptSpin(*this, story, player, successes, failures);
+                AttemptSpin(story, player, successes, failures);
         }
         TIntKeyList groups[4];
         for (int i = 0; i < successes.Count(); ++i) {
@@ -234,19 +226,19 @@ void TGameEngine::TNews::SpinStories() {
         }
         // Flip outweighs neutralize, which outweighs spin; help comes on top of whichever took effect.
         if (groups[FlipAction].Count() > 0)
-            ApplySpinOutcome(*this, story, groups[FlipAction]);
+            ApplySpinOutcome(story, groups[FlipAction]);
         else if (groups[NeutralizeAction].Count() > 0)
-            ApplySpinOutcome(*this, story, groups[NeutralizeAction]);
+            ApplySpinOutcome(story, groups[NeutralizeAction]);
         else if (groups[SpinAction].Count() > 0)
-            ApplySpinOutcome(*this, story, groups[SpinAction]);
+            ApplySpinOutcome(story, groups[SpinAction]);
         if (groups[HelpAction].Count() > 0)
-            ApplySpinOutcome(*this, story, groups[HelpAction]);
+            ApplySpinOutcome(story, groups[HelpAction]);
 
         bool attempted = successes.Count() > 0 || failures.Count() > 0;
         successes.RemoveAll();
-        AttemptSpin(*this, story, story.Player, successes, failures);
+        AttemptSpin(story, story.Player, successes, failures);
         if (successes.Count() > 0)
-            ApplySpinOutcome(*this, story, successes);
+            ApplySpinOutcome(story, successes);
         attempted = attempted || successes.Count() > 0 || failures.Count() > 0;
         if (!attempted)
             story.SpinReport += QStringLiteral(" No attempted spinning.");
@@ -254,21 +246,19 @@ void TGameEngine::TNews::SpinStories() {
         story.Slant = ClampInt(-3, 3, story.Slant);
         if (story.Neutralized)
             story.OpenToSpin = false;
-        ExhaustStory(*this, story);
+        ExhaustStory(story);
     }
-    ClearSpins(*this);
+    ClearSpins();
     today->AgeStories();
 }
 
-namespace NewsSpin {
-
-void ExhaustStory(TGameEngine::TNews& news, TNewsStory& story) {
-    TGameEngine* engine = news.Engine;
+void TGameEngine::TNews::ExhaustStory(TNewsStory& story) {
+    TGameEngine* engine = Engine;
     if (story.Kind != TNewsStory::Lasting) {
         story.OpenToSpin = false;
         return;
     }
-    if (!Chance(news.ChanceScandalExhaustsItselfPerDay))
+    if (!Chance(ChanceScandalExhaustsItselfPerDay))
         return;
     story.OpenToSpin = false;
     if (!story.Player)
@@ -288,9 +278,9 @@ void ExhaustStory(TGameEngine::TNews& news, TNewsStory& story) {
             false, TNotes::Spin);
 }
 
-void ClearSpins(TGameEngine::TNews& news) {
-    TGameEngine* engine = news.Engine;
-    TDailyNews* today = news.Current();
+void TGameEngine::TNews::ClearSpins() {
+    TGameEngine* engine = Engine;
+    TDailyNews* today = Current();
     if (!today)
         return;
     for (int s = 0; s < today->GetStoryCount(); ++s) {
@@ -311,5 +301,3 @@ void ClearSpins(TGameEngine::TNews& news) {
         }
     }
 }
-
-} // namespace NewsSpin

@@ -348,7 +348,16 @@ public:
         void RefreshHumanRaceStatus();
         void ProcessCandidacies();
         void RunNegotiations();
+        // Every computer player, and every human who leaves spin to the computer, puts all its points left
+        // on its best story for spin; with automatic surrogates, a weak push there gets a surrogate's help.
         void AutoSpin();
+        // How much the story is worth spinning for the player: 0 for a story closed to spin, 50 for its own
+        // (75 a scandal), -1 for a player it may not attack, else from the story's extent, the leaders'
+        // relation, the theme's aim and the party race.
+        int GetStoryScore(const TPlayer* player, const TNewsStory& story) const;
+        // Appends the current day's stories open to spin, keyed by their score, and sorts the list highest
+        // first (equal scores stay as the list's sort leaves them).
+        void RankStoriesForSpin(const TPlayer* player, TIntKeyList& list) const;
         // Whether the computer's candidate takes the federal block grant rather than raise his own money,
         // given the funds he has before any party money: a day's estimated background income (one draw)
         // times the whole days left, plus those funds and the party's, against the grant.
@@ -814,7 +823,11 @@ public:
         void Load(TSaveReader& reader);
         // The first interviewer with exactly that name, or null.
         TInterviewer* FindInterviewerByName(const QString& name) const;
-        void RunInterviewDay();
+        // Every active player's accepted offers are held (the leader pays 5 energy each), all offers go, and
+        // the day's new ones are made; nothing in the US congressional edition.
+        void RunInterviewDay(const TProduct& product = ProductInfo);
+        // Two draws, strength against challenge; a clear result is a story about a drawn issue and a note.
+        void ResolveInterview(TPlayer* player, const TPlayer::TInterviewOffer& offer, bool forViceLeader);
 
         // What the interviewee brings: 5 x the sum of charisma, issue familiarity, debating and experience on
         // the five-point scale, plus half a percent of each skill counter; the running mate's own when asked.
@@ -1041,6 +1054,9 @@ public:
         QString InitialHeadline;
         // Scandal setting: the chance in whole percent that a scandal story runs out on a day.
         int ChanceScandalExhaustsItselfPerDay = 0;
+        // Per player counted this turn: the sum of its stories' powers, in the order first counted. Emptied
+        // on a turn's first day and not saved: a turn's days run in one go.
+        TIntKeyList NewsPowerTally;
 
         // Null when there is no current day.
         TDailyNews* Current() const;
@@ -1063,8 +1079,32 @@ public:
         void SpinStories();
         // The pending stories join the day as new stories, keeping their ids; the pending day is emptied.
         void PublishPendingStories();
-        void RunPopConcerts();
+        // Only in the US presidential edition: a one-percent chance a day for each active player of a
+        // concert, a small favourable story and a note.
+        void RunPopConcerts(const TProduct& product = ProductInfo);
+        // The four steps below, in their order.
         void ProcessDailyNews();
+        void AddInitialHeadline();
+        void SortDailyStories();
+        void ApplyNewsPower();
+        void CloseFadingStories();
+
+        // ---- spin (Spin.cpp) ----
+        // The player's whole push on the story today: assigned points, accepted interviews, surrogates
+        // spinning it today and infiltrated spies; the explanation is written on every call (empty unless
+        // more than assigned points count). Makes the player's entry for the story when it has none.
+        double GetSpinPoints(TPlayer* player, const TNewsStory& story, QString& explanation) const;
+        // One try per hundred points, each after a relations change: successes (key the try's points) and,
+        // when none succeeded, one failure (key the remainder) are appended.
+        void AttemptSpin(TNewsStory& story, TPlayer* player, TIntKeyList& successes, TIntKeyList& failures);
+        // The group's last member decides the change; every member is named in the spin report.
+        void ApplySpinOutcome(TNewsStory& story, const TIntKeyList& group) const;
+        // Spinning another player's story cools both leaders' relations, helping it warms them.
+        void ApplySpinToRelations(const TNewsStory& story, TPlayer* player);
+        // Ordinary stories close after one spin pass; lasting ones by the daily scandal chance.
+        void ExhaustStory(TNewsStory& story);
+        // Every spin entry goes, and the surrogates' spin work of today on the day's stories.
+        void ClearSpins();
         // Unless the game is past its end date the day is archived: the oldest days go until seven are kept.
         void ArchiveDayNews();
         // Every human player in the race who does not leave spin to the computer is shown the spin dialog on
@@ -1402,6 +1442,12 @@ public:
         void DetachPlayerLeaders();
         // The first surrogate of the pool being made for the player's candidate, or null.
         TSurrogate* GetSurrogateInCreation(const TPlayer* player) const;
+        // The spin records, of any day, that the player's active surrogates hold on the story.
+        int CountSpinActivities(const TPlayer* player, const TNewsStory& story) const;
+        // The player's active surrogate with the best power for the kind (4 barnstorming, 5 fundraising,
+        // 7 spin; any other kind finds none): one draw among those sharing the best power, none when it is
+        // alone at the top. Null without an active surrogate.
+        TSurrogate* ChooseBestSurrogate(const TPlayer* player, int kind) const;
     };
     TSurrogates Surrogates{this};
 

@@ -7,7 +7,6 @@
 #include "Interviewer.h"
 #include "Issues.h"
 #include "Leader.h"
-#include "News_spin.h"
 #include "Notes.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -17,16 +16,10 @@
 
 #include <cmath>
 
-void TGameEngine::TInterviews::RunInterviewDay() {
-    NewsSpin::RunInterviewDay(*this, ProductInfo);
-}
-
-namespace NewsSpin {
-
-void RunInterviewDay(TGameEngine::TInterviews& interviews, const TProduct& product) {
+void TGameEngine::TInterviews::RunInterviewDay(const TProduct& product) {
     if (product.IsCongressional)
         return;
-    TGameEngine* engine = interviews.Engine;
+    TGameEngine* engine = Engine;
     for (int i = 0; i < engine->Players.GetActivePlayerCount(); ++i) {
         TPlayer* player = engine->Players.GetActivePlayer(i);
         if (!player->InterviewOffers)
@@ -37,22 +30,22 @@ void RunInterviewDay(TGameEngine::TInterviews& interviews, const TProduct& produ
                 continue;
             if (player->Leader)
                 player->Leader->Energy -= 5.0;
-            ResolveInterview(interviews, player, offer, false);
+            ResolveInterview(player, offer, false);
         }
         player->InterviewOffers->Clear();
-        interviews.MakeOffers(player, false);
+        MakeOffers(player, false);
         if (product.IsPresidential)
-            interviews.MakeOffers(player, true);
+            MakeOffers(player, true);
     }
 }
 
-void ResolveInterview(TGameEngine::TInterviews& interviews, TPlayer* player,
-                      const TPlayer::TInterviewOffer& offer, bool forViceLeader) {
-    TGameEngine* engine = interviews.Engine;
+void TGameEngine::TInterviews::ResolveInterview(TPlayer* player, const TPlayer::TInterviewOffer& offer,
+                                                bool forViceLeader) {
+    TGameEngine* engine = Engine;
     if (!player || !offer.Interviewer)
         return;
-    const double strength = interviews.GetIntervieweeStrength(player, forViceLeader);
-    const double challenge = interviews.GetInterviewerChallenge(player, offer);
+    const double strength = GetIntervieweeStrength(player, forViceLeader);
+    const double challenge = GetInterviewerChallenge(player, offer);
     const int a = RandomBelow(static_cast<int>(std::trunc(strength)));
     const int b = RandomBelow(static_cast<int>(std::trunc(challenge)));
     const int outcome = static_cast<int>(std::trunc((a - b) / 35.0));
@@ -93,5 +86,3 @@ void ResolveInterview(TGameEngine::TInterviews& interviews, TPlayer* player,
                               QStringLiteral(" has generated a news story."),
                           true, TNotes::Alerts);
 }
-
-} // namespace NewsSpin

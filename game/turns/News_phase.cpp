@@ -5,7 +5,6 @@
 #include "Game_engine.h"
 #include "Issues.h"
 #include "Leader.h"
-#include "News_spin.h"
 #include "Notes.h"
 #include "Number_text.h"
 #include "Party.h"
@@ -15,51 +14,24 @@
 #include "Random_helpers.h"
 
 #include <cstdlib>
-#include <map>
-
-namespace {
-
-// The tally of each news object, with the day it last counted: a turn's days run in one go, so a day that
-// does not follow the last counted one starts afresh (a news object made where a destroyed one stood
-// inherits nothing).
-struct TTally {
-    TIntKeyList List;
-    TDateValue LastDay = 0;
-};
-std::map<const TGameEngine::TNews*, TTally>& Tallies() {
-    static std::map<const TGameEngine::TNews*, TTally> tallies;
-    return tallies;
-}
-
-} // namespace
 
 void TGameEngine::TNews::ProcessDailyNews() {
-    NewsSpin::AddInitialHeadline(*this);
-    NewsSpin::SortDailyStories(*this);
-    NewsSpin::ApplyNewsPower(*this);
-    NewsSpin::CloseFadingStories(*this);
+    AddInitialHeadline();
+    SortDailyStories();
+    ApplyNewsPower();
+    CloseFadingStories();
 }
 
-void TGameEngine::TNews::RunPopConcerts() {
-    NewsSpin::RunPopConcerts(*this, ProductInfo);
-}
-
-namespace NewsSpin {
-
-TIntKeyList& NewsPowerTally(const TGameEngine::TNews& news) {
-    return Tallies()[&news].List;
-}
-
-void AddInitialHeadline(TGameEngine::TNews& news) {
-    const TGameEngine::TCalendar& calendar = news.Engine->Calendar;
-    if (calendar.CurrentDate != calendar.StartDate || news.InitialHeadline.isEmpty())
+void TGameEngine::TNews::AddInitialHeadline() {
+    const TCalendar& calendar = Engine->Calendar;
+    if (calendar.CurrentDate != calendar.StartDate || InitialHeadline.isEmpty())
         return;
-    TIssue* leadership = news.Engine->Issues.FindIssue(QStringLiteral("leadership"));
-    news.AddStory(nullptr, leadership, 5, 0, news.InitialHeadline, TNewsStory::OneDay);
+    TIssue* leadership = Engine->Issues.FindIssue(QStringLiteral("leadership"));
+    AddStory(nullptr, leadership, 5, 0, InitialHeadline, TNewsStory::OneDay);
 }
 
-void SortDailyStories(TGameEngine::TNews& news) {
-    TDailyNews* today = news.Current();
+void TGameEngine::TNews::SortDailyStories() {
+    TDailyNews* today = Current();
     if (!today)
         return;
     today->RankStories();
@@ -67,15 +39,12 @@ void SortDailyStories(TGameEngine::TNews& news) {
         story->Fresh = false;
 }
 
-void ApplyNewsPower(TGameEngine::TNews& news) {
-    TGameEngine* engine = news.Engine;
-    TTally& tally = Tallies()[&news];
-    const TDateValue day = engine->Calendar.CurrentDate;
-    if (engine->Calendar.IsFirstDayOfTurn() || tally.LastDay != day - 1.0)
-        tally.List.Clear();
-    tally.LastDay = day;
-    TIntKeyList& counted = tally.List;
-    TDailyNews* today = news.Current();
+void TGameEngine::TNews::ApplyNewsPower() {
+    TGameEngine* engine = Engine;
+    if (engine->Calendar.IsFirstDayOfTurn())
+        NewsPowerTally.Clear();
+    TIntKeyList& counted = NewsPowerTally;
+    TDailyNews* today = Current();
     if (today) {
         for (const auto& story : today->Stories) {
             if (!story->Player || !story->Issue)
@@ -116,8 +85,8 @@ void ApplyNewsPower(TGameEngine::TNews& news) {
     engine->Notes.AddNote(nullptr, text, false, TNotes::Spin);
 }
 
-void CloseFadingStories(TGameEngine::TNews& news) {
-    TDailyNews* today = news.Current();
+void TGameEngine::TNews::CloseFadingStories() {
+    TDailyNews* today = Current();
     if (!today)
         return;
     for (const auto& story : today->Stories)
@@ -125,8 +94,8 @@ void CloseFadingStories(TGameEngine::TNews& news) {
             story->OpenToSpin = false;
 }
 
-void RunPopConcerts(TGameEngine::TNews& news, const TProduct& product) {
-    TGameEngine* engine = news.Engine;
+void TGameEngine::TNews::RunPopConcerts(const TProduct& product) {
+    TGameEngine* engine = Engine;
     if (!product.IsPresidential)
         return;
     for (int i = 0; i < engine->Players.GetActivePlayerCount(); ++i) {
@@ -135,12 +104,10 @@ void RunPopConcerts(TGameEngine::TNews& news, const TProduct& product) {
             continue;
         TIssue* issue = engine->Issues.GetRandomIssue();
         const QString name = player->Leader ? player->Leader->Name.LastName : QString();
-        news.AddStory(player, issue, 1, 1,
-                      QStringLiteral("Pop Artists Have Concert For ") + name + QStringLiteral("!"),
-                      TNewsStory::Ordinary);
+        AddStory(player, issue, 1, 1,
+                 QStringLiteral("Pop Artists Have Concert For ") + name + QStringLiteral("!"),
+                 TNewsStory::Ordinary);
         engine->Notes.AddNote(player, QStringLiteral("Pop artists have held a concert for our campaign!"),
                               true, TNotes::Alerts);
     }
 }
-
-} // namespace NewsSpin

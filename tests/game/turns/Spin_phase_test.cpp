@@ -4,7 +4,6 @@
 #include "Format_settings.h"
 #include "Interviewer.h"
 #include "Leader.h"
-#include "News_spin.h"
 #include "News_story.h"
 #include "Notes.h"
 #include "Political_unit.h"
@@ -220,11 +219,11 @@ TEST_F(SpinPhase, PointsExplanationUsesTheDisplaySeparator) {
     players[1]->InterviewOffers->AddOffer(&interviewer)->Accepted = true;
     TScopedDecimalSeparator comma(QChar(','));
     QString explanation;
-    EXPECT_DOUBLE_EQ(NewsSpin::GetSpinPoints(game->News, players[1], story, explanation), 13.125 + 2);
+    EXPECT_DOUBLE_EQ(game->News.GetSpinPoints(players[1], story, explanation), 13.125 + 2);
     EXPECT_EQ(explanation, QStringLiteral("SPs 13,13% + Interviews 2%."));
     // Points alone carry no explanation.
     players[1]->InterviewOffers->Clear();
-    EXPECT_DOUBLE_EQ(NewsSpin::GetSpinPoints(game->News, players[1], story, explanation), 13.125);
+    EXPECT_DOUBLE_EQ(game->News.GetSpinPoints(players[1], story, explanation), 13.125);
     EXPECT_TRUE(explanation.isEmpty());
 }
 
@@ -287,7 +286,7 @@ TEST_F(SpinPhase, NewsPhaseRanksCountsMovesAndClosesFadingStories) {
     EXPECT_FALSE(fading.OpenToSpin);
     EXPECT_TRUE(strong.OpenToSpin);
     EXPECT_LT(riding->Issues.FindIssue(issue->Id)->GetValueFor(players[0]->Leader), 0);
-    ASSERT_EQ(NewsSpin::NewsPowerTally(game->News).Count(), 2);
+    ASSERT_EQ(game->News.NewsPowerTally.Count(), 2);
     EXPECT_EQ(players[2]->Notes.size(), notesBefore) << "no note before the turn's last day";
 
     game->Calendar.DayOfTurn = 1;
@@ -315,7 +314,7 @@ TEST_F(SpinPhase, AnAcceptedInterviewWonClearlyMakesAStoryAndANote) {
     // a at its highest, b at its lowest; the heaviest issue; the second of the three good headlines.
     random.Script().wholes = {strength - 1, 0, 1};
     random.Script().units = {0.0};
-    NewsSpin::ResolveInterview(game->Interviews, player, *offer, false);
+    game->Interviews.ResolveInterview(player, *offer, false);
     EXPECT_TRUE(random.Script().wholes.empty());
     EXPECT_TRUE(random.Script().units.empty());
     ASSERT_EQ(game->News.Current()->GetStoryCount(), storiesBefore + 1);
@@ -341,7 +340,7 @@ TEST_F(SpinPhase, PopConcertsOnlyInThePresidentialEdition) {
     {
         // Another edition draws nothing.
         TScriptedRandomScope random;
-        NewsSpin::RunPopConcerts(game->News, TProduct(3));
+        game->News.RunPopConcerts(TProduct(3));
     }
     const int active = game->Players.GetActivePlayerCount();
     TScriptedRandomScope random;
@@ -351,7 +350,7 @@ TEST_F(SpinPhase, PopConcertsOnlyInThePresidentialEdition) {
         if (i == 1)
             random.Script().wholes.push_back(0);
     }
-    NewsSpin::RunPopConcerts(game->News, TProduct(0));
+    game->News.RunPopConcerts(TProduct(0));
     EXPECT_TRUE(random.Script().wholes.empty());
     ASSERT_EQ(game->News.Current()->GetStoryCount(), storiesBefore + 1);
     const TNewsStory& story = *game->News.Current()->Stories.back();
@@ -369,7 +368,7 @@ TEST_F(SpinPhase, InterviewsAreSkippedInTheCongressionalEdition) {
     offer->Accepted = true;
     const double energy = players[1]->Leader->Energy;
     TScriptedRandomScope random;
-    NewsSpin::RunInterviewDay(game->Interviews, TProduct(1));
+    game->Interviews.RunInterviewDay(TProduct(1));
     EXPECT_EQ(players[1]->Leader->Energy, energy);
     EXPECT_EQ(players[1]->InterviewOffers->GetOfferCount(), 1);
 }
@@ -381,7 +380,7 @@ TEST_F(SpinPhase, EveryAcceptedOfferIsHeldAsTheLeadersInterview) {
     players[1]->InterviewOffers->AddOffer(game->Interviews.Interviewers.front().get());
     const double energy = players[1]->Leader->Energy;
     SeedRandom(3);
-    NewsSpin::RunInterviewDay(game->Interviews, TProduct(0));
+    game->Interviews.RunInterviewDay(TProduct(0));
     EXPECT_DOUBLE_EQ(players[1]->Leader->Energy, energy - 10);
     // The day's offers are new ones: none is accepted before its player decides, unless taken unasked.
     EXPECT_LE(players[1]->InterviewOffers->GetOfferCount(), 5);
