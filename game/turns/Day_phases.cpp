@@ -154,4 +154,3 @@ void TGameEngine::TDebates::RunDebateDay() {}
 void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
 // Candidacies, negotiations and automatic spin.
 void TGameEngine::TComputerPlayers::RunNegotiations() {}
-void TGameEngine::TComputerPlayers::AutoSpin() {}
