@@ -1,6 +1,9 @@
 #include "Game_engine.h"
 
 #include "../people/Party_world.h"
+#include "Ad.h"
+#include "Ad_types.h"
+#include "Campaign_regional.h"
 #include "Daily_news.h"
 #include "Hq.h"
 #include "News_story.h"
@@ -373,6 +376,52 @@ TEST_F(MoneyWorld, TheOutOfMoneyNoticeWaitsOnAComputerNearTheEndAndOnlyAHumanMak
             EXPECT_EQ(today->GetStory(0)->Player, leader->Player);
         }
     }
+}
+
+// Ads still being made are cancelled in list order, halted or not, each with its own note; the finished ads
+// are halted; polling stops on every ballot line of the leader, and a unit where he has none is passed over.
+TEST_F(MoneyWorld, AnOutOfMoneyCampaignCancelsAdsBeingMadeAndHaltsTheRest) {
+    a->Funds.Funds = -1;
+    engine.Calendar.CurrentDate = 1000;
+    engine.Calendar.EndDate = 1100;
+    auto type = std::make_unique<TAdType>();
+    type->Id = QStringLiteral("TV");
+    TAdType* adType = engine.AdTypes.GetAdType(engine.AdTypes.Add(std::move(type)));
+    for (int i = 0; i < 4; ++i)
+        world.ridings[i]->Description.Name = QStringLiteral("Riding %1").arg(i + 1);
+    const int turnsLeft[] = {0, 2, 1, 0, 3};
+    const int units[] = {0, 1, 2, 3, 3};
+    for (int i = 0; i < 5; ++i) {
+        TAd* ad = player.Ads.CreateAd(&player, adType, 0, {}, world.ridings[units[i]], false, 1000);
+        ASSERT_NE(ad, nullptr);
+        ad->TurnsLeft = turnsLeft[i];
+    }
+    player.Ads.GetAd(2)->Halted = true;
+    TAd* first = player.Ads.GetAd(0);
+    TAd* finished = player.Ads.GetAd(3);
+    // The leader runs in the second and fourth ridings only.
+    std::vector<TCampaignRegional*> lines;
+    for (int r : {1, 3}) {
+        TElection* primary = world.AddPrimary(world.ridings[r], 2000);
+        lines.push_back(primary->Campaigns.GetCampaign(
+            primary->Campaigns.AddCampaign(world.party, a->Id, true, TBallotEntryTexts{})));
+        lines.back()->PollingOn = true;
+    }
+    ASSERT_EQ(world.ridings[1]->GetLeaderCampaign(a), lines[0]);
+    ASSERT_EQ(world.ridings[0]->GetLeaderCampaign(a), nullptr);
+
+    engine.LeaderRoster.StopSpendingWhenOutOfFunds();
+    EXPECT_EQ(player.Notes, (QStringList{"Cancelled ad being created for Riding 2!",
+                                         "Cancelled ad being created for Riding 3!",
+                                         "Cancelled ad being created for Riding 4!",
+                                         "All ads running are halted!", "All private polling halted!"}));
+    ASSERT_EQ(player.Ads.GetAdCount(), 2);
+    EXPECT_EQ(player.Ads.GetAd(0), first);
+    EXPECT_EQ(player.Ads.GetAd(1), finished);
+    EXPECT_TRUE(first->Halted);
+    EXPECT_TRUE(finished->Halted);
+    for (const TCampaignRegional* line : lines)
+        EXPECT_FALSE(line->PollingOn);
 }
 
 TEST_F(MoneyWorld, TheBlockGrantIsSettledOnceWhateverTheAnswer) {
