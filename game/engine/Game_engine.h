@@ -35,6 +35,8 @@
 //   News                         TNews               Current(): Today
 //   Notes                        TNotes
 //   Offers                       TOffers
+//   ElectionNight                TElectionNight      TElectionForm's tally and outcome; Winner: the governing
+//                                                    player, TOutcome::Winner
 //   GameSettings                 TGameSettings       the settings block; PersonsCount
 //   NoLongerNegotiating          bool
 //   Parties                      TParties
@@ -1134,6 +1136,42 @@ public:
         void WithdrawFromRace(TPlayer* player) const;
     };
     TOffers Offers{this};
+
+    // What election night settled, kept after the night for the deals and talks that follow it and for the
+    // high score. Filled on election night (tests fill it by hand); empty before. Not saved: once the night
+    // has ended the election-over flag is set and the game can no longer be saved, and before it the record
+    // is empty, so a loaded game always starts with it empty.
+    struct TElectionNight : TEnginePart {
+        explicit TElectionNight(TGameEngine* engine) : TEnginePart(engine) {}
+        // One count of the night: what a leader's party won in a unit (seats, or whole votes when the night
+        // counts the popular vote).
+        struct TPairValue {
+            const TPU* Unit = nullptr;
+            const TLeader* Leader = nullptr;
+            std::int64_t Value = 0;
+        };
+        // In the order the pairs were first set.
+        std::vector<TPairValue> Pairs;
+        // The whole chamber as counted on the night: its total seats give the majority threshold.
+        TSeats UniversalTally{nullptr};
+        // The player whose candidate was called the winner during the night; null while none is.
+        TPlayer* CalledWinner = nullptr;
+        // The player who forms the government once the outcome is decided; null when nobody does.
+        TPlayer* Winner = nullptr;
+        // The night has run to its end.
+        bool NightOver = false;
+
+        // The value of the first entry holding exactly the unit and the leader; 0 when there is none (a null
+        // leader matches nothing).
+        std::int64_t FindPairValue(const TPU* unit, const TLeader* leader) const;
+        // Sets every entry holding the pair, or appends one when none does; a null leader or unit is ignored.
+        void SetPairValue(const TPU* unit, const TLeader* leader, std::int64_t value);
+        // The leader's count in the universal unit.
+        std::int64_t NationalSeats(const TLeader* leader) const;
+        // Back to the empty record of a game before its election night.
+        void Clear();
+    };
+    TElectionNight ElectionNight{this};
 
     // The game's switches, from the scenario and the new-game choices, or from the saved game.
     struct TGameSettings {
