@@ -89,6 +89,7 @@
 #include "Issues.h"
 #include "Key_list.h"
 #include "Notes.h"
+#include "Offer.h"
 #include "Party.h"
 #include "Platform.h"
 #include "Platform_distances.h"
@@ -349,7 +350,28 @@ public:
         // Every human player in the race has its strategy modes re-derived from its latest polls.
         void RefreshHumanRaceStatus();
         void ProcessCandidacies();
+        // Every computer player in the race makes its offers of the day (MakeDailyOffers).
         void RunNegotiations();
+        // ---- offers of the computer players (Deals_computer.cpp) ----
+        // Government talks first while they run, then a pact in the general campaign or, in the primaries,
+        // the decision whether to give up.
+        void MakeDailyOffers(TPlayer* player);
+        // A coalition proposal, or confidence and supply when no coalition offer could be made.
+        void NegotiateGovernment(TPlayer* player);
+        // The best-liked proposal of the kind (6 or 16) to another computer player with whom the player would
+        // hold a majority; true when one was made, accepted or not.
+        bool ProposeGovernment(TPlayer* player, int kind);
+        // Rolls the offer's chance: carried out or refused. The offer stays the caller's.
+        void MakeOffer(TOffer& offer);
+        void OfferPacts(TPlayer* player);
+        // One offer per computer partner with a chance above 0, keyed by the chance; the offers go to the
+        // owned list, the keyed list holds them too.
+        void CollectOffers(TPlayer* player, int kind, TIntKeyList& list,
+                           std::vector<std::unique_ptr<TOffer>>& owned);
+        void ConsiderWithdrawal(TPlayer* player);
+        // How ready the player is to leave his party's race; none without a primaries poll that has a
+        // record for the nation.
+        std::optional<double> GetWithdrawalWillingness(const TPlayer* player) const;
         // Every computer player, and every human who leaves spin to the computer, puts all its points left
         // on its best story for spin; with automatic surrogates, a weak push there gets a surrogate's help.
         void AutoSpin();
@@ -1126,14 +1148,62 @@ public:
     // Notes to the players.
     TNotes Notes{this};
 
-    // Offers between players, and what an accepted withdrawal does.
+    // Deals between players: how likely the receiving side accepts one, and carrying it out term by term
+    // (Deals*.cpp). Every announcement goes through the message service; the offer stays its maker's.
     struct TOffers {
         explicit TOffers(TGameEngine* engine) : Engine(engine) {}
         TGameEngine* const Engine;
 
-        // Takes the player's candidate out of the race; a player already out stays out. The electorate
-        // passes the candidate's supporters on once it is simulated.
+        // The chance in whole percent that the receiving side takes the offer: -100..100, below -100 only
+        // for an offer of points alone. Reads only. A term whose value needs a poll or an election-night
+        // count that is missing makes the offer unacceptable: 0.
+        int GetAcceptChance(const TOffer& offer) const;
+        // The values behind it; none when what they are read from is missing.
+        std::optional<double> CoalitionValue(const TOffer& offer) const;
+        std::optional<double> OfferConfidenceValue(const TOffer& offer) const;
+        std::optional<double> ReceiveConfidenceValue(const TOffer& offer) const;
+        double PactValue(const TOffer& offer) const;
+        double OwnWithdrawalValue(const TOffer& offer) const;
+        std::optional<double> WithdrawalValue(const TOffer& offer) const;
+
+        // Carries out an accepted offer: its state becomes 3, then the points change hands and every term
+        // handler runs in its fixed order. An offer already carried out is refused (false) and logged.
+        bool Execute(TOffer& offer);
+        void ExecutePips(const TOffer& offer);
+        void ExecuteNonAggressionPact(const TOffer& offer);
+        void ExecuteCoalition(const TOffer& offer);
+        void ExecuteConfidenceAndSupply(const TOffer& offer);
+        void ExecuteDeputySlot(const TOffer& offer);
+        void ExecuteOfferVPSlot(const TOffer& offer);
+        void ExecuteReceiveVPSlot(const TOffer& offer);
+        // Endorsing also carries out the surrogate term of the same side.
+        void ExecuteOfferEndorsement(const TOffer& offer);
+        void ExecuteReceiveEndorsement(const TOffer& offer);
+        void ExecuteOfferWithdrawal(const TOffer& offer);
+        void ExecuteReceiveWithdrawal(const TOffer& offer);
+        // Both cabinet-slot promises: the one given and the one asked.
+        void ExecuteCabinetSlot(const TOffer& offer);
+        void ExecuteIssueChange(const TOffer& offer);
+        // A refused offer: the two leaders think a point less of each other.
+        void RefuseOffer(const TOffer& offer);
+        // The two sides stop campaigning against each other: debate aims, theme slots and attack ads.
+        void EndHostilities(const TOffer& offer);
+
+        // Takes the player's candidate out of the race: his voters turn to their next choice in his party
+        // first, then the player leaves. A player already out stays out.
         void WithdrawFromRace(TPlayer* player) const;
+
+    private:
+        // The endorsement or withdrawal of the leader, with its story and messages.
+        void Endorse(TLeader* withdrawing, TLeader* endorsed);
+        void Withdraw(TLeader* withdrawing);
+        void MakeRunningMate(TLeader* ticketHead, TLeader* runningMate, bool announce, bool switchToHuman);
+        // An agreement's story of the day, its box (unless told not to) and the alert to both players.
+        void AnnounceAgreement(const TOffer& offer, TPlayer* storyPlayer, const TLeader* powerOf,
+                               const QString& storyText, const QString& text, bool showBox);
+        // Raises both sides' relations by the amount while the offering side's reading is below 100; the
+        // readings before and after, or none when nothing changed.
+        std::optional<std::pair<int, int>> RaiseRelations(const TOffer& offer, double amount);
     };
     TOffers Offers{this};
 
@@ -1512,6 +1582,12 @@ public:
         // Appends every party's pool of running mates, parties in order, then each player's running mate in
         // player order: the order of the running mates' saved blocks.
         void ListAllViceLeaders(std::vector<ViceLeader*>& list) const;
+        // Puts the running mate into the player's slot. A running mate the slot held goes back to its
+        // party's list (freed when the party lists one of that id already) without its activities.
+        void SetRunningMate(TPlayer* player, std::unique_ptr<ViceLeader> mate) const;
+        // Completes the choice of the running mate the player's slot holds: bonuses, a fresh activity log,
+        // the news of the choice and the message to every player. Each call announces again.
+        void ConfirmRunningMate(TPlayer* player) const;
         // Every running mate's activities, barnstorm counts, regional bonuses, debate focus and home unit,
         // in the order above; the running mates themselves come with their parties and players.
         void Save(TSaveWriter& writer) const;

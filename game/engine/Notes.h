@@ -38,6 +38,9 @@ public:
     // separator line without a category, never at the start of a list nor after another blank. An Upcoming
     // note is dropped on every day of a turn but the last.
     void AddNote(TPlayer* player, const QString& text, bool onlyThisPlayer, int category) const;
+    // The text joins the start-of-turn messages of every player of the list, eliminated ones included;
+    // only human players keep it.
+    void AddMessageToAll(const QString& text) const;
     // Puts the player's notes in category order, keeping the posting order within a category, drops the
     // blank lines that have no category and sets each category's heading in front of it.
     void ArrangeNotes(TPlayer& player) const;

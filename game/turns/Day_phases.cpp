@@ -152,5 +152,3 @@ void TGameEngine::TCreationProgress::RunDailyProgress() {}
 // Interviews and debates.
 void TGameEngine::TDebates::RunDebateDay() {}
 void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
-// Candidacies, negotiations and automatic spin.
-void TGameEngine::TComputerPlayers::RunNegotiations() {}

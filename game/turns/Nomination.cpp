@@ -1,7 +1,6 @@
 // A party's nomination: the conventions that open and decide, and what the nomination sets going beyond the
 // party: the block grant (offered to a human, weighed by a computer), the nominee's points and running mate,
-// the convention's follow-ups and the nominee's primary campaign carried into the general election. Also the
-// least of the offers part: a player taken out of the race.
+// the convention's follow-ups and the nominee's primary campaign carried into the general election.
 
 #include "Campaign_regional.h"
 #include "Campaign_tx.h"
@@ -97,11 +96,6 @@ void SettleComputerBlockGrant(TGameEngine& engine, TLeader* nominee, const TPart
 }
 
 } // namespace
-
-void TGameEngine::TOffers::WithdrawFromRace(TPlayer* player) const {
-    if (player)
-        player->Eliminated = true;
-}
 
 bool TGameEngine::TNomination::OfferBlockGrant(TPlayer* player) const {
     TLeader* leader = player ? player->Leader : nullptr;
