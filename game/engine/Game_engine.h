@@ -257,6 +257,8 @@ public:
         // candidate. Returns the standing after the change; -1 when the unit holds no such issue.
         double ShiftUnitIssueStanding(TPU* unit, double amount, const TIssue* issue, TPlayer* actor,
                                       const TPlayer* subject, double cost);
+        // Every player, eliminated ones included, may make a policy speech on the issue again.
+        void MakePolicySpeechAvailableToAll(const TIssue* issue);
 
         // ---- barnstorms and rallies. Actor kinds: 0 the player's candidate in person, 1 the running mate,
         // 2 a surrogate (passed beside it) ----
@@ -391,6 +393,10 @@ public:
         TPlayer* ChooseTargetOpponent(const TPU* unit, TPlayer* player) const;
         // The national issue that scores best for the player and the target in the unit; null without issues.
         TIssue* ChooseBestIssue(const TPU* unit, const TPlayer* player, const TPlayer* target) const;
+        // A scandal on the issue has made the national news: each computer player (eliminated ones too)
+        // whose theme lacks the issue takes it, with one draw at 60 percent, into its first slot whose issue
+        // matters less in the universal unit.
+        void ReactToScandalIssue(TIssue* issue);
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -921,6 +927,11 @@ public:
         double GetRegionalPartyPosition(const TPU* unit, const TParty* party, const TIssue* issue,
                                         bool weighted) const;
         int GetEndorserDifference(const TLeader* leader, const TEndorser* endorser) const;
+        // The research dialog's line for an item: the issue's name, " / ", then the target, marked
+        // "Attacking " when it is not the current player; the target is named by his candidate's label in the
+        // unit (his last name in the presidential edition). Either part may be missing.
+        QString GetResearchLabel(const TPlayer* target, const TIssue* issue, const TPU* unit,
+                                 const TProduct& product = ProductInfo) const;
 
         // --- national and regional issue values from the units where votes are cast ---
         // Each issue's centre (or importance and its progress) becomes the mean of the fundamental units'
@@ -1472,7 +1483,15 @@ public:
         void Save(TSaveWriter& writer) const;
         // Appends the records read.
         void Load(TSaveReader& reader);
-        void RunDailyScandals();
+        // The day's scandals: the running ones take their course first, then the leaked ones break, so a
+        // scandal that breaks locally today first runs tomorrow.
+        void RunDailyScandals(const TProduct& product = ProductInfo);
+        // One day of every local scandal: its damage, its national story once it reaches power 9, the
+        // contest of the campaigns in its unit, and its end at power 0 or when its target has left.
+        void UpdateLocalScandals(const TProduct& product = ProductInfo);
+        // Every player's leaked scandals break: the universal unit's nationally, any other as a local
+        // scandal. Either way the research item goes.
+        void ExposeScandals(const TProduct& product = ProductInfo);
     };
     TScandals Scandals{this};
 
@@ -1488,6 +1507,8 @@ public:
         // The chance, the two whole numbers, the cost.
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
+        // Every spy of every player in the race costs its owner its upkeep and may be caught, which costs
+        // relations, may become a scandal story and removes the spy.
         void RunDailySpies();
     };
     TSpyOps SpyOps{this};
@@ -1559,10 +1580,16 @@ public:
     };
     TSurrogates Surrogates{this};
 
-    // The daily negative-theme step.
+    // The daily negative-theme step: the relations cost of attacking themes, then the risk of bad press.
     struct TNegativeThemes : TEnginePart {
         using TEnginePart::TEnginePart;
-        void RunDailyEffects();
+        void RunDailyEffects(const TProduct& product = ProductInfo);
+        // Every theme slot of a player in the race aimed at another player has a 33 percent chance of
+        // costing both leaders a point of relations.
+        void ApplyRelationsPenalty();
+        // A player in the race draws 2 percent per attacking slot, then (with a low spin strength) a second
+        // time, for a "Campaign Too Negative?" story and an alert.
+        void AddNegativeThemeNews(const TProduct& product = ProductInfo);
     };
     TNegativeThemes NegativeThemes{this};
 
@@ -1572,7 +1599,18 @@ public:
         double UpgradeCostPerTime = 0;
         // Command points a day of work on a campaign-strength upgrade costs.
         int UpgradeCpsPerTime = 0;
-        void RunDailyProgress();
+        // Everything under construction moves on a day, in a fixed order that is also the order of the day's
+        // draws.
+        void RunDailyProgress(const TProduct& product = ProductInfo);
+        // Each slot of every player in the race draws at even odds for a point of theme progress; a bonus
+        // that rises is told to the player.
+        void GrowThemeBonuses();
+        // A day of every project in research; a human player's project that completes before the turn's last
+        // day gives back the command points of the days left.
+        void ProgressResearch();
+        // For every player in the race and every other player, the first of its spies on that player still
+        // outside tries to get in.
+        void AdvanceSpies();
     };
     TCreationProgress CreationProgress{this};
 

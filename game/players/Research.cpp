@@ -7,6 +7,7 @@
 #include "Save_steps.h"
 
 #include <algorithm>
+#include <limits>
 
 TBreakthrough::TBreakthrough(TIssue* issue, TPlayer* target, int kind, TPU* unit)
     : kind(kind), startProgress(kind == Scandal ? 0.5 : 1.0), progress(startProgress), issue(issue),
@@ -56,7 +57,9 @@ void TBreakthrough::Load(TSaveReader& reader, const TGameEngine& engine) {
     state = ReadIntInRange(reader, BeingResearched, Completed);
     startProgress = reader.ReadReal();
     progress = reader.ReadReal();
-    damage = ReadIntInRange(reader, 0, 2);
+    // Completion draws 0 to 2; a higher level counts as Medium wherever it is used, a negative one only a
+    // damaged save holds.
+    damage = ReadIntInRange(reader, 0, std::numeric_limits<int>::max());
     issue = ReadReference(reader, QStringLiteral("issue"),
                           [&](const QString& id) { return engine.Issues.FindIssue(id); });
     target =
@@ -191,8 +194,9 @@ bool TResearch::AdvanceOneDay(TPlayer* player, double targetValue, TBreakthrough
     if (Chance(record.progress)) {
         record.Complete();
         if (player && record.unit)
-            player->Notes.append(
-                QStringLiteral("Research breakthrough for %1!").arg(record.unit->Description.Name));
+            player->AddNoteLine(
+                QStringLiteral("Research breakthrough for %1!").arg(record.unit->Description.Name),
+                TNotes::Breakthroughs);
         return true;
     }
     record.AddProgress(record.IsScandal() ? TScandals::GetScandalProgressPerDay(researchStrength, targetValue)

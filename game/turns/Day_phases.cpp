@@ -142,12 +142,6 @@ void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
 // Surrogates and ads at work.
 void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
 void TAdTypes::RunDailyAds() {}
-// Scandals, spies and attacking themes.
-void TGameEngine::TScandals::RunDailyScandals() {}
-void TGameEngine::TSpyOps::RunDailySpies() {}
-void TGameEngine::TNegativeThemes::RunDailyEffects() {}
-// Everything under construction advances a day.
-void TGameEngine::TCreationProgress::RunDailyProgress() {}
 // News of concerts, and the day's news upkeep.
 // Interviews and debates.
 void TGameEngine::TDebates::RunDebateDay() {}

@@ -266,7 +266,13 @@ TEST_F(ResearchTest, TheBlockRoundTripsAndRefusesDamage) {
         "1\n0\n0\n1\n1\n0\nTAX\nNULL\nAtlantis\n2\n1\n",
         "1\n3\n0\n1\n1\n0\nTAX\nNULL\nBay\n2\n1\n", // no such kind
         "1\n0\n0\n1\nlots\n0\nTAX\nNULL\nBay\n2\n1\n",
+        "1\n1\n2\n1\n1\n-1\nTAX\nNULL\nBay\n0\n1\n", // a severity below Low
     };
+    // A severity above High loads, and counts as Medium wherever it is used.
+    TSaveReader reader{QByteArray("1\n1\n2\n1\n1\n5\nTAX\nNULL\nBay\n0\n1\n"), QStringLiteral("test.sav")};
+    TResearch loaded(&game.engine);
+    loaded.Load(reader);
+    EXPECT_EQ(loaded.GetBreakthrough(0).damage, 5);
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         TSaveReader reader{QByteArray(text), QStringLiteral("test.sav")};
