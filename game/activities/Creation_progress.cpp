@@ -8,11 +8,34 @@
 
 #include <array>
 
-void TGameEngine::TCreationProgress::RunDailyProgress(const TProduct&) {
+void TGameEngine::TCreationProgress::RunDailyProgress(const TProduct& product) {
     GrowThemeBonuses();
     ProgressResearch();
+    ProgressSurrogateCreation();
+    AdvanceAdProduction();
+    if (product.IsPresidential || product.IsPrimeMinister)
+        DecideEndorsements();
     AdvanceSpies();
+    AdvanceCommandStrength();
+    AdvanceStrategicStrength();
+    AdvanceAdStrength();
+    AdvanceSpinStrength();
+    AdvanceFundraisingStrength();
+    AdvanceResearchStrength();
+    AdvancePollingStrength();
+    AdvanceGroundStrength();
+    AdvancePolling();
+    ClearSecondFocusMarks();
+    AdvanceTargeting();
+    AdvanceOrgStrength();
+    AdvanceFootsoldiers();
+    AdvanceBallotAccess();
 }
+
+// ---- Made by the surrogates and ads rules: empty steps until those land ----
+
+void TGameEngine::TCreationProgress::ProgressSurrogateCreation() {}
+void TGameEngine::TCreationProgress::AdvanceAdProduction() {}
 
 void TGameEngine::TCreationProgress::GrowThemeBonuses() {
     for (int i = 0; i < Engine->Players.GetActivePlayerCount(); ++i) {

@@ -397,6 +397,9 @@ public:
         // whose theme lacks the issue takes it, with one draw at 60 percent, into its first slot whose issue
         // matters less in the universal unit.
         void ReactToScandalIssue(TIssue* issue);
+        // Whether the player may court the endorser: its candidate meets the endorser's position
+        // requirement and, for a national endorser, runs for a national party.
+        bool CanCourtEndorser(const TEndorser* endorser, const TPlayer* player) const;
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -1457,9 +1460,18 @@ public:
         void Save(TSaveWriter& writer) const;
         void Load(TSaveReader& reader);
         // ---- the day ----
-        void ChargeOrgStrengthUpkeep();
+        // Every player in the race pays, unit by unit, the upkeep of its built Org. Strength and Footsoldiers
+        // (a tenth of the Footsoldiers' where the vote is too far off for ground work to count).
+        void ChargeOrgStrengthUpkeep(const TProduct& product = ProductInfo);
+        // Every player in the race pays the upkeep of each unit it has targeted.
         void ChargeTargetedUpkeep();
-        void RunGroundOps();
+        // Ground work moves the standings wherever a player's ground organisation acts, weighed by how near
+        // the vote is.
+        void RunGroundOps(const TProduct& product = ProductInfo);
+        // How much ground work counts in the unit for the player, 0 to 1, by the days left to the vote that
+        // counts there (the party's primary in the presidential edition while it is ahead, else the end).
+        double GetGroundOpsTimingFactor(const TPlayer* player, const TPU* unit,
+                                        const TProduct& product = ProductInfo) const;
     };
     TRegionalOps RegionalOps{this};
 
@@ -1611,6 +1623,34 @@ public:
         // For every player in the race and every other player, the first of its spies on that player still
         // outside tries to get in.
         void AdvanceSpies();
+        // Made by the surrogates and ads rules; empty steps until those land.
+        void ProgressSurrogateCreation();
+        void AdvanceAdProduction();
+        // The endorsers' day (presidential and prime-minister editions): scores grow, then each endorser not
+        // yet endorsed leans, decides or endorses by its ranking, and tied computer players bid.
+        void DecideEndorsements();
+        void GainEndorserScores();
+        // The active players keyed by their score with the endorser at the index, highest first.
+        void RankPlayersForEndorser(TIntKeyList& ranking, int endorserIndex) const;
+        void BidOnEndorserTie(TEndorser* endorser, const TIntKeyList& ranking) const;
+        // Each campaign strength's upgrade under way gains its daily points; past the threshold of its level
+        // the strength rises a level, otherwise the day is paid for while there are funds.
+        void AdvanceCommandStrength();
+        void AdvanceStrategicStrength();
+        void AdvanceAdStrength();
+        void AdvanceSpinStrength();
+        void AdvanceFundraisingStrength();
+        void AdvanceResearchStrength();
+        void AdvancePollingStrength();
+        void AdvanceGroundStrength();
+        void AdvanceStrength(int kind);
+        // The regional set-ups on every player's ballot lines in the units where votes are cast.
+        void AdvancePolling();
+        void ClearSecondFocusMarks();
+        void AdvanceTargeting();
+        void AdvanceOrgStrength();
+        void AdvanceFootsoldiers();
+        void AdvanceBallotAccess();
     };
     TCreationProgress CreationProgress{this};
 

@@ -128,11 +128,6 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
 
 // The computer players' decisions of the day.
 void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
-// Regional organisation upkeep and ground work.
-void TGameEngine::TRegionalOps::ChargeOrgStrengthUpkeep() {}
-void TGameEngine::TRegionalOps::ChargeTargetedUpkeep() {}
-void TGameEngine::TRegionalOps::RunGroundOps() {}
-void TGameEngine::TLeaderActivities::RecoverFundraisingPotential() {}
 // Rest, the scheduled activities, and what the trail leaves behind.
 void TGameEngine::TLeaderActivities::RestIdleLeaders() {}
 void TGameEngine::TLeaderActivities::RestIdleViceLeaders() {}
