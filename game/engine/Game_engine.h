@@ -797,9 +797,43 @@ public:
         // else the running mates' or the leaders' debates.
         void CollectDebatesOnDate(std::vector<TDebate*>& list, TDateValue date, const TParty* party,
                                   bool viceLeader) const;
-        // ---- the day ----
-        void RunDebateDay();
-        void AnnounceUpcomingDebates();
+        int GetLeaderDebateCount() const { return static_cast<int>(LeaderDebates.size()); }
+        int GetViceLeaderDebateCount() const { return static_cast<int>(ViceLeaderDebates.size()); }
+
+        // ---- holding a debate (Debate_score.cpp, Debate_runner.cpp) ----
+        // The score of the player's leader (its running mate in a running mates' debate) and its explanation,
+        // appended to lines when given and joined into summary. A real run draws its chances, spends the
+        // debater's energy and leaves the participant's record on the debate; an estimate changes nothing and
+        // draws nothing. The exchanges of a real run read every participant's focus: set them all first.
+        double GetDebateScore(TDebate& debate, const TPlayer& player, bool realRun, bool viceLeaderDebate,
+                              QString& summary, const TIntKeyList& participants,
+                              QStringList* lines = nullptr);
+        // Every computer participant's leader (running mate) focuses on the target of a theme slot drawn at
+        // random when that target takes part, else on its own player. One draw per computer participant. A
+        // running mate's focus is its RunningMateOf link, which the saved game keeps as its debate focus.
+        void ChooseComputerFocus(const TIntKeyList& participants, bool viceLeaders) const;
+        // Holds a leaders' or a primaries debate among the participants (players, keys 0): focus, scores,
+        // ranking (keys become whole scores, highest first), the results note and the news. Nothing happens
+        // for a single participant.
+        void ResolveDebate(TDebate& debate, TIntKeyList& participants);
+        // The stories of the good and of the bad side of a held debate, from the ranked participants.
+        void AddWinnerHeadlines(const TDebate& debate, const TIntKeyList& participants) const;
+        void AddLoserHeadlines(const TDebate& debate, const TIntKeyList& participants) const;
+
+        // ---- the day (Debate_day.cpp) ----
+        void RunDebateDay(const TProduct& product = ProductInfo);
+        void DoLeaderDebates();
+        void DoViceLeaderDebates();
+        void DoPrimariesDebates();
+        // Appends the players who qualify for the debate, each with key 0, in the order they debate. A player
+        // the latest poll cannot place (no poll, no national record, not ranked under a place limit) does not
+        // qualify, nor one without the debater of the debate's kind. When no candidate qualifies for a
+        // primaries debate, the players of all the party's candidates take part; returns how many qualified.
+        void CollectLeaderDebaters(const TDebate& debate, TIntKeyList& participants) const;
+        void CollectViceLeaderDebaters(const TDebate& debate, TIntKeyList& participants) const;
+        int CollectPrimariesDebaters(const TParty& party, const TDebate& debate,
+                                     TIntKeyList& participants) const;
+        void AnnounceUpcomingDebates(const TProduct& product = ProductInfo);
     };
     TDebates Debates{this};
 

@@ -139,5 +139,5 @@ void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
 void TAdTypes::RunDailyAds() {}
 // News of concerts, and the day's news upkeep.
 // Interviews and debates.
-void TGameEngine::TDebates::RunDebateDay() {}
-void TGameEngine::TDebates::AnnounceUpcomingDebates() {}
+void TGameEngine::TDebates::RunDebateDay(const TProduct&) {}
+void TGameEngine::TDebates::AnnounceUpcomingDebates(const TProduct&) {}
