@@ -137,7 +137,3 @@ void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
 // Surrogates and ads at work.
 void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
 void TAdTypes::RunDailyAds() {}
-// News of concerts, and the day's news upkeep.
-// Interviews and debates.
-void TGameEngine::TDebates::RunDebateDay(const TProduct&) {}
-void TGameEngine::TDebates::AnnounceUpcomingDebates(const TProduct&) {}
