@@ -125,7 +125,12 @@ void TGameEngine::TSetup::ReadPlayerGoals(TPlayer* player, const XMLElement* goa
     for (const XMLElement* goal = goals ? goals->FirstChildElement() : nullptr; goal;
          goal = goal->NextSiblingElement()) {
         const QString text = GetElementText(goal);
-        player->Goals.Add({QString::fromUtf8(goal->Name()), text.isNull() ? QLatin1String("") : text});
+        const QString name = QString::fromUtf8(goal->Name());
+        // The high score and the goal texts read a set share or seat target as a whole number.
+        const bool target = name == QLatin1String("percentage") || name == QLatin1String("seats");
+        if (target && text != QLatin1String("-1"))
+            CreationRead::Whole(PartiesFile(), SetupRead::Where(goal), text);
+        player->Goals.Add({name, text.isNull() ? QLatin1String("") : text});
     }
 }
 

@@ -332,6 +332,11 @@ TEST(SetupLeaders, BrokenValuesStopCreation) {
          "seats_display_position_primaries: is missing"},
         {{{"<political_points_cost>2</political_points_cost>", "<political_points_cost/>"}},
          "political_points_cost"},
+        // A share or seat goal is "-1" (none) or a whole number: the high score reads it as one.
+        {{{"<seats>-1</seats>", "<seats>many</seats>"}},
+         "leader[id=SOC_HALVORSEN] > goals > seats (line 38): 'many' is not a whole number"},
+        {{{"<percentage>-1</percentage>", "<percentage>4.5</percentage>"}}, "goals > percentage"},
+        {{{"<percentage>-1</percentage>", "<percentage/>"}}, "goals > percentage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
