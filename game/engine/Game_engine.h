@@ -870,12 +870,27 @@ public:
     TEndorsers Endorsers{this};
     TEvents Events{this};
 
-    // The high score of a finished game.
+    // The high score: a player's campaign rated by twenty items in a fixed order, and the words that rate a
+    // whole score.
     struct THighscore : TEnginePart {
         using TEnginePart::TEnginePart;
         // The score of a historical winner from the electoral votes won of the total and the popular vote in
         // whole percent; never below 0, and 0 for a total of 0.
         static int GetHistoricalScore(int won, int total, int percent);
+        // 0 for 110 and above down to 11 below 15.
+        static int GetRating(int score);
+        // "Unknown" for a rating outside 0..11.
+        static QString GetRatingWord(int rating);
+        // The word, after "the " with the article.
+        static QString GetRatingText(int rating, bool withArticle);
+        // Every "percentage" and "seats" goal that is set (not "-1") is met: the leader's national share and
+        // his party's seats, read from the player's general-election poll when he has one, else from the
+        // general election. False for a player without goals. Creation lets only whole numbers through.
+        bool IsPartyGoalReached(const TPlayer* player) const;
+        // The player's score, the items' sum floored at 0. The forecast reads the player's general-election
+        // poll, otherwise the general election's result is scored. With lines, each item that counts appends
+        // its line (signed points, then its text), and "Total: " with the total comes last.
+        double Compute(const TPlayer* player, bool forecast, QStringList* lines) const;
     };
     THighscore Highscore{this};
 
@@ -1240,6 +1255,12 @@ public:
         // Takes the player's candidate out of the race: his voters turn to their next choice in his party
         // first, then the player leaves. A player already out stays out.
         void WithdrawFromRace(TPlayer* player) const;
+        // What other leaders hold from this one in carried-out deals, over every player's leader, eliminated
+        // players included: some player holds the leader's deputy slot; how many players hold a change of
+        // issue position or a cabinet slot from him.
+        bool IsDeputySlotTaken(const TLeader* leader) const;
+        int CountIssueChangeDeals(const TLeader* leader) const;
+        int CountCabinetSlotDeals(const TLeader* leader) const;
 
     private:
         // The endorsement or withdrawal of the leader, with its story and messages.

@@ -273,6 +273,9 @@ public:
     TContestWins ContestWins;
     // A human candidate has secured the nomination and not yet been told.
     bool NominationNoticePending = false;
+    // Election night found no workable majority and asked this leader to form a minority government. Not
+    // saved.
+    bool NoWorkableMajority = false;
     double Energy = 0;
     // The daily energy rate from stamina.
     double EnergyFromStamina = 0;
