@@ -32,11 +32,6 @@ void TGameEngine::TCreationProgress::RunDailyProgress(const TProduct& product) {
     AdvanceBallotAccess();
 }
 
-// ---- Made by the surrogates and ads rules: empty steps until those land ----
-
-void TGameEngine::TCreationProgress::ProgressSurrogateCreation() {}
-void TGameEngine::TCreationProgress::AdvanceAdProduction() {}
-
 void TGameEngine::TCreationProgress::GrowThemeBonuses() {
     for (int i = 0; i < Engine->Players.GetActivePlayerCount(); ++i) {
         TPlayer* player = Engine->Players.GetActivePlayer(i);

@@ -248,6 +248,10 @@ public:
         // Whole unused command points become the leader's stamina rate in Energy Points each, up to 100.
         void ConvertUnusedCommandPoints();
         void RunSurrogateActivities();
+        // Every automatic surrogate of a player in the race gets the day's barnstorm the computer plans.
+        void PlanAutomaticSurrogates();
+        // Every active surrogate of every player loses its records of the current date, whatever their kind.
+        void ClearSurrogateActivities();
         void ReportLeadersOffCampaignTrail();
         void DecayVisitCounts();
         // Moves the subject's standing on the unit's copy of the issue (a random national issue when none is
@@ -400,6 +404,14 @@ public:
         // Whether the player may court the endorser: its candidate meets the endorser's position
         // requirement and, for a national endorser, runs for a national party.
         bool CanCourtEndorser(const TEndorser* endorser, const TPlayer* player) const;
+        // Sends the surrogate to a unit of the player's strategy and plans a barnstorm there for the current
+        // date, taking one of its points left. Nothing when the strategy weighs no unit.
+        void PlanSurrogateBarnstorm(TPlayer* player, TSurrogate* surrogate) const;
+        // Every opponent the player may attack, scored on his standing, momentum and relation, highest first
+        // (key: the score; item: the opponent's TPlayer). No draw.
+        void ScoreTargets(TPlayer* player, TDoubleKeyList& list) const;
+        // An opponent drawn among the count best-scored, by score; null, without a draw, when there is none.
+        TPlayer* GetRandomWeightedTarget(TPlayer* player, int count) const;
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -764,6 +776,12 @@ public:
         bool TurnHadMonthStart() const;
         // Whole days from the current date to the end date.
         int GetDaysToEnd() const;
+        // Ads may run on the current date under the ban setting.
+        bool AreAdsAllowed() const;
+        // Whole days from the current date (or from the date; one of day 0 counts from the start date) to the
+        // first day of the ad ban; 0 or less once it has begun. Without a dated ban, to the end date.
+        int GetDaysToAdBan() const;
+        int GetDaysToAdBanFrom(TDateValue date) const;
         // Whole days until the party's convention opens; 0 from its first day on.
         int GetDaysToConvention(const TParty& party) const;
         // "SUN" 0 .. "SAT" 6 in any letter case; any other text, blanks around a word included, is Sunday.
@@ -864,6 +882,9 @@ public:
         // Everyone is told the general election has begun, the news carries it, and the party coefficients
         // become 1.
         void BeginGeneralElection();
+        // Appends every fundamental unit below the unit whose general election has the leader's party on the
+        // ballot.
+        void ListPartyBallotUnits(const TLeader* leader, const TPU* unit, std::vector<TPU*>& list) const;
     };
     TElections Elections{this};
 
@@ -1627,6 +1648,9 @@ public:
         TSurrogate* CreateSurrogate(const tinyxml2::XMLElement* crusader, TLeader* leader);
         // Null when no surrogate has the id.
         TSurrogate* FindSurrogate(const QString& id) const;
+        // The surrogate stops working or being made: a creation's PIPs go back to the player's candidate and
+        // its points left are full again. An id of no surrogate changes nothing.
+        void ReleaseSurrogate(TPlayer* player, const QString& id);
         // The surrogates at work for the player's candidate, in pool order; null outside 0..count-1.
         int GetActiveSurrogateCount(const TPlayer* player) const;
         TSurrogate* GetActiveSurrogate(const TPlayer* player, int n) const;
@@ -1678,8 +1702,10 @@ public:
         // For every player in the race and every other player, the first of its spies on that player still
         // outside tries to get in.
         void AdvanceSpies();
-        // Made by the surrogates and ads rules; empty steps until those land.
+        // Each player in the race moves his first surrogate in creation on a day, and hears when it is made.
         void ProgressSurrogateCreation();
+        // Each player in the race pays for ads not yet started, every ad takes its day of production, and the
+        // ads finished today are announced.
         void AdvanceAdProduction();
         // The endorsers' day (presidential and prime-minister editions): scores grow, then each endorser not
         // yet endorsed leans, decides or endorses by its ranking, and tied computer players bid.
@@ -1706,6 +1732,8 @@ public:
         void AdvanceOrgStrength();
         void AdvanceFootsoldiers();
         void AdvanceBallotAccess();
+        // The ad at the index of the player's list is produced; a breakthrough it draws on is used up.
+        void FinishAdProduction(TPlayer* player, int index);
     };
     TCreationProgress CreationProgress{this};
 

@@ -10,7 +10,9 @@
 #include <QString>
 #include <vector>
 
+class TAd;
 class TGameEngine;
+class TPlayer;
 class TPU;
 
 // One budget level of an ad type. The game asks for the levels named "LOW", "MED" and "HIGH".
@@ -79,8 +81,23 @@ public:
     TAdTypes& operator=(const TAdTypes&) = delete;
 
     TGameEngine* const Engine;
-    // The day's running ads of every player in the race.
+    // The day's running ads of every player in the race, then the PAC ads.
     void RunDailyAds();
+    // One day of the ad wherever it runs: every fundamental unit for a national run, those below each
+    // running region, and each running fundamental unit; the run counters of the root and the regions count
+    // the day too. The population reached is added to total.
+    void RunAdInUnits(TPlayer* player, TAd& ad, double& total);
+    // The ad's day in one fundamental unit: an attack ad's first run may backfire or stir a controversy;
+    // on a day of the ad ban the ad is switched off there; otherwise the run is counted, its power moves
+    // the standing and the unit's population is added to total.
+    void RunAdInUnit(TPlayer* sponsor, TPU* unit, TAd& ad, double& total);
+    // No fundamental unit has counted a run of the ad yet.
+    bool IsFirstRun(const TAd& ad) const;
+    // Switches the ad off in the root, the regions and the fundamental units where it has run its most;
+    // true when it did so anywhere.
+    bool EndFinishedRuns(TAd& ad) const;
+    // The candidates' political action committees may each run an ad today.
+    void RunPacAds();
     int MaxPerPlayer = 0;
     // Power added to an ad localized to an abstract unit below the universal unit, or to a fundamental unit.
     double BonusLocalizedRegion = 0;

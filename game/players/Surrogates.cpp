@@ -1,4 +1,8 @@
 #include "Game_engine.h"
+#include "Leader.h"
+#include "Notes.h"
+#include "Player.h"
+#include "Relations.h"
 #include "Save_steps.h"
 
 TSurrogate* TGameEngine::TSurrogates::FindSurrogate(const QString& id) const {
@@ -30,4 +34,30 @@ void TGameEngine::TSurrogates::Load(TSaveReader& reader) {
     CpsPerTurnToCreate = reader.ReadInt();
     Name = reader.ReadText();
     NameAbbrev = reader.ReadText();
+}
+
+void TGameEngine::TSurrogates::ReleaseSurrogate(TPlayer* player, const QString& id) {
+    TSurrogate* surrogate = FindSurrogate(id);
+    if (!surrogate)
+        return;
+    const TLeader* leader = player ? player->Leader : nullptr;
+    if (surrogate->InCreation && leader && leader->Relations)
+        leader->Relations->AddPips(surrogate->PipCost);
+    surrogate->Active = false;
+    surrogate->InCreation = false;
+    surrogate->PointsLeft = surrogate->SurrogatePoints;
+}
+
+void TGameEngine::TCreationProgress::ProgressSurrogateCreation() {
+    TPlayers& players = Engine->Players;
+    for (int n = 0; n < players.GetActivePlayerCount(); ++n) {
+        TPlayer* player = players.GetActivePlayer(n);
+        TSurrogate* surrogate = Engine->Surrogates.GetSurrogateInCreation(player);
+        if (!surrogate || !surrogate->AdvanceCreation())
+            continue;
+        Engine->Notes.AddNote(player,
+                              Engine->Surrogates.Name + QLatin1Char(' ') +
+                                  surrogate->PersonName.FullNameWithTitle() + QStringLiteral(" created!"),
+                              true, TNotes::Breakthroughs);
+    }
 }

@@ -134,6 +134,5 @@ void TGameEngine::TLeaderActivities::RestIdleViceLeaders() {}
 void TGameEngine::TLeaderActivities::RunScheduledActivities() {}
 void TGameEngine::TLeaderActivities::ReportLeadersOffCampaignTrail() {}
 void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
-// Surrogates and ads at work.
+// Surrogates at work.
 void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
-void TAdTypes::RunDailyAds() {}
