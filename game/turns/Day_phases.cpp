@@ -134,5 +134,3 @@ void TGameEngine::TLeaderActivities::RestIdleViceLeaders() {}
 void TGameEngine::TLeaderActivities::RunScheduledActivities() {}
 void TGameEngine::TLeaderActivities::ReportLeadersOffCampaignTrail() {}
 void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
-// Surrogates at work.
-void TGameEngine::TLeaderActivities::RunSurrogateActivities() {}
