@@ -55,9 +55,13 @@ TEST_F(SurrogateDay, CreationTakesItsDaysThenAnnouncesTheSurrogate) {
     surrogate->Automatic = true;
     const QString note = game->Surrogates.Name + QStringLiteral(" Mr. Nils Aas created!");
 
-    game->CreationProgress.ProgressSurrogateCreation();
-    EXPECT_TRUE(surrogate->InCreation);
-    EXPECT_EQ(player->Notes.count(note), 0);
+    // Made once the days counted exceed the length: days 2 and 3 still in creation, made on day 4.
+    for (int day = 2; day <= 3; ++day) {
+        game->CreationProgress.ProgressSurrogateCreation();
+        EXPECT_TRUE(surrogate->InCreation) << day;
+        EXPECT_EQ(surrogate->CreationTurns, day);
+        EXPECT_EQ(player->Notes.count(note), 0) << day;
+    }
     game->CreationProgress.ProgressSurrogateCreation();
     EXPECT_TRUE(surrogate->Active);
     EXPECT_FALSE(surrogate->InCreation || surrogate->Automatic);
