@@ -20,10 +20,9 @@ template <typename THolds> int CountHolders(const TGameEngine& engine, THolds&& 
     return count;
 }
 
-// The player who forms the government, as election night decided it; none before. The engine does not keep
-// election night's outcome yet: until it does, nobody governs.
-const TPlayer* GoverningPlayer(const TGameEngine&) {
-    return nullptr;
+// The player who forms the government, as election night decided it; none before.
+const TPlayer* GoverningPlayer(const TGameEngine& engine) {
+    return engine.ElectionNight.Winner;
 }
 
 } // namespace

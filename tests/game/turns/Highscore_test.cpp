@@ -301,28 +301,48 @@ TEST_F(HighscoreDeals, DealsReceivedFollowTheElectionPhases) {
     struct TPhase {
         const char* name;
         bool started, negotiating;
+        TPlayer* governing;
         QStringList lines;
+        double total;
     };
     const TPhase phases[] = {
-        {"primaries", false, false, {}},
+        {"primaries", false, false, nullptr, {}, plain},
         {"general-election campaign",
          true,
          false,
+         nullptr,
          {"(+5 for receiving Deputy Slot if B bson forms government)",
           "(+5 for receiving issue position change if B bson forms government)",
-          "(+5 for receiving issue position change if C cson forms government)"}},
-        {"talks, nobody governs yet", true, true, {}},
+          "(+5 for receiving issue position change if C cson forms government)"},
+         plain},
+        {"talks, nobody governs yet", true, true, nullptr, {}, plain},
+        {"b governs",
+         true,
+         true,
+         b->Player,
+         {"+5 for receiving Deputy Slot.", "+5 for receiving issue position change from governing party."},
+         plain + 10},
+        {"c governs",
+         true,
+         true,
+         c->Player,
+         {"+5 for receiving issue position change from governing party."},
+         plain + 5},
     };
     for (const TPhase& phase : phases) {
         SCOPED_TRACE(phase.name);
         world.engine.Elections.GeneralElectionStarted = phase.started;
         world.engine.Elections.Negotiating = phase.negotiating;
+        world.engine.ElectionNight.Winner = phase.governing;
         EXPECT_EQ(DealLines(), phase.lines);
-        EXPECT_NEAR(world.engine.Highscore.Compute(scored, false, nullptr), plain, 1e-9);
+        EXPECT_NEAR(world.engine.Highscore.Compute(scored, false, nullptr), phase.total, 1e-9);
     }
-    // A giver out of the race is never visited.
-    world.engine.Elections.Negotiating = false;
+    // A giver out of the race is never visited, also when he governs.
     b->Player->Eliminated = true;
+    world.engine.ElectionNight.Winner = b->Player;
+    EXPECT_TRUE(DealLines().isEmpty());
+    world.engine.Elections.Negotiating = false;
+    world.engine.ElectionNight.Winner = nullptr;
     EXPECT_EQ(DealLines(),
               QStringList{"(+5 for receiving issue position change if C cson forms government)"});
 }
