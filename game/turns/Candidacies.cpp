@@ -14,10 +14,6 @@ namespace {
 constexpr int DeclareInterest = 100;
 constexpr int GiveUpInterest = 0;
 
-// Weighing and carrying out an offer between players is not part of the game yet: the offer is put together
-// and dropped unanswered.
-void TryWithdrawalOffer(TGameEngine& /*engine*/, TOffer& /*offer*/) {}
-
 // The candidate offers the first other player in the race to withdraw in his favour. With nobody else in
 // the race there is nobody to take the offer, and none is made.
 void OfferWithdrawal(TGameEngine& engine, TPlayer* player) {
@@ -28,7 +24,7 @@ void OfferWithdrawal(TGameEngine& engine, TPlayer* player) {
     auto term = std::make_unique<TOfferTerm>();
     term->Kind = TOffer::OfferWithdrawal;
     offer.AddTerm(std::move(term), true);
-    TryWithdrawalOffer(engine, offer);
+    engine.ComputerPlayers.MakeOffer(offer);
 }
 
 // Each change of candidacy is told to every player and makes a story of the day on leadership, as strong
