@@ -36,6 +36,11 @@ void TNotes::AddNote(TPlayer* player, const QString& text, bool onlyThisPlayer, 
 // An insertion sort: a line moves in front of the first earlier line of a higher category, so lines of one
 // category keep the order they were posted in. The order of the lines is what the player reads, so it is
 // kept exactly as the notes have always been arranged.
+void TNotes::AddMessageToAll(const QString& text) const {
+    for (const auto& player : Engine->Players.List)
+        player->Messages.AddMessage(text);
+}
+
 void TNotes::ArrangeNotes(TPlayer& player) const {
     player.NoteCategories.resize(player.Notes.size());
     for (qsizetype i = 0; i < player.Notes.size(); ++i) {

@@ -31,8 +31,7 @@ void TGameEngine::TElections::BeginGeneralElection() {
     const QString text = QStringLiteral("We have now entered the General Election.");
     Engine->Notes.AddNote(nullptr, text, false, TNotes::Alerts);
     Engine->News.AddStory(nullptr, nullptr, 3, 0, QStringLiteral("General Election Begins!"), 0);
-    for (const auto& player : Engine->Players.List)
-        player->Messages.AddMessage(text);
+    Engine->Notes.AddMessageToAll(text);
     Engine->ScenarioFactors.IntraPartyCoefficient = 1.0;
     Engine->ScenarioFactors.InterPartyCoefficient = 1.0;
 }

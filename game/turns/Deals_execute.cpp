@@ -384,8 +384,3 @@ void TGameEngine::TOffers::WithdrawFromRace(TPlayer* player) const {
         Engine->RootUnit->People.TransferSupportOnExit(player->Leader);
     player->Eliminated = true;
 }
-
-void TNotes::AddMessageToAll(const QString& text) const {
-    for (int i = 0; i < Engine->PlayerCount(); ++i)
-        Engine->Players.GetPlayerAt(i)->Messages.AddMessage(text);
-}

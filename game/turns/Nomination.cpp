@@ -261,8 +261,7 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
     Engine->News.Pending->AddStory(player, Engine->Issues.FindIssue(QStringLiteral("leadership")),
                                    static_cast<int>(ScaleAttributeToFive(nominee->SpinStrength) - 1), 1,
                                    headline, 0);
-    for (const auto& listed : Engine->Players.List)
-        listed->Messages.AddMessage(headline);
+    Engine->Notes.AddMessageToAll(headline);
 }
 
 void TGameEngine::TNomination::CarryBallotLinesToGeneral(const TLeader* nominee) const {
