@@ -204,9 +204,9 @@ public:
     void AddUnusedCPsFundraisingNote(int amount, TPlayer* player);
     // The money one fundraiser raises in the unit, at least 0 and unrounded: the one formula for the
     // candidate's, the running mate's (vice set: half, with the running mate's charisma) and a surrogate's
-    // ((fundraising power + 1) / 10, or half with vice set), and for every estimate (spread off). A surrogate's
-    // fundraiser is paid with vice clear, as the planner estimates it. Without a national result in the poll
-    // or a ballot line of the candidate in the unit there is nothing to raise: 0, without a draw.
+    // ((fundraising power + 1) / 10, or half with vice set), and for every estimate (spread off). A
+    // surrogate's fundraiser is paid with vice clear, as the planner estimates it. Without a national result
+    // in the poll or a ballot line of the candidate in the unit there is nothing to raise: 0, without a draw.
     double GetFundraiserAmount(const TPoll* poll, const TPlayer* player, const TPU* unit, bool vice,
                                const TSurrogate* surrogate, bool spread) const;
 
@@ -278,7 +278,8 @@ public:
         // a surrogate is 0 and writes nothing. A unit where the candidate has no ballot line counts no
         // organisation; one where the campaigner keeps no visit count (not where votes are cast) reads -1.
         double BarnstormPower(const TPlayer* player, const TIssue* issue, const TPlayer* target, int kind,
-                              const TPU* unit, const TSurrogate* surrogate, QStringList* lines, bool rally) const;
+                              const TPU* unit, const TSurrogate* surrogate, QStringList* lines,
+                              bool rally) const;
         // Carries out a barnstorm or rally its caller has let take place and paid for: the power's draws
         // for the activity's issue and target, each theme slot's draws, a momentum change and a note for
         // every success, the failure note when none succeeded, then the day's trail story and the five
@@ -1028,7 +1029,8 @@ public:
         // null), otherwise minus the other's candidate's bonus.
         int GetIntuitionEdge(const TPlayer* player, const TPlayer* other, const TIssue* issue) const;
         // The edge against the party's stand in a primary contest (both candidates of one party that has no
-        // nominee yet, before the general election), otherwise against the voters; a null other is the player.
+        // nominee yet, before the general election), otherwise against the voters; a null other is the
+        // player.
         double GetIssueEdge(const TPlayer* player, const TPlayer* other, const TPU* unit,
                             const TIssue* issue) const;
         // Both candidates of one party that has no nominee yet, before the general election.
@@ -1320,6 +1322,20 @@ public:
         TPlayer* Winner = nullptr;
         // The night has run to its end.
         bool NightOver = false;
+        // How the night ended: who governs, and with whom.
+        enum class TOutcomeKind {
+            Undecided,
+            Majority,
+            Coalition,
+            ConfidenceAndSupply,
+            Minority,
+            AnotherElection
+        };
+        TOutcomeKind Outcome = TOutcomeKind::Undecided;
+        // The parties governing beside the winner: coalition partners, and partners giving confidence and
+        // supply.
+        std::vector<TPlayer*> CoalitionPartners;
+        std::vector<TPlayer*> SupplyPartners;
 
         // The value of the first entry holding exactly the unit and the leader; 0 when there is none (a null
         // leader matches nothing).
@@ -1330,6 +1346,10 @@ public:
         std::int64_t NationalSeats(const TLeader* leader) const;
         // Back to the empty record of a game before its election night.
         void Clear();
+        // The night without a window: the seat table from the universal unit's general election, who has
+        // won, the talks when nobody can govern alone, and the post-election flag. Every message goes through
+        // the message service; nothing is asked.
+        void RunNight();
     };
     TElectionNight ElectionNight{this};
 

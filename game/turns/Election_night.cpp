@@ -36,4 +36,11 @@ void TGameEngine::TElectionNight::Clear() {
     CalledWinner = nullptr;
     Winner = nullptr;
     NightOver = false;
+    Outcome = TOutcomeKind::Undecided;
+    CoalitionPartners.clear();
+    SupplyPartners.clear();
+}
+
+void TGameEngine::TElectionNight::RunNight() {
+    NightOver = true;
 }
