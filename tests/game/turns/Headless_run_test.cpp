@@ -1,0 +1,251 @@
+// Whole computer-only games run without a window: the transcript of the run campaign against its golden file,
+// the same seed giving the same game in one process and in two, a game saved and loaded after every turn
+// going on as if it never was, the stock campaign played to its end, and runs that end with a message.
+//
+// The golden transcript is rewritten, never compared, when MERIDANE_REGENERATE_GOLDEN=1 is set:
+//   MERIDANE_REGENERATE_GOLDEN=1 ./build/tests/game_tests --gtest_filter='HeadlessRun.RunCampaign*'
+
+#include "../engine/Creation_fixture.h"
+#include "Campaign_tx.h"
+#include "Folders.h"
+#include "Headless_run.h"
+#include "Saved_game.h"
+#include "Test_support.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace {
+
+QString RunCampaign() {
+    return FixturePath(QStringLiteral("campaigns/rivira-run"));
+}
+
+QString GoldenFile() {
+    return FixturePath(QStringLiteral("golden/rivira-run-seed-1.txt"));
+}
+
+constexpr std::uint64_t GoldenSeed = 1;
+
+std::shared_ptr<TCampaignTx> Load(const QString& folder) {
+    auto store = std::make_shared<TCampaignTx>();
+    EXPECT_TRUE(store->LoadFolder(folder)) << folder.toStdString();
+    return store;
+}
+
+THeadlessRunResult PlayGame(const QString& folder, std::uint64_t seed, THeadlessRunOptions options = {}) {
+    options.Seed = seed;
+    options.WantTranscript = true;
+    return RunComputerOnlyGame(Load(folder), options);
+}
+
+QString Text(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// The first line where the two differ, for a readable failure.
+std::string FirstDifference(const QStringList& expected, const QStringList& actual) {
+    const qsizetype common = std::min(expected.size(), actual.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (expected[i] != actual[i])
+            return "line " + std::to_string(i + 1) + ":\n  expected: " + expected[i].toStdString() +
+                   "\n  actual:   " + actual[i].toStdString();
+    return "lengths " + std::to_string(expected.size()) + " and " + std::to_string(actual.size());
+}
+
+void ExpectSameTranscript(const QStringList& expected, const QStringList& actual) {
+    EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
+}
+
+// A turn step that throws, as a fault deep in a phase would.
+class TFailingStep : public TGameEngine::TTurnObserver {
+public:
+    TFailingStep(std::string step, int turn) : step(std::move(step)), turn(turn) {}
+    void StepStarting(const char* name) override {
+        if (std::string(name) == "TIssuesG::RefreshLeaderDistances")
+            ++turnsStarted;
+        if (turnsStarted == turn && step == name)
+            throw std::runtime_error("injected failure");
+    }
+
+private:
+    std::string step;
+    int turn;
+    int turnsStarted = 0;
+};
+
+const char* ChildOutput = "MERIDANE_HEADLESS_RUN_OUT";
+
+} // namespace
+
+TEST(HeadlessRun, RunCampaignIsAcceptedByTheIntegrityCheck) {
+    const auto store = Load(RunCampaign());
+    const QList<TIntegrityProblem> problems = store->CheckCampaignIntegrity();
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems";
+}
+
+TEST(HeadlessRun, RunCampaignPlaysToItsScoreAndMatchesTheGoldenTranscript) {
+    const THeadlessRunResult result = PlayGame(RunCampaign(), GoldenSeed);
+    ASSERT_TRUE(result.Finished()) << result.Error.toStdString();
+    EXPECT_EQ(result.Campaign, QStringLiteral("Rivira Run 2021"));
+    EXPECT_EQ(result.Questions, 0);
+    EXPECT_EQ(result.ChamberSeats, 8);
+    ASSERT_EQ(result.Parties.size(), 3u);
+    const std::int64_t seats = std::accumulate(result.Parties.begin(), result.Parties.end(), std::int64_t{0},
+                                               [](std::int64_t sum, const auto& p) { return sum + p.Seats; });
+    EXPECT_EQ(seats, result.ChamberSeats);
+    EXPECT_EQ(result.Scores.size(), 4u);
+    for (const THeadlessScore& score : result.Scores) {
+        EXPECT_NE(score.RatingWord, QStringLiteral("Unknown")) << score.Leader.toStdString();
+        ASSERT_FALSE(score.Lines.isEmpty());
+        EXPECT_TRUE(score.Lines.last().startsWith(QStringLiteral("Total: ")));
+    }
+    for (const QString& line : result.Transcript) {
+        // No time of day, no path.
+        EXPECT_FALSE(line.contains(QStringLiteral("rivira-run"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+    }
+
+    const QString golden = GoldenFile();
+    if (qEnvironmentVariable("MERIDANE_REGENERATE_GOLDEN") == QLatin1String("1")) {
+        QDir().mkpath(QFileInfo(golden).path());
+        QFile out(golden);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(Text(result.Transcript).toUtf8());
+        GTEST_SKIP() << "golden transcript rewritten: " << golden.toStdString();
+    }
+    QFile in(golden);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no golden transcript at " << golden.toStdString();
+    QString expected = QString::fromUtf8(in.readAll());
+    expected.chop(1);
+    ExpectSameTranscript(expected.split(QLatin1Char('\n')), result.Transcript);
+}
+
+TEST(HeadlessRun, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
+    const THeadlessRunResult first = PlayGame(RunCampaign(), 7);
+    const THeadlessRunResult second = PlayGame(RunCampaign(), 7);
+    const THeadlessRunResult other = PlayGame(RunCampaign(), 8);
+    ASSERT_TRUE(first.Finished()) << first.Error.toStdString();
+    ExpectSameTranscript(first.Transcript, second.Transcript);
+    EXPECT_NE(first.Transcript, other.Transcript);
+}
+
+// Run by the next test in a process of its own; skipped otherwise.
+TEST(HeadlessRun, ChildProcessWritesItsTranscript) {
+    const QString path = qEnvironmentVariable(ChildOutput);
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as the child of TheSameSeedPlaysTheSameGameInTwoProcesses";
+    const THeadlessRunResult result = PlayGame(RunCampaign(), 7);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(Text(result.Transcript).toUtf8());
+}
+
+TEST(HeadlessRun, TheSameSeedPlaysTheSameGameInTwoProcesses) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList texts;
+    for (int child = 0; child < 2; ++child) {
+        const QString path = folder.filePath(QStringLiteral("child%1.txt").arg(child));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ChildOutput), path);
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=HeadlessRun.ChildProcessWritesItsTranscript")});
+        ASSERT_TRUE(process.waitForFinished(600000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        texts.append(QString::fromUtf8(in.readAll()));
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_EQ(texts[0], Text(PlayGame(RunCampaign(), 7).Transcript));
+}
+
+TEST(HeadlessRun, AGameSavedAndLoadedAfterEveryTurnTellsTheSameStory) {
+    QTemporaryDir documents;
+    const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
+    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(RunCampaign()).path()};
+    const THeadlessRunResult straight = PlayGame(RunCampaign(), GoldenSeed);
+    ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
+
+    THeadlessRunOptions options;
+    options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
+        TLoadedGame loaded =
+            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+        if (loaded.Error)
+            return loaded.Error->Message();
+        engine = std::move(loaded.Engine);
+        return QString();
+    };
+    const THeadlessRunResult reloaded = PlayGame(RunCampaign(), GoldenSeed, options);
+    ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
+    ExpectSameTranscript(straight.Transcript, reloaded.Transcript);
+}
+
+TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
+    const THeadlessRunResult result = PlayGame(CreationFixture::StockCampaign(), 2015);
+    ASSERT_TRUE(result.Finished()) << result.Error.toStdString();
+    EXPECT_EQ(result.Questions, 0);
+    EXPECT_GT(result.Turns, 1);
+    EXPECT_GT(result.ElectionDate, 0);
+    EXPECT_EQ(result.ChamberSeats, 340);
+    const std::int64_t seats = std::accumulate(result.Parties.begin(), result.Parties.end(), std::int64_t{0},
+                                               [](std::int64_t sum, const auto& p) { return sum + p.Seats; });
+    EXPECT_EQ(seats, result.ChamberSeats);
+    EXPECT_EQ(result.Scores.size(), 6u);
+    for (const THeadlessScore& score : result.Scores)
+        EXPECT_NE(score.RatingWord, QStringLiteral("Unknown")) << score.Leader.toStdString();
+}
+
+TEST(HeadlessRun, RunsThatCannotGoOnEndWithTheirMessage) {
+    {
+        SCOPED_TRACE("no campaign");
+        const THeadlessRunResult result = RunComputerOnlyGame(nullptr, {});
+        EXPECT_EQ(result.Error, QStringLiteral("No campaign is loaded."));
+    }
+    {
+        SCOPED_TRACE("a campaign that makes no game");
+        QTemporaryDir folder;
+        const QDir source(RunCampaign());
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(folder.path()).filePath(name)));
+        QFile scenario(QDir(folder.path()).filePath(QStringLiteral("scenario.xml")));
+        ASSERT_TRUE(scenario.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(scenario.readAll());
+        scenario.close();
+        text.replace(QStringLiteral("<base_cp>12.5</base_cp>"), QStringLiteral("<base_cp>lots</base_cp>"));
+        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        scenario.write(text.toUtf8());
+        scenario.close();
+        const THeadlessRunResult result = PlayGame(folder.path(), 1);
+        EXPECT_FALSE(result.Finished());
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("scenario.xml"))) << result.Error.toStdString();
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("lots"))) << result.Error.toStdString();
+        EXPECT_EQ(result.Turns, 0);
+        EXPECT_TRUE(result.Scores.empty());
+    }
+    {
+        SCOPED_TRACE("a turn that fails");
+        TFailingStep failing("TEvents::ProcessDay", 3);
+        THeadlessRunOptions options;
+        options.Observer = &failing;
+        const THeadlessRunResult result = PlayGame(RunCampaign(), 1, options);
+        EXPECT_FALSE(result.Finished());
+        EXPECT_EQ(result.Turns, 3);
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("Step: TEvents::ProcessDay")))
+            << result.Error.toStdString();
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("injected failure"))) << result.Error.toStdString();
+        EXPECT_TRUE(result.Messages.last().contains(QStringLiteral("injected failure")));
+        EXPECT_TRUE(result.Transcript.last().startsWith(QStringLiteral("Stopped: ")));
+        EXPECT_TRUE(result.Scores.empty());
+    }
+}
