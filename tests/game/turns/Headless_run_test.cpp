@@ -12,6 +12,7 @@
 #include "Saved_game.h"
 #include "Test_support.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <QCoreApplication>
@@ -82,6 +83,39 @@ private:
 };
 
 const char* ChildOutput = "MERIDANE_HEADLESS_RUN_OUT";
+
+// The run campaign copied to a folder of its own, each (file, from, to) edit replacing the first occurrence.
+struct TRunCampaignCopy {
+    QTemporaryDir folder;
+
+    explicit TRunCampaignCopy(const std::vector<std::array<QString, 3>>& edits) {
+        EXPECT_TRUE(folder.isValid());
+        const QDir source(RunCampaign());
+        for (const QString& name : source.entryList(QDir::Files)) {
+            QFile in(source.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(in.readAll());
+            for (const auto& [file, from, to] : edits) {
+                if (file != name)
+                    continue;
+                const qsizetype at = text.indexOf(from);
+                EXPECT_GE(at, 0) << from.toStdString();
+                if (at >= 0)
+                    text.replace(at, from.size(), to);
+            }
+            QFile out(QDir(folder.path()).filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+    }
+    QString Path() const { return folder.path(); }
+};
+
+// The run campaign begun at the general election: a day a turn.
+std::vector<std::array<QString, 3>> WithoutPrimaries() {
+    return {{QStringLiteral("scenario.xml"), QStringLiteral("<primaries option=\"yes\">"),
+             QStringLiteral("<primaries option=\"no\">")}};
+}
 
 } // namespace
 
@@ -173,22 +207,27 @@ TEST(HeadlessRun, TheSameSeedPlaysTheSameGameInTwoProcesses) {
 TEST(HeadlessRun, AGameSavedAndLoadedAfterEveryTurnTellsTheSameStory) {
     QTemporaryDir documents;
     const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
-    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(RunCampaign()).path()};
-    const THeadlessRunResult straight = PlayGame(RunCampaign(), GoldenSeed);
-    ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
+    const TRunCampaignCopy general(WithoutPrimaries());
+    for (const QString& folder : {RunCampaign(), general.Path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(folder).path()};
+        const THeadlessRunResult straight = PlayGame(folder, GoldenSeed);
+        ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
 
-    THeadlessRunOptions options;
-    options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
-        TLoadedGame loaded =
-            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
-        if (loaded.Error)
-            return loaded.Error->Message();
-        engine = std::move(loaded.Engine);
-        return QString();
-    };
-    const THeadlessRunResult reloaded = PlayGame(RunCampaign(), GoldenSeed, options);
-    ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
-    ExpectSameTranscript(straight.Transcript, reloaded.Transcript);
+        THeadlessRunOptions options;
+        options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
+            TLoadedGame loaded =
+                TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+            if (loaded.Error)
+                return loaded.Error->Message();
+            engine = std::move(loaded.Engine);
+            return QString();
+        };
+        const THeadlessRunResult reloaded = PlayGame(folder, GoldenSeed, options);
+        ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
+        EXPECT_GT(reloaded.Turns, 3);
+        ExpectSameTranscript(straight.Transcript, reloaded.Transcript);
+    }
 }
 
 TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
@@ -214,19 +253,10 @@ TEST(HeadlessRun, RunsThatCannotGoOnEndWithTheirMessage) {
     }
     {
         SCOPED_TRACE("a campaign that makes no game");
-        QTemporaryDir folder;
-        const QDir source(RunCampaign());
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(folder.path()).filePath(name)));
-        QFile scenario(QDir(folder.path()).filePath(QStringLiteral("scenario.xml")));
-        ASSERT_TRUE(scenario.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(scenario.readAll());
-        scenario.close();
-        text.replace(QStringLiteral("<base_cp>12.5</base_cp>"), QStringLiteral("<base_cp>lots</base_cp>"));
-        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        scenario.write(text.toUtf8());
-        scenario.close();
-        const THeadlessRunResult result = PlayGame(folder.path(), 1);
+        const TRunCampaignCopy copy(
+            {{QStringLiteral("scenario.xml"), QStringLiteral("<base_cp>12.5</base_cp>"),
+              QStringLiteral("<base_cp>lots</base_cp>")}});
+        const THeadlessRunResult result = PlayGame(copy.Path(), 1);
         EXPECT_FALSE(result.Finished());
         EXPECT_TRUE(result.Error.contains(QStringLiteral("scenario.xml"))) << result.Error.toStdString();
         EXPECT_TRUE(result.Error.contains(QStringLiteral("lots"))) << result.Error.toStdString();
