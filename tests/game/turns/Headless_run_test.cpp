@@ -8,6 +8,7 @@
 #include "../engine/Creation_fixture.h"
 #include "Campaign_tx.h"
 #include "Folders.h"
+#include "Format_settings.h"
 #include "Headless_run.h"
 #include "Saved_game.h"
 #include "Test_support.h"
@@ -169,6 +170,33 @@ TEST(HeadlessRun, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     ASSERT_TRUE(first.Finished()) << first.Error.toStdString();
     ExpectSameTranscript(first.Transcript, second.Transcript);
     EXPECT_NE(first.Transcript, other.Transcript);
+}
+
+TEST(HeadlessRun, TheTranscriptReadsTheSameWhateverTheDecimalSeparator) {
+    const THeadlessRunResult plain = PlayGame(RunCampaign(), 7);
+    const TScopedDecimalSeparator comma(QLatin1Char(','));
+    ExpectSameTranscript(plain.Transcript, PlayGame(RunCampaign(), 7).Transcript);
+    EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));
+}
+
+// A leader the set-up left to a human is the computer's before the game is made: the game is the one where
+// nobody was human, and nothing is asked.
+TEST(HeadlessRun, EveryLeaderIsPlayedByTheComputerFromCreationOn) {
+    const TRunCampaignCopy human(
+        {{QStringLiteral("parties.xml"), QStringLiteral("<campaign_type value=\"official\"/>"),
+          QStringLiteral("<campaign_type value=\"official\"/><status on=\"human\"/>")}});
+    const auto store = Load(human.Path());
+    WriteComputerOnlySettings(*store, 0);
+    EXPECT_EQ(TCampaignTx::GetLeaderStatusOn(store->FindParty(QStringLiteral("SOC")),
+                                             QStringLiteral("SOC_HALVORSEN"))
+                  .toStdString(),
+              "computer");
+
+    const THeadlessRunResult result = PlayGame(human.Path(), 7);
+    ASSERT_TRUE(result.Finished()) << result.Error.toStdString();
+    EXPECT_EQ(result.Questions, 0);
+    QStringList expected = PlayGame(RunCampaign(), 7).Transcript;
+    ExpectSameTranscript(expected, result.Transcript);
 }
 
 // Run by the next test in a process of its own; skipped otherwise.
