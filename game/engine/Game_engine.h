@@ -1348,8 +1348,49 @@ public:
         void Clear();
         // The night without a window: the seat table from the universal unit's general election, who has
         // won, the talks when nobody can govern alone, and the post-election flag. Every message goes through
-        // the message service; nothing is asked.
+        // the message service; nothing is asked. Runs once: a night that is over does nothing.
         void RunNight();
+        void RunNight(const TProduct& product);
+
+        // ---- the count (Election_night.cpp) ----
+        // The night counts whole votes instead of seats: the chamber is elected by direct popular vote.
+        bool ByPopularVote = false;
+        // What the leading bloc needs to be called the winner: a majority of the seats, or of the votes
+        // counted for the players' candidates.
+        std::int64_t SeatsNeeded = 0;
+        // One candidate per party, keyed by its count with its coalition partners placed below it merged in;
+        // largest bloc first.
+        TInt64KeyList BlocRanking;
+        // Fills the pairs (every active player's candidate in the nation, its direct children and its
+        // fundamental units) and the chamber's tally from the final results of the general election.
+        void CountResults();
+        void RankBlocs();
+        // The call on the final numbers: the leading bloc's player wins when it reaches what is needed.
+        void CheckCall(const TProduct& product);
+
+        // ---- the outcome (Election_outcome.cpp) ----
+        // Nobody was called: a popular-vote win or tie, else the search for a workable government.
+        void DecideWinner(const TProduct& product);
+        // The first player, by own seats, whose seats with those of the players its candidate counts as
+        // coalition or confidence-and-supply partners reach the majority; null when none does.
+        TPlayer* FindWorkableMajority() const;
+        // Announces the player's government with its partners and makes the player the winner.
+        void FormGovernment(TPlayer* player);
+        // The winner's partners: the players in the race holding seats toward whom the winner's candidate
+        // has a coalition (CoalitionPartners) or only a confidence-and-supply agreement (SupplyPartners).
+        void CollectPartners();
+        // The deals that bind the new government, one message each; nothing without a winner.
+        void AnnounceGovernmentTerms();
+
+        // ---- the talks (Government_talks.cpp) ----
+        // Opens the government talks and runs their rounds; the player heading the workable government they
+        // produced, or null.
+        TPlayer* StartNegotiations();
+        // A human player's turn in the talks, which a window answers: true when the player made an offer,
+        // false when he declared he negotiates no longer. Without one, a human's turn passes with no offer.
+        std::function<bool(TPlayer*)> HumanTalksTurn;
+        // Rounds the last talks began.
+        int TalkRounds = 0;
     };
     TElectionNight ElectionNight{this};
 
