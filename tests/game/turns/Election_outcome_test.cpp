@@ -389,3 +389,31 @@ TEST(GovernmentTalks, AHumanOfferStartsAnotherRoundAndLeavingStopsTheTurnMessage
               (QStringList{TalksBegin, Turn("A"), Turn("C"), Turn("D"), Turn("A"), Turn("C"), Turn("D")}))
         << "B won no seats and gets no turn";
 }
+
+TEST(ElectionNightOutcome, TheCongressionalEditionNamesThePartyAndLeavesAHungChamberOpen) {
+    TNightWorld called;
+    called.engine.ScenarioTexts.LeaderInstitution = QStringLiteral("Höuse");
+    called.Elect({55, 20, 15, 10});
+    called.night.RunNight(TProduct(1));
+    EXPECT_EQ(called.shown.Texts(),
+              (QStringList{"We are going to call the election ...", "THE BLUE PARTY HAS WON THE HÖUSE!"}));
+
+    TNightWorld hung;
+    hung.Elect({40, 15, 30, 15});
+    hung.RelationsOf(2).SetCoalition(hung.Player(0), true);
+    hung.night.RunNight(TProduct(1));
+    EXPECT_EQ(hung.shown.Texts(), QStringList{NoMajority}) << "no government is sought";
+    EXPECT_EQ(hung.night.Winner, nullptr);
+    EXPECT_EQ(hung.night.Outcome, K::Undecided);
+}
+
+TEST(ElectionNightOutcome, RankedBallotsAreCountedByInstantRunoffBeforeTheCall) {
+    TNightWorld world;
+    world.Elect({55, 20, 15, 10});
+    world.root->FindElection(nullptr)->RankedChoice = true;
+    world.night.RunNight(TProduct(3));
+    EXPECT_EQ(world.shown.Texts(),
+              (QStringList{"To announce the results, the mode will be set to Instant-Runoff.",
+                           "We are going to call the election ...", "ASON IS THE NEXT PREMIER!"}));
+    EXPECT_EQ(world.night.Outcome, K::Majority);
+}
