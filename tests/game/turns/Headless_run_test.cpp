@@ -258,6 +258,26 @@ TEST(HeadlessRun, AGameSavedAndLoadedAfterEveryTurnTellsTheSameStory) {
     }
 }
 
+// The run campaign leaves no party a majority of its own and goes to talks; begun at the general election,
+// one party carries it alone.
+TEST(HeadlessRun, PinnedRunsEndWithAMajorityAndWithTalks) {
+    using TOutcomeKind = TGameEngine::TElectionNight::TOutcomeKind;
+    const TRunCampaignCopy general(WithoutPrimaries());
+    const THeadlessRunResult majority = PlayGame(general.Path(), GoldenSeed);
+    ASSERT_TRUE(majority.Finished()) << majority.Error.toStdString();
+    EXPECT_EQ(OutcomeName(majority.Outcome).toStdString(), "Majority");
+    EXPECT_EQ(majority.Winner.toStdString(), "Ingrid Halvorsen");
+    EXPECT_TRUE(majority.CoalitionPartners.isEmpty());
+
+    const THeadlessRunResult talks = PlayGame(RunCampaign(), GoldenSeed);
+    ASSERT_TRUE(talks.Finished()) << talks.Error.toStdString();
+    const TOutcomeKind outcome = talks.Outcome;
+    EXPECT_TRUE(outcome == TOutcomeKind::Coalition || outcome == TOutcomeKind::ConfidenceAndSupply ||
+                outcome == TOutcomeKind::Minority)
+        << OutcomeName(outcome).toStdString();
+    EXPECT_EQ(talks.Questions, 0);
+}
+
 TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
     const THeadlessRunResult result = PlayGame(CreationFixture::StockCampaign(), 2015);
     ASSERT_TRUE(result.Finished()) << result.Error.toStdString();
@@ -265,6 +285,7 @@ TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
     EXPECT_GT(result.Turns, 1);
     EXPECT_GT(result.ElectionDate, 0);
     EXPECT_EQ(result.ChamberSeats, 340);
+    EXPECT_NE(OutcomeName(result.Outcome).toStdString(), "Undecided");
     const std::int64_t seats = std::accumulate(result.Parties.begin(), result.Parties.end(), std::int64_t{0},
                                                [](std::int64_t sum, const auto& p) { return sum + p.Seats; });
     EXPECT_EQ(seats, result.ChamberSeats);
