@@ -413,6 +413,33 @@ public:
         void ScoreTargets(TPlayer* player, TDoubleKeyList& list) const;
         // An opponent drawn among the count best-scored, by score; null, without a draw, when there is none.
         TPlayer* GetRandomWeightedTarget(TPlayer* player, int count) const;
+
+        // ---- a computer player's ads, campaign theme and scandals ----
+        // Whether the player may spend more on ads: always while it spends just in time or its nomination is
+        // open; otherwise when the share of the period's budget gone after one more day of every ad it holds
+        // is at most the share of the ad days gone plus the margin (added as it is: 50 lets nearly anything
+        // through). A budget that truncates to 0 is over pace.
+        bool IsAdSpendingOnPace(TPlayer* player, double margin) const;
+        // At most one new ad (quality "HIGH"): its type, unit, target, issue and insight drawn and chosen;
+        // nothing when the pace, the ad limit or (half the time) the command points forbid it.
+        void DecideNewAd(TPlayer* player);
+        // The unit of the player's strategy where its candidate leads its own poll and its rivals outspend it
+        // on ads by the most; null when none qualifies. No draw.
+        TPU* ChooseAdUnitByScores(TPlayer* player) const;
+        // Every finished ad that stays is switched on or off unit by unit for today.
+        void PlaceAds(TPlayer* player);
+        // Deletes the finished ads that run in no fundamental unit.
+        void DeleteIdleAds(TPlayer* player);
+        // True for a finished ad that stays. A stopped ad, or one on a target the player may no longer
+        // attack, is deleted and the index stepped back by one; an ad in production is left alone (false).
+        bool ReviewFinishedAd(TAds& ads, int& index, TPlayer* player);
+        // The theme's targets and, on the first day and one day in ten, its issues.
+        void ChooseTheme(TPlayer* player);
+        // Releases the player's completed scandals, holding a single one back for the last days while the
+        // general election is its focus; never one on a target it may not attack.
+        void ReleaseScandals(TPlayer* player);
+        // A new national scandal research on a drawn rival, when none runs and the points allow.
+        void StartScandalResearch(TPlayer* player);
     };
     TComputerPlayers ComputerPlayers{this};
 
@@ -1687,6 +1714,8 @@ public:
         int ScorePrimaryJustInTime(const TPU* unit, const TPlayer* player) const;
         int ScoreGeneralByVotes(const TPU* unit, const TPlayer* player) const;
         int ScoreGeneralBySeats(const TPU* unit, const TPlayer* player) const;
+        // The unit's score in the player's current strategy; 0 without an entry or for a negative score.
+        int GetUnitStrategyValue(const TPU* unit, TPlayer* player) const;
     };
     TStrategies Strategies{this};
 
