@@ -27,16 +27,6 @@ class ComputerAds : public CreationFixture::TTestCampaignGame {
 public:
     void SetUp() override {
         TTestCampaignGame::SetUp();
-        player = PlayerAt(2);
-        leader = player->Leader;
-        ASSERT_TRUE(leader && leader->Party);
-        ASSERT_FALSE(leader->Party->IsNominationOpen());
-        player->PlayerType.Set(1);
-        player->Strategies.Mode = 0;
-        player->Strategies.FinancialMode = 1;
-        player->Hq->TurnCps = 10;
-        player->Hq->UsedCps = 0;
-        leader->Funds.Funds = 1000000;
         nord = root->FindChildByName(QStringLiteral("NORD"));
         havn = root->FindByName(QStringLiteral("NORD_HAVN"));
         fjell = root->FindByName(QStringLiteral("NORD_FJELL"));
@@ -45,7 +35,22 @@ public:
         ASSERT_TRUE(nord && havn && fjell && elv && lund);
         ASSERT_EQ(havn->Parent, nord);
         ASSERT_EQ(game->AdTypes.GetCount(), 1);
-        // Only Havnby weighs in the strategy: every strategy pick lands there.
+        Act(PlayerAt(2));
+        ASSERT_TRUE(leader && leader->Party);
+        ASSERT_FALSE(leader->Party->IsNominationOpen());
+    }
+
+    // The player acting, set up as above. Only Havnby weighs in his strategy: every strategy pick lands
+    // there.
+    void Act(TPlayer* who) {
+        player = who;
+        leader = player->Leader;
+        player->PlayerType.Set(1);
+        player->Strategies.Mode = 0;
+        player->Strategies.FinancialMode = 1;
+        player->Hq->TurnCps = 10;
+        player->Hq->UsedCps = 0;
+        leader->Funds.Funds = 1000000;
         TStrategy& strategy = player->GetCurrentStrategy();
         for (int i = 0; i < root->GetFundamentalCount(); ++i)
             strategy.SetUnitScore(root->GetFundamental(i), 0);
@@ -53,6 +58,7 @@ public:
     }
 
     void Script(std::deque<int> wholes) {
+        draws.reset(); // the old scope gives back the generator it replaced when it goes
         draws = std::make_unique<TScriptedRandomScope>();
         draws->Script().wholes = std::move(wholes);
     }
@@ -292,23 +298,21 @@ TEST_F(ComputerAds, APartyStandingInOneRidingAdvertisesThere) {
 
 // ---- unit scores ----
 
-// In a riding of the strategy where the candidate tops his own poll and rivals' running ads outweigh his, the
-// score is their summed power less his.
+// After the first day's polls: a rival's national ad running in every riding. In a riding of the strategy
+// where the candidate tops his own poll and rivals' running ads outweigh his, the score is their summed power
+// less his.
 class ComputerAdScores : public ComputerAds {
 public:
     void SetUp() override {
         ComputerAds::SetUp();
         CreationFixture::CountFirstDay(*game);
-        // The riding where the conservative leads his own poll.
-        for (int i = 0; i < root->GetFundamentalCount() && !led; ++i) {
-            TPU* unit = root->GetFundamental(i);
-            const TPerc* shares = TPoll::PercForUnit(player->CurrentPolls.GeneralPoll, unit);
-            if (shares && shares->Placed(1) == leader)
-                led = unit;
-        }
-        ASSERT_TRUE(led) << "the conservative leads somewhere";
+        // The socialist Halvorsen tops his own poll everywhere; of his strategy only Elvdal is marked in.
+        Act(PlayerAt(0));
+        led = elv;
+        const TPerc* shares = TPoll::PercForUnit(player->CurrentPolls.GeneralPoll, led);
+        ASSERT_TRUE(shares && shares->Placed(1) == leader);
         player->GetCurrentStrategy().SetUnitIn(led, true);
-        rival = PlayerAt(0);
+        rival = PlayerAt(2);
         rivalAd = FinishedAd(rival, root, rival, game->Issues.GetIssue(0));
         for (int i = 0; i < root->GetFundamentalCount(); ++i)
             rivalAd->SetRunningInUnit(root->GetFundamental(i), true);

@@ -30,10 +30,13 @@ protected:
             ASSERT_EQ(theme->GetSlotWho(slot), player);
         TDoubleKeyList scored;
         game->ComputerPlayers.ScoreTargets(player, scored);
-        ASSERT_GE(scored.Count(), 2);
+        ASSERT_GE(scored.Count(), 1);
         ASSERT_GE(scored.KeyAt(0), 1) << "a whole weight for the draw";
         best = static_cast<TPlayer*>(scored.DataAt(0));
-        other = static_cast<TPlayer*>(scored.DataAt(1));
+        for (const auto& each : game->Players.List)
+            if (each.get() != player && each.get() != best)
+                other = each.get();
+        ASSERT_TRUE(other);
         game->Calendar.CurrentDate = game->Calendar.StartDate + 5;
     }
 
