@@ -321,6 +321,27 @@ public:
         void DoLeaderFundraiser(TLeader* leader, const TActivity& activity);
         void DoViceLeaderFundraiser(ViceLeader* mate, const TActivity& activity);
 
+        // ---- the candidate's and the running mate's own days ----
+        // A practice day: the skill's progress, 5 Energy Points, the progress note. The record is not read.
+        void DoLeaderIssueKnowledge(TLeader* leader, const TActivity& activity);
+        void DoLeaderDebatePrep(TLeader* leader, const TActivity& activity);
+        void DoViceLeaderIssueKnowledge(ViceLeader* mate, const TActivity& activity);
+        void DoViceLeaderDebatePrep(ViceLeader* mate, const TActivity& activity);
+        // An appearance in the activity's unit: 10 Energy Points, the visit counted, for the candidate the
+        // end of his days off the trail and the intuition roll, then the resolution. A rally is paid for from
+        // the candidate's funds and held only while they are above 0. One whose unit, issue or target leader
+        // names nothing is logged and skipped without cost or draw.
+        void DoLeaderBarnstorm(TLeader* leader, const TActivity& activity);
+        void DoLeaderRally(TLeader* leader, const TActivity& activity);
+        void DoViceLeaderBarnstorm(ViceLeader* mate, const TActivity& activity);
+        void DoViceLeaderRally(ViceLeader* mate, const TActivity& activity);
+        // The records dated exactly the current day go from every player's candidate's (running mate's)
+        // list, eliminated players included.
+        void ClearLeaderActivities();
+        void ClearViceLeaderActivities();
+        // The records of the list dated exactly the current day, destroyed; the others keep their order.
+        void RemoveActivitiesOfDay(TActivities& list) const;
+
         // ---- estimates, for the day's steps and the planner ----
         // People a rally of that power draws in the unit, whole, never below 0.
         double GetRallyAttendance(double power, const TPU* unit) const;

@@ -127,9 +127,3 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
 
 // The computer players' decisions of the day.
 void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
-// Rest, the scheduled activities, and what the trail leaves behind.
-void TGameEngine::TLeaderActivities::RestIdleLeaders() {}
-void TGameEngine::TLeaderActivities::RestIdleViceLeaders() {}
-void TGameEngine::TLeaderActivities::RunScheduledActivities() {}
-void TGameEngine::TLeaderActivities::ReportLeadersOffCampaignTrail() {}
-void TGameEngine::TLeaderActivities::DecayVisitCounts() {}
