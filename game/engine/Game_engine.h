@@ -209,6 +209,9 @@ public:
     // in the poll or a ballot line of the candidate in the unit there is nothing to raise: 0, without a draw.
     double GetFundraiserAmount(const TPoll* poll, const TPlayer* player, const TPU* unit, bool vice,
                                const TSurrogate* surrogate, bool spread) const;
+    // Every fundamental unit keyed by what a fundraiser there would raise (no draw), highest first.
+    void RankUnitsByFundraiserAmount(TDoubleKeyList& list, const TPoll* poll, const TPlayer* player,
+                                     bool vice, const TSurrogate* surrogate) const;
 
     // A part that holds nothing but its way back to the engine (its operations come with their rules).
     struct TEnginePart {
@@ -375,6 +378,53 @@ public:
 
         // ---- the day ----
         void ComputerPlayersDecide();
+        // ---- one computer player's day (Computer_day.cpp, Computer_plans.cpp, Computer_regional.cpp,
+        // Computer_endorsers.cpp, Computer_surrogates.cpp) ----
+        // Told the player and the step before each step of a computer player's day runs (tests record the
+        // day's draws with it); null in play.
+        struct TStepObserver {
+            virtual ~TStepObserver() = default;
+            virtual void StepStarting(const TPlayer* player, const char* step) = 0;
+        };
+        TStepObserver* StepObserver = nullptr;
+        // The fixed steps, then the eleven activity kinds in the order drawn for the player.
+        void DecideForPlayer(TPlayer* player);
+        // Kinds 0..10 in a random order: eleven draws below 11, a kind already taken giving way to the next
+        // free one upward, 10 wrapping to 0. Appends to the list, which should be empty.
+        void DrawActivityOrder(TIntKeyList& order) const;
+        // One activity kind of the day; kinds 4 to 7 only for an official candidate.
+        void RunActivityKind(TPlayer* player, int kind);
+        // The candidate's and the running mate's personal plans of the day. Each step pays its command points
+        // before it records its activity; a step that cannot pay is skipped and the next one still runs.
+        void DoLeaderActivities(TPlayer* player);
+        void DoViceLeaderActivities(TPlayer* player);
+        bool LeaderRests(const TLeader* leader) const;
+        void LeaderIssueKnowledge(TLeader* leader);
+        void LeaderDebatePrep(TLeader* leader);
+        // Without a poll to weigh the units by, no fundraiser is planned and nothing is drawn.
+        void LeaderFundraiser(TLeader* leader);
+        void LeaderBarnstorm(TLeader* leader);
+        void LeaderPolicySpeech(TLeader* leader);
+        bool ViceLeaderRests(const ViceLeader* vice) const;
+        void ViceLeaderIssueKnowledge(ViceLeader* vice);
+        void ViceLeaderDebatePrep(ViceLeader* vice);
+        void ViceLeaderFundraiser(ViceLeader* vice);
+        void ViceLeaderBarnstorm(ViceLeader* vice);
+        // The regional campaign: focus units, Targeting, and ground organisation in one unit.
+        void ChooseFocusUnits(TPlayer* player);
+        void TargetUnits(TPlayer* player);
+        void BuildGroundOrganisation(TPlayer* player);
+        // In the general campaign of a vote by seats: the unit the player leads in its own poll where the
+        // stronger rivals' Ground Ops exceed its own by the most; null when there is none.
+        TPU* ChooseGroundOpsUnit(TPlayer* player) const;
+        // One PIP and one command point offered to the endorser most worth courting.
+        void CourtEndorsers(TPlayer* player);
+        // Every active surrogate with days left goes out barnstorming.
+        void SendSurrogates(TPlayer* player);
+        // Now and then the best surrogate still available starts being made.
+        void CreateSurrogate(TPlayer* player);
+        // In the primaries: a ballot drive for the earliest primary still within reach.
+        void StartBallotDrive(TPlayer* player);
         // Every human player in the race has its strategy modes re-derived from its latest polls.
         void RefreshHumanRaceStatus();
         void ProcessCandidacies();
@@ -866,6 +916,9 @@ public:
                                   bool viceLeader) const;
         int GetLeaderDebateCount() const { return static_cast<int>(LeaderDebates.size()); }
         int GetViceLeaderDebateCount() const { return static_cast<int>(ViceLeaderDebates.size()); }
+        // The debates dated today or later.
+        int CountUpcomingLeaderDebates() const;
+        int CountUpcomingViceLeaderDebates() const;
 
         // ---- holding a debate (Debate_score.cpp, Debate_runner.cpp) ----
         // The score of the player's leader (its running mate in a running mates' debate) and its explanation,
@@ -934,6 +987,9 @@ public:
         // Appends every fundamental unit below the unit whose general election has the leader's party on the
         // ballot.
         void ListPartyBallotUnits(const TLeader* leader, const TPU* unit, std::vector<TPU*>& list) const;
+        // The fundamental units where the line of the leader's party is on the ballot: in the party's
+        // primaries with the flag, else in the general election.
+        int CountUnitsOnBallot(const TLeader* leader, bool primaries) const;
     };
     TElections Elections{this};
 
@@ -1590,6 +1646,9 @@ public:
                           const QString& id);
         // Null when no poll has the id.
         TPoll* FindPoll(const QString& id) const;
+        // The poll the player's decisions read by its focus: its own, or with publicPoll the latest national
+        // (general election) or party poll. Null while there is none.
+        TPoll* GetFocusPoll(const TPlayer* player, bool publicPoll) const;
         // Fills the poll with copies of the current seats of the party's elections (general elections for
         // none): the fundamental units left to right, the universal unit's children, then the universal unit.
         // A unit without that election has no record.
@@ -1773,6 +1832,13 @@ public:
         void DetachPlayerLeaders();
         // The first surrogate of the pool being made for the player's candidate, or null.
         TSurrogate* GetSurrogateInCreation(const TPlayer* player) const;
+        // The surrogates of the player's candidate not at work, those being made included, in pool order;
+        // null outside 0..count-1.
+        int GetAvailableSurrogateCount(const TPlayer* player) const;
+        TSurrogate* GetAvailableSurrogate(const TPlayer* player, int n) const;
+        // The surrogate starts being made, its PIPs paid by the player's candidate; false, changing nothing,
+        // for an id no surrogate has or a candidate short of PIPs. Command points are the caller's to pay.
+        bool StartSurrogateCreation(TPlayer* player, const QString& id);
         // The spin records, of any day, that the player's active surrogates hold on the story.
         int CountSpinActivities(const TPlayer* player, const TNewsStory& story) const;
         // The player's active surrogate with the best power for the kind (4 barnstorming, 5 fundraising,

@@ -1,6 +1,5 @@
 // The day's phases that move the calendar on, start the general campaign, hand out the turn's command points
-// and close the turn; and the phases whose rules come with their own subsystems (empty until those land: the
-// driver already calls each in its place).
+// and close the turn.
 
 #include "Date_text.h"
 #include "Game_engine.h"
@@ -122,8 +121,3 @@ void TGameEngine::TPlayers::SetCurrentPlayer(TPlayer* player) {
     Current = player;
     Engine->CurrentPlayerIndex = index;
 }
-
-// ---- Phases whose rules come with their own subsystems ----
-
-// The computer players' decisions of the day.
-void TGameEngine::TComputerPlayers::ComputerPlayersDecide() {}
