@@ -175,7 +175,7 @@ TEST_F(ComputerDay, AFailingStepEndsThePhaseForThePlayersAfter) {
 }
 
 // The whole day's draws, each with the player and the step that took it, against the committed record.
-// MERIDANE_WRITE_FIXTURES=1 writes the record afresh.
+// MERIDANE_REGENERATE_GOLDEN=1 writes the record afresh.
 TEST(ComputerDayDraws, TheDaysDrawsMatchTheCommittedSequence) {
     auto game = CreationFixture::CreateGame(CreationFixture::TestCampaign(), false, 3);
     ASSERT_TRUE(game);
@@ -195,7 +195,7 @@ TEST(ComputerDayDraws, TheDaysDrawsMatchTheCommittedSequence) {
     ASSERT_FALSE(lines.empty());
 
     const QString path = FixturePath(QStringLiteral("computer_day/test_campaign_draws.txt"));
-    if (qEnvironmentVariableIsSet("MERIDANE_WRITE_FIXTURES")) {
+    if (qEnvironmentVariable("MERIDANE_REGENERATE_GOLDEN") == QLatin1String("1")) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
         QTextStream stream(&out);

@@ -121,7 +121,8 @@ TEST(TurnDriver, ATurnRunsTheStartStepsEveryPhaseOfEachDayInOrderThenTheClosingS
         EXPECT_EQ(engine.Calendar.CurrentDate, start + c.daysPerTurn);
         EXPECT_EQ(engine.Calendar.DayOfTurn, c.daysPerTurn);
         EXPECT_FALSE(engine.IsHalted());
-        EXPECT_TRUE(game.messages.shown.empty());
+        // The computer players' pacts may be announced; no failure is.
+        EXPECT_FALSE(game.messages.Saw(QStringLiteral("ProcessTurns")));
     }
 }
 
@@ -239,21 +240,29 @@ TEST(TurnDriver, AFailureReportsTheStepCodeAndNameHaltsTheGameAndEscapesNothing)
         EXPECT_NO_THROW(ran = engine.ProcessTurns());
         EXPECT_FALSE(ran);
         EXPECT_TRUE(engine.IsHalted());
-        ASSERT_EQ(game.messages.shown.size(), 1u);
-        const QStringList lines = game.messages.shown[0].text.split(QLatin1Char('\n'));
+        // The failure is the one message about the turn, and the last one (pacts made before it may be
+        // announced).
+        ASSERT_FALSE(game.messages.shown.empty());
+        int failures = 0;
+        for (const auto& shown : game.messages.shown)
+            failures += shown.text.contains(QStringLiteral("ProcessTurns")) ? 1 : 0;
+        EXPECT_EQ(failures, 1);
+        const auto& report = game.messages.shown.back();
+        const QStringList lines = report.text.split(QLatin1Char('\n'));
         EXPECT_EQ(lines.value(0), QStringLiteral("TGameEngine::ProcessTurns () > Code = %1").arg(c.code));
-        EXPECT_TRUE(game.messages.shown[0].text.contains(QString::fromLatin1(c.step)));
-        EXPECT_EQ(game.messages.shown[0].title, QStringLiteral("Message"));
+        EXPECT_TRUE(report.text.contains(QString::fromLatin1(c.step)));
+        EXPECT_EQ(report.title, QStringLiteral("Message"));
 
         // A halted game runs no further turn, by either way in, and says so.
         const TDateValue date = engine.Calendar.CurrentDate;
         const int index = engine.CurrentPlayerIndex;
+        const std::size_t shownBefore = game.messages.shown.size();
         engine.TurnObserver = nullptr;
         EXPECT_FALSE(engine.ProcessTurns());
         EXPECT_FALSE(engine.EndPlayerTurn());
         EXPECT_EQ(engine.Calendar.CurrentDate, date);
         EXPECT_EQ(engine.CurrentPlayerIndex, index);
-        EXPECT_EQ(game.messages.shown.size(), 3u);
+        EXPECT_EQ(game.messages.shown.size(), shownBefore + 2);
         EXPECT_TRUE(game.messages.Saw(QStringLiteral("no further turn")));
     }
 }
