@@ -7,9 +7,12 @@
 
 #include "../engine/Creation_fixture.h"
 #include "Campaign_tx.h"
+#include "Creation_report.h"
+#include "Election.h"
 #include "Folders.h"
 #include "Format_settings.h"
 #include "Headless_run.h"
+#include "Political_unit.h"
 #include "Saved_game.h"
 #include "Test_support.h"
 
@@ -124,6 +127,30 @@ TEST(HeadlessRun, RunCampaignIsAcceptedByTheIntegrityCheck) {
     const auto store = Load(RunCampaign());
     const QList<TIntegrityProblem> problems = store->CheckCampaignIntegrity();
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems";
+}
+
+// Whether the game opens with the primaries or at the general election, every voter group gets its starting
+// support from the run campaign's figures, and every riding's general election counts votes from the first day.
+TEST(HeadlessRun, RunCampaignGivesEveryRidingVotersWithOrWithoutPrimaries) {
+    for (const bool primaries : {true, false}) {
+        SCOPED_TRACE(primaries ? "with primaries" : "at the general election");
+        const auto store = CreationFixture::LoadStore(RunCampaign(), primaries);
+        ASSERT_TRUE(store);
+        SeedRandom(GoldenSeed);
+        TGameCreation creation = TGameEngine::Create(store);
+        ASSERT_TRUE(creation.Engine);
+        for (const TCreationReportLine& line : creation.Report.Lines())
+            EXPECT_FALSE(line.Message.contains(QStringLiteral("no starting support")))
+                << line.Element.toStdString() << ": " << line.Message.toStdString();
+        TGameEngine& game = *creation.Engine;
+        CreationFixture::CountFirstDay(game);
+        for (int u = 0; u < game.RootUnit->GetFundamentalCount(); ++u) {
+            const TPU* riding = game.RootUnit->GetFundamental(u);
+            const TElection* general = riding->FindElection(nullptr);
+            ASSERT_TRUE(general) << riding->Name.toStdString();
+            EXPECT_GT(general->Seats.Perc.GetRawVoteTotal().ToDouble(), 0.0) << riding->Name.toStdString();
+        }
+    }
 }
 
 TEST(HeadlessRun, RunCampaignPlaysToItsScoreAndMatchesTheGoldenTranscript) {
