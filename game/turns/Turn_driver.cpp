@@ -15,7 +15,16 @@ struct TStep {
     void (*Run)(TGameEngine&);
 };
 
+// A loaded game computes the distance divisor and the platform distances afresh from the state it read, while
+// a game played on holds the figures of the last day's refresh, which the day's close (issue roll-ups) has since
+// moved past. Both recompute here, so that a game saved and loaded between turns plays on as one never saved.
+void RefreshPlatformDistances(TGameEngine& e) {
+    e.IssuesG.UpdateDistanceDivisor();
+    e.IssuesG.Distances.RefreshAll(e);
+}
+
 const TStep TurnStartSteps[] = {
+    {"TPlatformDistances::RefreshAll", false, RefreshPlatformDistances},
     {"TIssuesG::RefreshLeaderDistances", true, [](TGameEngine& e) { e.IssuesG.RefreshLeaderDistances(); }},
     {"TNotes::ClearPlayerNotes", true, [](TGameEngine& e) { e.Notes.ClearPlayerNotes(); }},
     {"TNotes::ClearExpenseLists", true, [](TGameEngine& e) { e.Notes.ClearExpenseLists(); }},

@@ -8,7 +8,8 @@
 namespace {
 
 const TNames TurnStartNames = {
-    "TIssuesG::RefreshLeaderDistances",   "TNotes::ClearPlayerNotes", "TNotes::ClearExpenseLists",
+    "TPlatformDistances::RefreshAll",     "TIssuesG::RefreshLeaderDistances",
+    "TNotes::ClearPlayerNotes",           "TNotes::ClearExpenseLists",
     "TFundraising::ResetTurnMoneyChange", "TStrategies::StartTurn",   "TNotes::AddTurnHeader",
 };
 
