@@ -50,6 +50,16 @@ void TGameEngine::TComputerPlayers::DecideForPlayer(TPlayer* player) {
             StepObserver->StepStarting(player, name);
     };
     TLeader* leader = player->Leader;
+    step("ChooseTheme");
+    ChooseTheme(player);
+    step("ReleaseScandals");
+    ReleaseScandals(player);
+    if (IsOfficial(player)) {
+        step("PlaceAds");
+        PlaceAds(player);
+        step("DeleteIdleAds");
+        DeleteIdleAds(player);
+    }
     step("LeaderIssueKnowledge");
     LeaderIssueKnowledge(leader);
     step("LeaderDebatePrep");
@@ -59,6 +69,10 @@ void TGameEngine::TComputerPlayers::DecideForPlayer(TPlayer* player) {
         ViceLeaderIssueKnowledge(player->RunningMate.get());
         step("ViceLeaderDebatePrep");
         ViceLeaderDebatePrep(player->RunningMate.get());
+    }
+    if (IsOfficial(player)) {
+        step("DecideNewAd");
+        DecideNewAd(player);
     }
     step("DrawActivityOrder");
     TIntKeyList order;
@@ -97,11 +111,17 @@ void TGameEngine::TComputerPlayers::RunActivityKind(TPlayer* player, int kind) {
     case 4:
         CreateSurrogate(player);
         break;
+    case 5:
+        DecideNewAd(player);
+        break;
     case 6:
         TargetUnits(player);
         break;
     case 7:
         BuildGroundOrganisation(player);
+        break;
+    case 8:
+        StartScandalResearch(player);
         break;
     case 9:
         CourtEndorsers(player);

@@ -153,11 +153,26 @@ TEST_F(ComputerDay, EachPlayerDrawsItsOwnOrderAfterItsFixedSteps) {
         lastPlayer = player;
         kindsByPlayer[static_cast<std::size_t>(player)].push_back(step.substr(step.find(' ') + 1));
     }
-    for (const auto& steps : kindsByPlayer) {
+    for (std::size_t p = 0; p < kindsByPlayer.size(); ++p) {
+        const auto& steps = kindsByPlayer[p];
         if (steps.empty())
             continue;
-        EXPECT_EQ(steps.front(), "LeaderIssueKnowledge");
+        SCOPED_TRACE(p);
         EXPECT_EQ(std::count(steps.begin(), steps.end(), "DrawActivityOrder"), 1);
+        // The fixed steps before the draw: ads are placed, cleared and made only by an official candidate.
+        const TPlayer* player = PlayerAt(static_cast<int>(p));
+        const bool official = player->Leader->Status.IsOfficial();
+        std::vector<std::string> fixed{"ChooseTheme", "ReleaseScandals"};
+        if (official)
+            fixed.insert(fixed.end(), {"PlaceAds", "DeleteIdleAds"});
+        fixed.insert(fixed.end(), {"LeaderIssueKnowledge", "LeaderDebatePrep"});
+        if (game->ViceLeadersEnabled && player->RunningMate)
+            fixed.insert(fixed.end(), {"ViceLeaderIssueKnowledge", "ViceLeaderDebatePrep"});
+        if (official)
+            fixed.push_back("DecideNewAd");
+        fixed.push_back("DrawActivityOrder");
+        const auto draw = std::find(steps.begin(), steps.end(), "DrawActivityOrder");
+        EXPECT_EQ(std::vector<std::string>(steps.begin(), draw + 1), fixed);
     }
 }
 
