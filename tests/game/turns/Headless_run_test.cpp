@@ -321,6 +321,32 @@ TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
         EXPECT_NE(score.RatingWord, QStringLiteral("Unknown")) << score.Leader.toStdString();
 }
 
+// The stock campaign at the least voter detail, saved and loaded after every turn, against the game played
+// straight. The slowest test: a save of the stock game is some 50 MB.
+TEST(HeadlessRun, TheStockCampaignSavedAndLoadedAfterEveryTurnTellsTheSameStory) {
+    QTemporaryDir documents;
+    const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
+    const QString folder = CreationFixture::StockCampaign();
+    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(folder).path()};
+    THeadlessRunOptions options;
+    options.PersonsCount = 500;
+    const THeadlessRunResult straight = PlayGame(folder, 2015, options);
+    ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
+
+    options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
+        TLoadedGame loaded =
+            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+        if (loaded.Error)
+            return loaded.Error->Message();
+        engine = std::move(loaded.Engine);
+        return QString();
+    };
+    const THeadlessRunResult reloaded = PlayGame(folder, 2015, options);
+    ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
+    EXPECT_EQ(reloaded.Turns, straight.Turns);
+    ExpectSameTranscript(straight.Transcript, reloaded.Transcript);
+}
+
 TEST(HeadlessRun, RunsThatCannotGoOnEndWithTheirMessage) {
     {
         SCOPED_TRACE("no campaign");
