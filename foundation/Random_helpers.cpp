@@ -8,8 +8,11 @@
 
 bool Chance(double p) {
     // Drawn before looking at p, so a certain outcome still advances the generator.
-    const int r = RandomIntRange(0, 9999);
-    return p * 100 > r;
+    return ChanceHolds(p, ChanceDraw());
+}
+
+int ChanceDraw() {
+    return RandomIntRange(0, 9999);
 }
 
 int RandomIntRange(int lo, int hi) {

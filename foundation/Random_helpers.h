@@ -6,6 +6,12 @@
 
 // True with probability p percent, honoured to a hundredth of a percent: p <= 0 never, p >= 100 always.
 bool Chance(double p);
+// Chance in two halves, for loops that take their draws ahead of the work: ChanceDraw makes the one draw,
+// ChanceHolds tells what Chance would have told with it.
+int ChanceDraw();
+inline bool ChanceHolds(double p, int draw) {
+    return p * 100 > draw;
+}
 // An integer from lo to hi inclusive, all equally likely; lo when hi is below lo.
 int RandomIntRange(int lo, int hi);
 // An integer from 0 to n - 1; 0 when n is 0 or below.

@@ -622,24 +622,50 @@ void TPeople::ChangeFavorability(const TLeader* leader, double amount) {
 }
 
 void TPeople::NudgeUndecided(const TDoubleKeyList& swings) {
-    const TGameEngine* engine = Engine();
     std::vector<TLeader*> contenders;
-    for (TPerson& person : Persons) {
-        if (!person.IsUndecided(engine))
-            continue;
-        contenders.clear();
-        person.CollectCloseLeaders(contenders);
-        TDoubleKeyList weights;
-        for (TLeader* contender : contenders) {
-            const int index = swings.IndexOfData(contender);
-            if (index != -1)
-                weights.Add(swings.KeyAt(index), contender);
-        }
-        if (weights.Count() == 0)
-            continue;
-        const int pick = WeightedRandomDoubleIndex(weights);
-        if (Chance(weights.KeyAt(pick) * 10.0))
-            person.AddOpinion(static_cast<const TLeader*>(weights.DataAt(pick)), TPerson::LeanMargin);
+    for (TPerson& person : Persons)
+        NudgeIfUndecided(person, swings, contenders);
+}
+
+void TPeople::NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings, std::vector<TLeader*>& contenders) {
+    if (!person.IsUndecided(Engine()))
+        return;
+    contenders.clear();
+    person.CollectCloseLeaders(contenders);
+    TDoubleKeyList weights;
+    for (TLeader* contender : contenders) {
+        const int index = swings.IndexOfData(contender);
+        if (index != -1)
+            weights.Add(swings.KeyAt(index), contender);
+    }
+    if (weights.Count() == 0)
+        return;
+    const int pick = WeightedRandomDoubleIndex(weights);
+    if (Chance(weights.KeyAt(pick) * 10.0))
+        person.AddOpinion(static_cast<const TLeader*>(weights.DataAt(pick)), TPerson::LeanMargin);
+}
+
+void TPeople::ApplyMomentum(const std::vector<std::pair<const TLeader*, double>>& changes,
+                            const TDoubleKeyList* swings) {
+    // A group's changes touch only its own opinions and read nothing they move (favorabilities and choices
+    // stay until the next update), so group by group gives what leader by leader gives; only the draws must
+    // come in the leader-by-leader order, and they are taken first.
+    std::vector<std::pair<const TLeader*, double>> effective;
+    for (const auto& change : changes)
+        if (change.second != 0)
+            effective.push_back(change);
+    const std::size_t groups = Persons.size();
+    std::vector<int> draws(effective.size() * groups);
+    for (std::size_t c = 0; c < effective.size(); ++c)
+        for (std::size_t g = 0; g < groups; ++g)
+            draws[c * groups + g] = ChanceDraw();
+    std::vector<TLeader*> contenders;
+    for (std::size_t g = 0; g < groups; ++g) {
+        TPerson& person = Persons[g];
+        for (std::size_t c = 0; c < effective.size(); ++c)
+            person.ChangeFavorability(effective[c].first, effective[c].second, draws[c * groups + g]);
+        if (swings)
+            NudgeIfUndecided(person, *swings, contenders);
     }
 }
 

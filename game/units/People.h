@@ -15,6 +15,7 @@
 #include <memory>
 #include <QString>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 class TElection;
@@ -183,6 +184,11 @@ public:
     void ChangeFavorability(const TLeader* leader, double amount);
     // Each undecided group with a contender in the list may break toward one of them (two draws).
     void NudgeUndecided(const TDoubleKeyList& swings);
+    // A day's momentum: ChangeFavorability for each change in order, then, with a list of swings,
+    // NudgeUndecided. The outcome and the draws are those of the calls one after the other; each group is
+    // visited once, its changes' draws taken ahead.
+    void ApplyMomentum(const std::vector<std::pair<const TLeader*, double>>& changes,
+                       const TDoubleKeyList* swings);
     void AddVoterLeaderValue(const TLeader* keyLeader, double amount, const TLeader* leader, bool doubled);
     // On the universal unit: every fundamental unit's groups hand a leaving candidate's support on.
     void TransferSupportOnExit(const TLeader* leader);
@@ -196,6 +202,7 @@ public:
     void Load(TSaveReader& reader, TPU* unit, const TGameEngine& engine);
 
 private:
+    void NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings, std::vector<TLeader*>& contenders);
     TDateValue Today() const;
     bool IsFundamental() const;
     TGameEngine* Engine() const;

@@ -46,6 +46,20 @@ void TPU::TPeopleP::ApplyMomentum(double factor) {
         else if (momentum < 0)
             negative.Add(momentum * factor, player->Leader);
     }
+    if (Owner->Kind.IsFundamental()) {
+        // ApplyMomentumList on both lists, in one visit of the unit's groups.
+        const double coefficient = Owner->Engine->ScenarioFactors.IntraPartyCoefficient;
+        std::vector<std::pair<const TLeader*, double>> changes;
+        for (const TDoubleKeyList* list : {&negative, &positive})
+            for (int i = 0; i < list->Count(); ++i) {
+                const auto* leader = static_cast<const TLeader*>(list->DataAt(i));
+                if (IsInRace(leader))
+                    changes.emplace_back(leader, list->KeyAt(i) * coefficient);
+            }
+        const bool nudge = positive.Count() > 0 && positive.KeyAt(0) > 0;
+        Owner->People.ApplyMomentum(changes, nudge ? &positive : nullptr);
+        return;
+    }
     if (negative.Count() > 0)
         ApplyMomentumList(negative);
     if (positive.Count() > 0)

@@ -258,11 +258,17 @@ const TPerson::TChoice* TPerson::RelevantChoice(const TLeader* leader) const {
 }
 
 void TPerson::ChangeFavorability(const TLeader* leader, double amount) {
+    ChangeFavorability(leader, amount, ChanceDraw());
+}
+
+void TPerson::ChangeFavorability(const TLeader* leader, double amount, int draw) {
     const double skip = ProductInfo.IsPresidential ? 96 : 85;
-    if (Chance(skip))
+    if (ChanceHolds(skip, draw))
         return;
+    // Nothing below moves the entries, so the one look-up serves the reading and the change.
+    const int index = IndexOfLeader(leader);
     const double neutral = GetNeutralFavorability(leader);
-    const double favorability = GetFavorability(leader);
+    const double favorability = GetFavorabilityAt(index);
     const double damping = std::pow(std::fabs(favorability - neutral), 2) / 100.0 + 1.0;
     if ((favorability > neutral && amount > 0) || (favorability < neutral && amount < 0))
         amount /= damping;
@@ -272,7 +278,8 @@ void TPerson::ChangeFavorability(const TLeader* leader, double amount) {
         else if (choice->IsLeaning())
             amount /= 2.0;
     }
-    AddOpinion(leader, amount);
+    if (TOpinion* entry = GetOpinionEntry(index))
+        entry->Opinion = ClampToRange(0.0, 100.0, entry->Opinion + amount);
 }
 
 void TPerson::AddSupportersOpinion(const TLeader* leader, double amount, const TLeader* supported,
@@ -383,8 +390,17 @@ bool TPerson::IsUndecided(const TGameEngine* engine) const {
 void TPerson::CollectCloseLeaders(std::vector<TLeader*>& out) const {
     if (entries.empty())
         return;
-    std::vector<TEntry> ranked = entries;
-    SortDescending(ranked);
+    // The entries are mostly in strictly falling order already (the last re-evaluation sorted them), and
+    // then the sort would leave them as they are: no copy is needed.
+    bool falling = true;
+    for (std::size_t i = 1; i < entries.size() && falling; ++i)
+        falling = entries[i - 1].Key > entries[i].Key;
+    std::vector<TEntry> sorted;
+    if (!falling) {
+        sorted = entries;
+        SortDescending(sorted);
+    }
+    const std::vector<TEntry>& ranked = falling ? entries : sorted;
     const double top = ranked.front().Key;
     out.push_back(ranked.front().Item.Leader);
     for (std::size_t i = 1; i < ranked.size() && top - ranked[i].Key <= LeanMargin; ++i)

@@ -140,6 +140,8 @@ public:
     // A campaign effect's share for this group: one draw, then most groups skip it; the rest take it damped
     // away from the neutral favorability and by how firmly they hold their current choice.
     void ChangeFavorability(const TLeader* leader, double amount);
+    // The same with its draw already taken (ChanceDraw).
+    void ChangeFavorability(const TLeader* leader, double amount, int draw);
     // Supporters of the supported candidate warm to the leader: nothing for a negative amount or a group
     // whose choice in the supported candidate's party is someone else.
     void AddSupportersOpinion(const TLeader* leader, double amount, const TLeader* supported, bool doubled);

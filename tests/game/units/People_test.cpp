@@ -248,6 +248,56 @@ TEST(PeopleUpdate, TheOnePassUpdateEqualsTheFourSteps) {
     }
 }
 
+// A day's momentum in one visit of the groups must leave each group, and the generator, as the changes made
+// candidate by candidate and then the nudge leave them.
+TEST(PeopleUpdate, TheOneVisitMomentumEqualsTheCallsOneAfterTheOther) {
+    TMixedTree world(17);
+    TDoubleKeyList swings;
+    swings.Add(2.0, world.a2);
+    swings.Add(3.5, world.b1);
+    using TChanges = std::vector<std::pair<const TLeader*, double>>;
+    struct TCase {
+        const char* name;
+        TChanges changes;
+        const TDoubleKeyList* swings;
+    };
+    const TCase cases[] = {
+        {"falls then rises with a nudge", {{world.a1, -4.0}, {world.a2, 2.0}, {world.b1, 3.5}}, &swings},
+        {"a change of nothing is skipped", {{world.a2, 0.0}, {world.b1, 3.5}}, &swings},
+        {"no nudge", {{world.b1, -2.5}, {world.a1, 6.0}}, nullptr},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (TPU* riding : world.ridings) {
+            riding->People.UpdatePersons(nullptr, nullptr);
+            const QString start = BlockText(riding->People);
+            SeedRandom(99);
+            std::uint64_t before = RandomDrawCount();
+            for (const auto& [leader, amount] : k.changes)
+                riding->People.ChangeFavorability(leader, amount);
+            if (k.swings)
+                riding->People.NudgeUndecided(*k.swings);
+            const QString oneByOne = BlockText(riding->People);
+            const std::uint64_t draws = RandomDrawCount() - before;
+            const int next = RandomDrawBelow(1000000);
+
+            TPU copy(&world.engine, &world.Root());
+            TElectorateWorld::AddElection(copy);
+            TElectorateWorld::AddElection(copy, world.pa);
+            TSaveReader reader(start.toUtf8());
+            copy.People.Load(reader, &copy, world.engine);
+            SeedRandom(99);
+            before = RandomDrawCount();
+            copy.People.ApplyMomentum(k.changes, k.swings);
+            EXPECT_EQ(BlockText(copy.People), oneByOne);
+            EXPECT_NE(oneByOne, start);
+            // The same draws: as many, and the generator left where the calls leave it.
+            EXPECT_EQ(RandomDrawCount() - before, draws);
+            EXPECT_EQ(RandomDrawBelow(1000000), next);
+        }
+    }
+}
+
 // ---- A day pinned with a seed ----
 
 TEST(PeopleUpdate, OneSeededDayOfMomentumAndUpdate) {
