@@ -149,7 +149,7 @@ TEST(ScenarioTexts, FixtureCampaignReadsAndSavesItsTexts) {
     EXPECT_EQ(store.GetScenarioCredits(), "Meridane test campaign");
     EXPECT_EQ(store.GetScenarioLeaderPosition(), "Prime Minister");
     EXPECT_EQ(store.GetScenarioLeaderInstitution(), "Storting of Rivira");
-    EXPECT_EQ(store.GetScenarioLeaderAppointedBy(), "the Crown");
+    EXPECT_EQ(store.GetScenarioLeaderAppointedBy(), "Crown");
     EXPECT_EQ(store.GetPrimariesIntroduction(), "_");
     EXPECT_EQ(store.GetGeneralElectionIntroduction(), "Three parties contest the four ridings of Rivira.");
     EXPECT_EQ(store.GetPrimariesStartDate(), "01/04/2021");
