@@ -17,6 +17,7 @@
 #include "Test_support.h"
 
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <QCoreApplication>
@@ -49,6 +50,18 @@ THeadlessRunResult PlayGame(const QString& folder, std::uint64_t seed, THeadless
     options.Seed = seed;
     options.WantTranscript = true;
     return RunComputerOnlyGame(Load(folder), options);
+}
+
+// An after-turn hook that puts a saved and loaded copy of the game in place of the one that played the turn.
+std::function<QString(std::unique_ptr<TGameEngine>&)> SaveAndLoad(const TCampaignFolders& folders) {
+    return [folders](std::unique_ptr<TGameEngine>& engine) {
+        TLoadedGame loaded =
+            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+        if (loaded.Error)
+            return loaded.Error->Message();
+        engine = std::move(loaded.Engine);
+        return QString();
+    };
 }
 
 QString Text(const QStringList& lines) {
@@ -270,14 +283,7 @@ TEST(HeadlessRun, AGameSavedAndLoadedAfterEveryTurnTellsTheSameStory) {
         ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
 
         THeadlessRunOptions options;
-        options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
-            TLoadedGame loaded =
-                TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
-            if (loaded.Error)
-                return loaded.Error->Message();
-            engine = std::move(loaded.Engine);
-            return QString();
-        };
+        options.AfterTurn = SaveAndLoad(folders);
         const THeadlessRunResult reloaded = PlayGame(folder, GoldenSeed, options);
         ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
         EXPECT_GT(reloaded.Turns, 3);
@@ -333,14 +339,7 @@ TEST(HeadlessRun, TheStockCampaignSavedAndLoadedAfterEveryTurnTellsTheSameStory)
     const THeadlessRunResult straight = PlayGame(folder, 2015, options);
     ASSERT_TRUE(straight.Finished()) << straight.Error.toStdString();
 
-    options.AfterTurn = [&folders](std::unique_ptr<TGameEngine>& engine) {
-        TLoadedGame loaded =
-            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
-        if (loaded.Error)
-            return loaded.Error->Message();
-        engine = std::move(loaded.Engine);
-        return QString();
-    };
+    options.AfterTurn = SaveAndLoad(folders);
     const THeadlessRunResult reloaded = PlayGame(folder, 2015, options);
     ASSERT_TRUE(reloaded.Finished()) << reloaded.Error.toStdString();
     EXPECT_EQ(reloaded.Turns, straight.Turns);
