@@ -17,7 +17,8 @@ struct TStep {
 
 // A loaded game computes the distance divisor and the platform distances afresh from the state it read, while
 // a game played on holds the figures of the last day's refresh, which the day's close (issue roll-ups) has since
-// moved past. Both recompute here, so that a game saved and loaded between turns plays on as one never saved.
+// moved past. The turn ends with the same computation, so that between turns (and for a human's orders there) a
+// game played on holds what a loaded one holds; it begins with it too, for a game saved before its first turn.
 void RefreshPlatformDistances(TGameEngine& e) {
     e.IssuesG.UpdateDistanceDivisor();
     e.IssuesG.Distances.RefreshAll(e);
@@ -151,6 +152,7 @@ constexpr int PhasesBeforeProgress = 3;
 const TStep ClosingSteps[] = {
     {"TNomination::AnnounceConventions", true, [](TGameEngine& e) { e.Nomination.AnnounceConventions(); }},
     {"TPlayers::ArrangeNotes", true, [](TGameEngine& e) { e.Players.ArrangeNotes(); }},
+    {"TPlatformDistances::RefreshAll", false, RefreshPlatformDistances},
 };
 
 // Sets the flag for the life of the object, whatever way the scope is left.

@@ -84,7 +84,8 @@ const TNames DayNames = {
     "TRelationsG::CountDownPacts",
 };
 
-const TNames ClosingNames = {"TNomination::AnnounceConventions", "TPlayers::ArrangeNotes"};
+const TNames ClosingNames = {"TNomination::AnnounceConventions", "TPlayers::ArrangeNotes",
+                             "TPlatformDistances::RefreshAll"};
 
 TNames ExpectedTurn(int days, bool simulation) {
     TNames expected = TurnStartNames;

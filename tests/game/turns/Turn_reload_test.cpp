@@ -67,3 +67,41 @@ TEST(TurnReload, AGameSavedAndLoadedAfterEveryTurnGivesTheSameNotesAndNews) {
         }
     }
 }
+
+// Between turns (where a human gives his orders) a game played on holds the platform distances a loaded copy
+// computes for itself.
+TEST(TurnReload, BetweenTurnsAGameHoldsTheDistancesALoadedCopyComputes) {
+    QTemporaryDir documents;
+    const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
+    const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(CreationFixture::TestCampaign()).path()};
+    TScriptedMessages messages;
+    SeedRandom(20261217);
+    auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), false);
+    ASSERT_NE(store, nullptr);
+    std::unique_ptr<TGameEngine> engine = std::move(TGameEngine::Create(store).Engine);
+    ASSERT_NE(engine, nullptr);
+    engine->Setup.StartPlay();
+    int divisorsSeen = 0;
+    int lastDivisor = engine->IssuesG.DistanceDivisor;
+    for (int turn = 0; turn < 20 && engine->Calendar.CurrentDate <= engine->Calendar.EndDate; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(engine->ProcessTurns());
+        TLoadedGame loaded = TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+        ASSERT_FALSE(loaded.Error) << loaded.Error->Message().toStdString();
+        const TGameEngine& copy = *loaded.Engine;
+        EXPECT_EQ(engine->IssuesG.DistanceDivisor, copy.IssuesG.DistanceDivisor);
+        const auto& mine = engine->IssuesG.Platforms;
+        const auto& theirs = copy.IssuesG.Platforms;
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (std::size_t a = 0; a < mine.size(); ++a)
+            for (std::size_t b = 0; b < mine.size(); ++b)
+                EXPECT_EQ(engine->IssuesG.Distances.GetDistance(mine[a], mine[b]),
+                          copy.IssuesG.Distances.GetDistance(theirs[a], theirs[b]))
+                    << mine[a]->Id.toStdString() << " " << mine[b]->Id.toStdString();
+        if (engine->IssuesG.DistanceDivisor != lastDivisor)
+            ++divisorsSeen;
+        lastDivisor = engine->IssuesG.DistanceDivisor;
+    }
+    // The issue weights move in play, so the check meets more than one divisor.
+    EXPECT_GT(divisorsSeen, 0);
+}
