@@ -30,6 +30,18 @@ QStringList NotesAndNews(const TGameEngine& engine) {
     return lines;
 }
 
+// The test campaign's game, created from a fixed seed and started; null when it cannot be made.
+std::unique_ptr<TGameEngine> StartedGame(bool primaries) {
+    SeedRandom(20261217);
+    auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
+    if (!store)
+        return nullptr;
+    std::unique_ptr<TGameEngine> engine = std::move(TGameEngine::Create(store).Engine);
+    if (engine)
+        engine->Setup.StartPlay();
+    return engine;
+}
+
 } // namespace
 
 TEST(TurnReload, AGameSavedAndLoadedAfterEveryTurnGivesTheSameNotesAndNews) {
@@ -41,12 +53,8 @@ TEST(TurnReload, AGameSavedAndLoadedAfterEveryTurnGivesTheSameNotesAndNews) {
         TScriptedMessages messages;
         std::vector<QStringList> turns[2];
         for (const bool reload : {false, true}) {
-            SeedRandom(20261217);
-            auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), primaries);
-            ASSERT_NE(store, nullptr);
-            std::unique_ptr<TGameEngine> engine = std::move(TGameEngine::Create(store).Engine);
+            std::unique_ptr<TGameEngine> engine = StartedGame(primaries);
             ASSERT_NE(engine, nullptr);
-            engine->Setup.StartPlay();
             std::vector<QStringList>& seen = turns[reload ? 1 : 0];
             while (engine->Calendar.CurrentDate <= engine->Calendar.EndDate && seen.size() < 200) {
                 ASSERT_TRUE(engine->ProcessTurns());
@@ -75,18 +83,15 @@ TEST(TurnReload, BetweenTurnsAGameHoldsTheDistancesALoadedCopyComputes) {
     const TFolderRootsScope roots(FixturePath(QStringLiteral("../..")), documents.path());
     const TCampaignFolders folders{GetScenariosFolder(), QFileInfo(CreationFixture::TestCampaign()).path()};
     TScriptedMessages messages;
-    SeedRandom(20261217);
-    auto store = CreationFixture::LoadStore(CreationFixture::TestCampaign(), false);
-    ASSERT_NE(store, nullptr);
-    std::unique_ptr<TGameEngine> engine = std::move(TGameEngine::Create(store).Engine);
+    std::unique_ptr<TGameEngine> engine = StartedGame(false);
     ASSERT_NE(engine, nullptr);
-    engine->Setup.StartPlay();
     int divisorsSeen = 0;
     int lastDivisor = engine->IssuesG.DistanceDivisor;
     for (int turn = 0; turn < 20 && engine->Calendar.CurrentDate <= engine->Calendar.EndDate; ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(engine->ProcessTurns());
-        TLoadedGame loaded = TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
+        TLoadedGame loaded =
+            TGameEngine::LoadGameBytes(engine->SaveGameBytes({}), QStringLiteral("turn.sav"), folders);
         ASSERT_FALSE(loaded.Error) << loaded.Error->Message().toStdString();
         const TGameEngine& copy = *loaded.Engine;
         EXPECT_EQ(engine->IssuesG.DistanceDivisor, copy.IssuesG.DistanceDivisor);
