@@ -4,7 +4,6 @@
 #include "Campaign_tx.h"
 #include "Convert_error.h"
 #include "Date_text.h"
-#include "Format_settings.h"
 #include "Number_text.h"
 #include "Percentages_xml.h"
 
@@ -56,7 +55,7 @@ void AppendEntryLines(QStringList& lines, XMLElement* percentages, const char* n
     entries.Sort(1);
     for (int i = 0; i < entries.Count(); ++i) {
         auto* entry = static_cast<XMLElement*>(entries.DataAt(i));
-        lines.append(nameOf(entry) + QLatin1Char(' ') + RealToText(entries.KeyAt(i), DecimalSeparator()) +
+        lines.append(nameOf(entry) + QLatin1Char(' ') + RealToDisplayText(entries.KeyAt(i)) +
                      QLatin1Char('%'));
     }
 }

@@ -173,6 +173,10 @@ QString ExactRealText(double value) {
     return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
+QString RealToDisplayText(double value) {
+    return RealToText(value, DecimalSeparator());
+}
+
 QString RealToText(double value, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("NAN");

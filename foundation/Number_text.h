@@ -26,6 +26,8 @@ bool ParseWholeNumber(QStringView text, int& value);
 // The general real text form: at most 15 significant digits, no grouping, fixed notation for moderate
 // magnitudes and "1.5E-7" style otherwise; "INF", "-INF" and "NAN" for the values that are not finite.
 QString RealToText(double value, QChar separator = QChar('.'));
+// The same with the player's decimal separator (DecimalSeparator), for numbers in texts shown.
+QString RealToDisplayText(double value);
 // The shortest text with "." that reads back to the very same double (saved games keep every real exactly, so
 // a game saved and loaded goes on as if it had not been saved); "INF", "-INF" and "NAN" as above.
 QString ExactRealText(double value);

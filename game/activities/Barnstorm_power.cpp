@@ -1,6 +1,5 @@
 // How strong a barnstorm or rally is: the candidate's, the running mate's and a surrogate's, each with the
 // explanation the planner shows, and the name the reports give whoever held it.
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Issue.h"
 #include "Leader.h"
@@ -30,7 +29,7 @@ public:
     void Headline(const TIssue* issue, double power) const {
         if (lines)
             lines->insert(0, IssueName(issue) + QStringLiteral(" Power = ") +
-                                 RealToText(RoundToDigits(power, 1), DecimalSeparator()));
+                                 RealToDisplayText(RoundToDigits(power, 1)));
     }
     bool Wanted() const { return lines != nullptr; }
 
@@ -136,7 +135,7 @@ double SurrogatePower(const TGameEngine::TLeaderActivities& activities, const TP
     if (change != 0)
         explanation.Term(", Barnstormed too many times in region: ", change);
     if (explanation.Wanted())
-        explanation.Line(QStringLiteral(") Power = ") + RealToText(power, DecimalSeparator()));
+        explanation.Line(QStringLiteral(") Power = ") + RealToDisplayText(power));
     return power;
 }
 

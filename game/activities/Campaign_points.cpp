@@ -5,7 +5,6 @@
 #include "Ad.h"
 #include "Campaign_regional.h"
 #include "Endorser_offers.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
@@ -30,7 +29,7 @@ void TGameEngine::TCampaignPoints::ComputeUsedPoints(TPlayer* player, QStringLis
     player->Hq->UsedCps = activities + regional + ads + surrogate + research + upgrades + endorsers + spin;
     if (!lines)
         return;
-    const auto number = [](double value) { return RealToText(value, DecimalSeparator()); };
+    const auto number = [](double value) { return RealToDisplayText(value); };
     lines->append(QStringLiteral("Activities: ") + number(activities));
     lines->append(QStringLiteral("Regional creation: ") + number(regional));
     lines->append(QStringLiteral("Ad creation: ") + number(ads));

@@ -4,7 +4,6 @@
 #include "Election.h"
 #include "Endorser.h"
 #include "Endorsers.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Number_text.h"
@@ -207,7 +206,7 @@ namespace CandidateStrength {
 
 void AddItem(QStringList* breakdown, const QString& label, double value) {
     if (breakdown)
-        breakdown->append(label + QLatin1Char('=') + RealToText(RoundToDigits(value, 1), DecimalSeparator()));
+        breakdown->append(label + QLatin1Char('=') + RealToDisplayText(RoundToDigits(value, 1)));
 }
 
 bool PlatformGap(const TGameEngine& engine, const TLeader* leader, const TPU* unit, bool partyPositions,

@@ -1,7 +1,6 @@
 // The debate score of one participant: the debater's own terms, the exchanges with the other participants'
 // focus, and the explanation of every term as lines and as one summary text.
 
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Number_text.h"
@@ -123,10 +122,6 @@ QString Signed(double value) {
     return SignedNumberText(value, false, QString());
 }
 
-QString Real(double value) {
-    return RealToText(value, DecimalSeparator());
-}
-
 } // namespace
 
 double TGameEngine::TDebates::GetDebateScore(TDebate& debate, const TPlayer& player, bool realRun,
@@ -193,24 +188,24 @@ double TGameEngine::TDebates::GetDebateScore(TDebate& debate, const TPlayer& pla
         };
         add(debater.lastName + QStringLiteral(" Estimate:"), QString());
         out.append(QString());
-        add(QStringLiteral("Issue Familiarity of ") + Real(debater.issueFamiliarity) + QStringLiteral(": ") +
-                Signed(record.IssueFamiliarityTerm),
+        add(QStringLiteral("Issue Familiarity of ") + RealToDisplayText(debater.issueFamiliarity) +
+                QStringLiteral(": ") + Signed(record.IssueFamiliarityTerm),
             separator);
         add(QStringLiteral("Issue Familiarity Upgrade Random ") +
                 QString::number(std::min(debater.issueFamiliarityProgress, 100)) + QStringLiteral("%: ") +
                 Signed(record.IssueFamiliarityUpgradeTerm),
             separator);
-        add(QStringLiteral("Debating Skills of ") + Real(debater.debating) + QStringLiteral(": ") +
-                Signed(record.DebatingTerm),
+        add(QStringLiteral("Debating Skills of ") + RealToDisplayText(debater.debating) +
+                QStringLiteral(": ") + Signed(record.DebatingTerm),
             separator);
         add(QStringLiteral("Debating Skills Upgrade Random ") +
                 QString::number(std::min(debater.debatingProgress, 100)) + QStringLiteral("%: ") +
                 Signed(record.DebatingUpgradeTerm),
             separator);
-        add(QStringLiteral("Charisma of ") + Real(debater.charisma) + QStringLiteral(": ") +
+        add(QStringLiteral("Charisma of ") + RealToDisplayText(debater.charisma) + QStringLiteral(": ") +
                 Signed(record.CharismaTerm),
             separator);
-        add(QStringLiteral("Energy Points of ") + Real(debater.energy) + QStringLiteral(": ") +
+        add(QStringLiteral("Energy Points of ") + RealToDisplayText(debater.energy) + QStringLiteral(": ") +
                 Signed(record.EnergyTerm),
             separator);
         add(QStringLiteral("Random: ") + Signed(record.RandomTerm), QString());
@@ -232,7 +227,7 @@ double TGameEngine::TDebates::GetDebateScore(TDebate& debate, const TPlayer& pla
 
         out.append(QString());
         built.append(separator);
-        add(QStringLiteral("Total = ") + Real(total), QString());
+        add(QStringLiteral("Total = ") + RealToDisplayText(total), QString());
         summary = built;
         record.Score = total;
         return total;

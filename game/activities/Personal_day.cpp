@@ -1,7 +1,6 @@
 // The candidates' and running mates' day: rest for those with nothing planned, the day's planned activities
 // with the travel between units, the clearing of the day's records, the days spent off the trail and the
 // fading of the visit counts.
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Notes.h"
@@ -20,10 +19,6 @@ constexpr double HomeBonus = 2.0;
 constexpr double MostEnergy = 100.0;
 constexpr double TravelCost = 2.0;
 constexpr int DaysBetweenOffTrailStories = 14;
-
-QString GeneralReal(double value) {
-    return RealToText(value, DecimalSeparator());
-}
 
 bool HasActivities(const TActivities* list) {
     return list && list->GetCount() > 0;
@@ -52,8 +47,8 @@ QString UnitWord(const TProduct& product) {
 
 QString RestNote(const QString& opening, const QString& gainWord, double energy, double gain,
                  const QString& bonusText) {
-    return opening + GeneralReal(gain) + gainWord + GeneralReal(energy) + QStringLiteral(" -> ") +
-           GeneralReal(energy + gain) + bonusText + QStringLiteral(").");
+    return opening + RealToDisplayText(gain) + gainWord + RealToDisplayText(energy) + QStringLiteral(" -> ") +
+           RealToDisplayText(energy + gain) + bonusText + QStringLiteral(").");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "Campaign_regional.h"
 #include "Election.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Number_text.h"
@@ -15,10 +14,6 @@
 #include <functional>
 
 namespace {
-
-QString Real(double value) {
-    return RealToText(value, DecimalSeparator());
-}
 
 // Every active player's line in every unit where votes are cast, players outer; units where the player's
 // candidate has no line are passed over.
@@ -65,8 +60,9 @@ void AdvanceSetUp(TGameEngine& engine, const TSetUp& kind,
                                  TNotes::Breakthroughs);
         } else if (engine.Calendar.IsLastDayOfTurn()) {
             engine.Notes.AddNote(player,
-                                 name + QString::fromLatin1(kind.ProgressText) + Real(line.*kind.Progress) +
-                                     QStringLiteral("/") + Real(days) + QStringLiteral("."),
+                                 name + QString::fromLatin1(kind.ProgressText) +
+                                     RealToDisplayText(line.*kind.Progress) + QStringLiteral("/") +
+                                     RealToDisplayText(days) + QStringLiteral("."),
                                  true, TNotes::Progress);
         }
     });
@@ -108,13 +104,13 @@ void AdvanceLevel(TGameEngine& engine, const TLevel& kind,
         leader->Funds.AddAmount(-cost, QString::fromLatin1(kind.Expense));
         if (!engine.Calendar.IsLastDayOfTurn())
             return;
-        engine.Notes.AddNote(player,
-                             name + QStringLiteral(" > level %1 > ").arg(level + 1) +
-                                 Real(line.*kind.Progress) + QStringLiteral("/") + Real(days) +
-                                 QStringLiteral(". (cost ") + engine.ScenarioTexts.CurrencySymbol +
-                                 FormatThousands(cost * engine.Calendar.DaysPerTurn, 0, false) +
-                                 QStringLiteral(")"),
-                             true, TNotes::Progress);
+        engine.Notes.AddNote(
+            player,
+            name + QStringLiteral(" > level %1 > ").arg(level + 1) + RealToDisplayText(line.*kind.Progress) +
+                QStringLiteral("/") + RealToDisplayText(days) + QStringLiteral(". (cost ") +
+                engine.ScenarioTexts.CurrencySymbol +
+                FormatThousands(cost * engine.Calendar.DaysPerTurn, 0, false) + QStringLiteral(")"),
+            true, TNotes::Progress);
     });
 }
 

@@ -2,7 +2,6 @@
 // the story, and the close of the day's spinning. Stories are named by id throughout (spin entries and the
 // surrogates' spin work alike), so two stories with the same headline are never taken for one another.
 
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Interviewer.h"
 #include "Leader.h"
@@ -23,11 +22,6 @@ constexpr int NeutralizeAction = 1;
 constexpr int FlipAction = 2;
 constexpr int HelpAction = 3;
 constexpr int SurrogateSpinKind = 7;
-
-// The explanation is shown to the player, so it follows the display separator, never the machine's locale.
-QString DisplayReal(double value) {
-    return RealToText(value, DecimalSeparator());
-}
 
 int ActionOf(TPlayer* player, const TNewsStory& story) {
     return player && player->Spins ? player->Spins->GetAction(story) : SpinAction;
@@ -68,7 +62,8 @@ double TGameEngine::TNews::GetSpinPoints(TPlayer* player, const TNewsStory& stor
             value /= 2;
         }
         if (total > 0)
-            explanation = QStringLiteral("SPs ") + DisplayReal(RoundToDigits(total, 2)) + QStringLiteral("%");
+            explanation =
+                QStringLiteral("SPs ") + RealToDisplayText(RoundToDigits(total, 2)) + QStringLiteral("%");
     }
     auto appendTerm = [&](const QString& term) {
         breakdown = true;
@@ -88,7 +83,7 @@ double TGameEngine::TNews::GetSpinPoints(TPlayer* player, const TNewsStory& stor
             total += x;
         }
     if (interviews > 0)
-        appendTerm(QStringLiteral("Interviews ") + DisplayReal(RoundToDigits(interviews, 2)) +
+        appendTerm(QStringLiteral("Interviews ") + RealToDisplayText(RoundToDigits(interviews, 2)) +
                    QStringLiteral("%"));
 
     double surrogates = 0;
@@ -105,7 +100,7 @@ double TGameEngine::TNews::GetSpinPoints(TPlayer* player, const TNewsStory& stor
         }
     }
     if (surrogates > 0)
-        appendTerm(QStringLiteral("Surrogates ") + DisplayReal(surrogates) + QStringLiteral("%"));
+        appendTerm(QStringLiteral("Surrogates ") + RealToDisplayText(surrogates) + QStringLiteral("%"));
 
     if (total > 0 && story.Player != player && player->Spies) {
         const int spies = player->Spies->CountSpiesOn(story.Player, true);

@@ -1,6 +1,5 @@
 // The daily progress of the campaign-strength upgrades a candidate has under way.
 
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Number_text.h"
@@ -23,10 +22,6 @@ const TStrength Strengths[TLeader::StrengthKinds] = {
     {"Polling Strength", &TLeader::PollingStrength},
     {"Ground Strength", &TLeader::GroundStrength},
 };
-
-QString Real(double value) {
-    return RealToText(value, DecimalSeparator());
-}
 
 } // namespace
 
@@ -72,9 +67,10 @@ void TGameEngine::TCreationProgress::AdvanceStrength(int kind) {
         if (upgrade.Progress > threshold) {
             upgrade = TLeader::TStrengthUpgrade{};
             level += 1.0;
-            Engine->Notes.AddNote(
-                player, name + QStringLiteral(" > increased to ") + Real(level) + QStringLiteral("!"), true,
-                TNotes::Breakthroughs);
+            Engine->Notes.AddNote(player,
+                                  name + QStringLiteral(" > increased to ") + RealToDisplayText(level) +
+                                      QStringLiteral("!"),
+                                  true, TNotes::Breakthroughs);
             continue;
         }
         // Without funds the work goes on unpaid.
@@ -84,12 +80,12 @@ void TGameEngine::TCreationProgress::AdvanceStrength(int kind) {
         leader->Funds.AddAmount(-cost, name + QStringLiteral(" - Create"));
         if (!Engine->Calendar.IsLastDayOfTurn())
             continue;
-        Engine->Notes.AddNote(player,
-                              name + QStringLiteral(" > level ") + Real(level + 1) + QStringLiteral(" > ") +
-                                  QString::number(upgrade.Progress) + QStringLiteral("/") + Real(threshold) +
-                                  QStringLiteral(". (cost ") + Engine->ScenarioTexts.CurrencySymbol +
-                                  FormatThousands(cost * Engine->Calendar.DaysPerTurn, 0, false) +
-                                  QStringLiteral(")"),
-                              true, TNotes::Progress);
+        Engine->Notes.AddNote(
+            player,
+            name + QStringLiteral(" > level ") + RealToDisplayText(level + 1) + QStringLiteral(" > ") +
+                QString::number(upgrade.Progress) + QStringLiteral("/") + RealToDisplayText(threshold) +
+                QStringLiteral(". (cost ") + Engine->ScenarioTexts.CurrencySymbol +
+                FormatThousands(cost * Engine->Calendar.DaysPerTurn, 0, false) + QStringLiteral(")"),
+            true, TNotes::Progress);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "Campaign_tx.h"
 #include "Endorser.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Message_service.h"
 #include "Notes.h"
@@ -38,10 +37,6 @@ const std::array<TStrengthRow, 8> StrengthRows{{
     {"Ground ", &TCampaignTx::GetLeaderGroundStrengthGeneral, &TLeader::GroundStrength},
 }};
 
-QString StrengthText(double value) {
-    return RealToText(value, DecimalSeparator());
-}
-
 } // namespace
 
 QString TParty::RaiseToGeneralStrengths(
@@ -67,9 +62,9 @@ QString TParty::RaiseToGeneralStrengths(
             continue;
         if (!changes.isEmpty())
             changes += QStringLiteral(", ");
-        changes += QLatin1String(StrengthRows[i].word) + StrengthText(strength);
+        changes += QLatin1String(StrengthRows[i].word) + RealToDisplayText(strength);
         strength = *raised;
-        changes += QStringLiteral(" -> ") + StrengthText(strength);
+        changes += QStringLiteral(" -> ") + RealToDisplayText(strength);
     }
     return changes;
 }

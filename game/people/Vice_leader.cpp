@@ -1,6 +1,5 @@
 #include "Vice_leader.h"
 
-#include "Format_settings.h"
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
@@ -26,7 +25,7 @@ QString Practise(const QString& lastName, double level, int& counter, const char
         counter = CounterAtCap;
     QString text = lastName + QLatin1Char(' ') + QLatin1String(label) + QString::number(step) +
                    QStringLiteral(" to ") + QString::number(counter) + QLatin1Char('/') +
-                   RealToText((level + 1) * 20, DecimalSeparator()) + QLatin1Char('.');
+                   RealToDisplayText((level + 1) * 20) + QLatin1Char('.');
     if (atCap)
         text += QLatin1String(atMaximum);
     return text;

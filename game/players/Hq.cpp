@@ -1,7 +1,6 @@
 #include "Hq.h"
 
 #include "Campaign_regional.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Number_text.h"
 #include "Save_steps.h"
@@ -13,10 +12,6 @@ namespace {
 // Days of work are whole in the ballot lines' rules; the fraction is dropped toward zero.
 int CutDays(double days) {
     return static_cast<int>(std::trunc(days));
-}
-
-QString ShownReal(double value) {
-    return RealToText(value, DecimalSeparator());
 }
 
 } // namespace
@@ -191,12 +186,12 @@ double THq::GetActivityPointsOnDate(TDateValue date) const {
 QString THq::CommandPointsText() const {
     const double left = TurnCps - UsedCps;
     const bool current = Engine && Player && Engine->Players.Current == Player;
-    QString text = current ? ShownReal(left) : QStringLiteral("x");
+    QString text = current ? RealToDisplayText(left) : QStringLiteral("x");
     text += QLatin1Char('/');
     double total = TurnCps;
     if (Player && Player->PlayerType.IsComputer() && Engine)
         total *= Engine->Calendar.DaysPerTurn;
-    text += ShownReal(total);
+    text += RealToDisplayText(total);
     if (left < 0)
         text += QStringLiteral(" * -EPs");
     return text;

@@ -1,6 +1,5 @@
 #include "Strategy.h"
 
-#include "Format_settings.h"
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
@@ -123,7 +122,7 @@ void TStrategy::DescribeUnits(QStringList& lines) const {
             line += QStringLiteral(" In,");
         line += QStringLiteral(" Score: ") + QString::number(GetUnitScore(entry.unit));
         line += QStringLiteral(", Score Perc.: ") +
-                RealToText(RoundToDigits(100.0 * GetUnitScoreShare(entry.unit), 1), DecimalSeparator());
+                RealToDisplayText(RoundToDigits(100.0 * GetUnitScoreShare(entry.unit), 1));
         lines.append(line);
     }
 }

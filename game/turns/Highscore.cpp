@@ -2,7 +2,6 @@
 
 #include "Date_text.h"
 #include "Election.h"
-#include "Format_settings.h"
 #include "Highscore_tally.h"
 #include "Party.h"
 #include "Political_unit.h"
@@ -123,6 +122,6 @@ double TGameEngine::THighscore::Compute(const TPlayer* player, bool forecast, QS
     if (total < 0)
         total = 0;
     if (lines)
-        lines->append(QStringLiteral("Total: ") + RealToText(total, DecimalSeparator()));
+        lines->append(QStringLiteral("Total: ") + RealToDisplayText(total));
     return total;
 }

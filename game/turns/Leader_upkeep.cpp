@@ -1,7 +1,6 @@
 // The day's upkeep of the candidates and their running mates: Energy Points back from stamina and from unused
 // command points, the skills that fade unless worked on, and the daily stamina rates.
 
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
@@ -16,10 +15,6 @@ namespace {
 
 constexpr double EnergyCeiling = 100.0;
 constexpr double EnergyPerStaminaRate = 5.0;
-
-QString Shown(double value) {
-    return RealToText(value, DecimalSeparator());
-}
 
 // What one of the four skill tracks says and how it behaves at the top and after a drop.
 struct TSkillTrack {
@@ -53,8 +48,8 @@ void StepTrack(TGameEngine& engine, TPlayer* owner, const TSkillTrack& track) {
             } else {
                 QString text = track.RiseNote;
                 if (track.RiseNamesLevels)
-                    text += QStringLiteral(" (") + Shown(level - 1) + QStringLiteral(" to ") + Shown(level) +
-                            QLatin1Char(')');
+                    text += QStringLiteral(" (") + RealToDisplayText(level - 1) + QStringLiteral(" to ") +
+                            RealToDisplayText(level) + QLatin1Char(')');
                 notes.AddNote(owner, text, true, TNotes::Breakthroughs);
             }
         }
@@ -155,9 +150,10 @@ void TGameEngine::TLeaderActivities::RestoreEnergyFromStamina() {
             if (before + gain > EnergyCeiling)
                 gain = EnergyCeiling - before;
             if (gain > 0) {
-                const QString text = QLatin1Char('+') + Shown(gain) +
-                                     QStringLiteral(" Energy Points from Stamina (") + Shown(before) +
-                                     QStringLiteral(" to ") + Shown(before + gain) + QStringLiteral(").");
+                const QString text = QLatin1Char('+') + RealToDisplayText(gain) +
+                                     QStringLiteral(" Energy Points from Stamina (") +
+                                     RealToDisplayText(before) + QStringLiteral(" to ") +
+                                     RealToDisplayText(before + gain) + QStringLiteral(").");
                 leader->Energy += gain;
                 Engine->Notes.AddNote(player, text, true, TNotes::Progress);
             }
@@ -170,9 +166,10 @@ void TGameEngine::TLeaderActivities::RestoreEnergyFromStamina() {
         if (before + gain > EnergyCeiling)
             gain = EnergyCeiling - before;
         if (gain > 0) {
-            const QString text = mate->Name.LastName + QStringLiteral(" +") + Shown(gain) +
-                                 QStringLiteral(" Energy Points from Stamina (") + Shown(before) +
-                                 QStringLiteral(" to ") + Shown(before + gain) + QStringLiteral(").");
+            const QString text = mate->Name.LastName + QStringLiteral(" +") + RealToDisplayText(gain) +
+                                 QStringLiteral(" Energy Points from Stamina (") + RealToDisplayText(before) +
+                                 QStringLiteral(" to ") + RealToDisplayText(before + gain) +
+                                 QStringLiteral(").");
             mate->AddEnergyPoints(gain);
             Engine->Notes.AddNote(player, text, true, TNotes::Progress);
         }
@@ -203,10 +200,10 @@ void TGameEngine::TLeaderActivities::ConvertUnusedCommandPoints() {
         }
         if (gain > 0)
             Engine->Notes.AddNote(player,
-                                  QLatin1Char('+') + Shown(gain) +
+                                  QLatin1Char('+') + RealToDisplayText(gain) +
                                       QStringLiteral(" Energy Points from unused CPs (") +
-                                      Shown(leader->Energy - gain) + QStringLiteral(" to ") +
-                                      Shown(leader->Energy) + QStringLiteral(")."),
+                                      RealToDisplayText(leader->Energy - gain) + QStringLiteral(" to ") +
+                                      RealToDisplayText(leader->Energy) + QStringLiteral(")."),
                                   true, TNotes::Progress);
     }
 }

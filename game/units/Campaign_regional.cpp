@@ -1,7 +1,6 @@
 #include "Campaign_regional.h"
 
 #include "Convert_error.h"
-#include "Format_settings.h"
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Number_text.h"
@@ -50,15 +49,10 @@ private:
     QStringList* problems;
 };
 
-// Numbers in explanations are shown the way the player reads numbers.
-QString Shown(double value) {
-    return RealToText(value, DecimalSeparator());
-}
-
 // " + Targeted +1 = 4": the help text reads with single blanks.
 QString TargetedSuffix(bool targeted, double result) {
     return QStringLiteral(" + Targeted") + (targeted ? QStringLiteral(" +1") : QStringLiteral(" +0")) +
-           QStringLiteral(" = ") + Shown(result);
+           QStringLiteral(" = ") + RealToDisplayText(result);
 }
 
 } // namespace
@@ -85,21 +79,21 @@ double TCampaignRegional::GetGroundOps() const {
 
 double TCampaignRegional::StrategicBonus(const TLeader& leader, QString& explanation) const {
     const double scaled = ScaleAttributeToFive(leader.StrategicStrength);
-    explanation += QStringLiteral("Strategic +") + Shown(scaled);
+    explanation += QStringLiteral("Strategic +") + RealToDisplayText(scaled);
     return scaled;
 }
 
 double TCampaignRegional::GroundBonus(const TLeader& leader, QString& explanation) const {
     const double scaled = ScaleAttributeToFive(leader.GroundStrength);
     const double result = scaled + (Targeted ? 1 : 0);
-    explanation += QStringLiteral("Ground +") + Shown(scaled) + TargetedSuffix(Targeted, result);
+    explanation += QStringLiteral("Ground +") + RealToDisplayText(scaled) + TargetedSuffix(Targeted, result);
     return result;
 }
 
 double TCampaignRegional::PollingBonus(const TLeader& leader, QString& explanation) const {
     const double scaled = ScaleAttributeToFive(leader.PollingStrength);
     const double result = scaled + (Targeted ? 1 : 0);
-    explanation += QStringLiteral("Polling +") + Shown(scaled) + TargetedSuffix(Targeted, result);
+    explanation += QStringLiteral("Polling +") + RealToDisplayText(scaled) + TargetedSuffix(Targeted, result);
     return result;
 }
 
