@@ -4,12 +4,10 @@
 //
 //   ./build/bench/candidate_strength_bench
 
-#include "Campaign_tx.h"
 #include "Candidate_strength.h"
 #include "Game_engine.h"
 #include "Party.h"
 #include "Political_unit.h"
-#include "Random_source.h"
 #include "Stock_campaign.h"
 
 #include <benchmark/benchmark.h>
@@ -20,15 +18,9 @@ namespace {
 
 // Made once: creating the game takes far longer than everything measured here.
 TGameEngine* StockGame() {
-    static std::unique_ptr<TGameEngine> engine = [] {
-        auto store = std::make_shared<TCampaignTx>();
-        if (!StockCampaign::Load(*store, 1))
-            return std::unique_ptr<TGameEngine>();
-        store->SetScenarioAttribute(QStringLiteral("primaries_on"), QStringLiteral("1"));
-        store->SetScenarioAttribute(QStringLiteral("persons_count"), QStringLiteral("500"));
-        SeedRandom(1);
-        return TGameEngine::Create(store).Engine;
-    }();
+    static std::unique_ptr<TGameEngine> engine =
+        StockCampaign::CreateGame({{QStringLiteral("primaries_on"), QStringLiteral("1")},
+                                   {QStringLiteral("persons_count"), QStringLiteral("500")}});
     return engine.get();
 }
 

@@ -6,7 +6,6 @@
 //   ./build/bench/computer_day_bench
 
 #include "Activities.h"
-#include "Campaign_tx.h"
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
@@ -26,12 +25,8 @@ namespace {
 // Made once: creating the game takes far longer than a day's decisions.
 TGameEngine* StockGame() {
     static std::unique_ptr<TGameEngine> engine = [] {
-        auto store = std::make_shared<TCampaignTx>();
-        if (!StockCampaign::Load(*store, 1))
-            return std::unique_ptr<TGameEngine>();
-        store->SetScenarioAttribute(QStringLiteral("persons_count"), QStringLiteral("500"));
-        SeedRandom(1);
-        std::unique_ptr<TGameEngine> game = TGameEngine::Create(store).Engine;
+        std::unique_ptr<TGameEngine> game =
+            StockCampaign::CreateGame({{QStringLiteral("persons_count"), QStringLiteral("500")}});
         if (!game)
             return game;
         game->Setup.StartPlay();

@@ -3,12 +3,16 @@
 // optionally grown by copying every riding (with its figures in percentages.xml) under ids of its own.
 
 #include "Campaign_tx.h"
+#include "Game_engine.h"
+#include "Random_source.h"
 
 #include <tinyxml2.h>
 
 #include <QString>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace StockCampaign {
@@ -73,6 +77,18 @@ inline bool Load(TCampaignTx& store, int copies) {
         if (date->Attribute("default", "true"))
             store.SetScenarioAttribute(QStringLiteral("start_date"), QString::fromUtf8(date->GetText()));
     return true;
+}
+
+// A game of the stock campaign as loaded above, with the scenario settings given on top, created from seed 1;
+// null when the campaign did not load or the game could not be made.
+inline std::unique_ptr<TGameEngine> CreateGame(const std::vector<std::pair<QString, QString>>& settings) {
+    auto store = std::make_shared<TCampaignTx>();
+    if (!Load(*store, 1))
+        return nullptr;
+    for (const auto& [name, value] : settings)
+        store->SetScenarioAttribute(name, value);
+    SeedRandom(1);
+    return TGameEngine::Create(store).Engine;
 }
 
 } // namespace StockCampaign
