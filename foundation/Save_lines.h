@@ -22,6 +22,8 @@ public:
     void AddLine(const QString& text);
     // The absent-object mark, the one line written as it stands.
     void AddNullMark();
+    // Lines already in their saved form (escaped, each ended by LF), as a bulk writer makes them.
+    void AddSavedLines(const char* lines, qsizetype size) { bytes.append(lines, size); }
 
 private:
     QByteArray bytes;
@@ -83,6 +85,9 @@ public:
     double ReadReal();
     // True, and the line taken, when the next line is the absent-object mark; otherwise nothing is taken.
     bool TakeNull();
+    // The next line as it stands (escapes and all), for a bulk reader that parses its own values; the end of
+    // the file is reported as the typed reads report it. The view lives as long as the reader.
+    QStringView TakeRawLine(const char* expected) { return Take(expected); }
 
     // Reports the line last read as unusable, for checks the typed reads cannot make (a count out of range,
     // an unknown kind).

@@ -1,5 +1,6 @@
 #include "People.h"
 
+#include "Convert_error.h"
 #include "Election.h"
 #include "Game_engine.h"
 #include "Message_service.h"
@@ -12,6 +13,11 @@
 #include "Save_steps.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_map>
 
 std::int64_t PersonsCountSetting(const QString& scenarioValue) {
     bool ok = false;
@@ -99,6 +105,16 @@ public:
         return values.data();
     }
 
+    // The affinity of the group's entry at index alone, as TPerson::GetAffinity gives it.
+    double At(const TPerson& person, int index) {
+        const TRow& row = RowFor(person);
+        const TPerson::TOpinion& entry = *person.GetOpinionEntry(index);
+        const auto slot = static_cast<std::size_t>(entry.Slot);
+        if (entry.Slot >= 0 && slot < row.leaders.size() && row.leaders[slot] == entry.Leader)
+            return row.affinities[slot];
+        return person.GetAffinity(entry.Leader);
+    }
+
 private:
     struct TRow {
         const TPlatform* platform;
@@ -113,6 +129,15 @@ private:
         const auto matches = [&](const TRow& row) {
             return row.platform == person.Platform && row.party == person.Party && row.attached == attached;
         };
+        // Groups made together are often of one kind.
+        if (last >= 0 && matches(rows[static_cast<std::size_t>(last)]))
+            return rows[static_cast<std::size_t>(last)];
+        TRow& row = Find(person, attached, matches);
+        last = static_cast<int>(&row - rows.data());
+        return row;
+    }
+
+    template <typename Matches> TRow& Find(const TPerson& person, bool attached, Matches&& matches) {
         for (std::size_t probe = HashOf(person.Platform, person.Party, attached);; ++probe) {
             int& slot = buckets[probe & (buckets.size() - 1)];
             if (slot < 0) {
@@ -164,6 +189,7 @@ private:
     }
 
     std::vector<TRow> rows;
+    int last = -1;
     std::vector<int> buckets = std::vector<int>(64, -1);
     std::vector<double> values;
 };
@@ -623,16 +649,18 @@ void TPeople::ChangeFavorability(const TLeader* leader, double amount) {
 
 void TPeople::NudgeUndecided(const TDoubleKeyList& swings) {
     std::vector<TLeader*> contenders;
+    TDoubleKeyList weights;
     for (TPerson& person : Persons)
-        NudgeIfUndecided(person, swings, contenders);
+        NudgeIfUndecided(person, swings, contenders, weights);
 }
 
-void TPeople::NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings, std::vector<TLeader*>& contenders) {
+void TPeople::NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings,
+                               std::vector<TLeader*>& contenders, TDoubleKeyList& weights) {
     if (!person.IsUndecided(Engine()))
         return;
     contenders.clear();
     person.CollectCloseLeaders(contenders);
-    TDoubleKeyList weights;
+    weights.RemoveAll();
     for (TLeader* contender : contenders) {
         const int index = swings.IndexOfData(contender);
         if (index != -1)
@@ -649,23 +677,35 @@ void TPeople::ApplyMomentum(const std::vector<std::pair<const TLeader*, double>>
                             const TDoubleKeyList* swings) {
     // A group's changes touch only its own opinions and read nothing they move (favorabilities and choices
     // stay until the next update), so group by group gives what leader by leader gives; only the draws must
-    // come in the leader-by-leader order, and they are taken first.
-    std::vector<std::pair<const TLeader*, double>> effective;
+    // come in the leader-by-leader order, and they are taken first. The phase runs for every riding every
+    // day, so its buffers outlive the call.
+    thread_local std::vector<std::pair<const TLeader*, double>> effective;
+    thread_local std::vector<int> draws;
+    thread_local std::vector<TLeader*> contenders;
+    thread_local TDoubleKeyList weights;
+    effective.clear();
     for (const auto& change : changes)
         if (change.second != 0)
             effective.push_back(change);
     const std::size_t groups = Persons.size();
-    std::vector<int> draws(effective.size() * groups);
-    for (std::size_t c = 0; c < effective.size(); ++c)
-        for (std::size_t g = 0; g < groups; ++g)
-            draws[c * groups + g] = ChanceDraw();
-    std::vector<TLeader*> contenders;
+    draws.resize(effective.size() * groups);
+    for (int& draw : draws)
+        draw = ChanceDraw();
+    const double skip = TPerson::EffectSkipChance();
+    TAffinityCache affinities;
     for (std::size_t g = 0; g < groups; ++g) {
         TPerson& person = Persons[g];
-        for (std::size_t c = 0; c < effective.size(); ++c)
-            person.ChangeFavorability(effective[c].first, effective[c].second, draws[c * groups + g]);
+        for (std::size_t c = 0; c < effective.size(); ++c) {
+            if (ChanceHolds(skip, draws[c * groups + g]))
+                continue;
+            const TLeader* leader = effective[c].first;
+            const int index = person.IndexOfLeader(leader);
+            if (index < 0)
+                continue;
+            person.ChangeFavorabilityAt(index, affinities.At(person, index), leader, effective[c].second);
+        }
         if (swings)
-            NudgeIfUndecided(person, *swings, contenders);
+            NudgeIfUndecided(person, *swings, contenders, weights);
     }
 }
 
@@ -797,16 +837,262 @@ void TPeople::TElectionData::Load(TSaveReader& reader, const TPU& unit, const TG
     }
 }
 
+namespace {
+// The voter groups' lines made straight into one buffer, byte for byte what TPerson::Save writes line by
+// line: a stock save holds some ten million of them. The text of each party, candidate and platform is made
+// once.
+class TGroupLinesWriter {
+public:
+    void Add(const TPerson& person) {
+        Whole(static_cast<long long>(person.Choices.size()));
+        for (const TPerson::TChoice& choice : person.Choices) {
+            Line(parties, choice.Election ? choice.Election->Party : nullptr);
+            Line(leaders, choice.Leader);
+            Whole(choice.State);
+        }
+        Real(person.Size);
+        Line(platforms, person.Platform);
+        Whole(person.GetFavorabilityCount());
+        person.ForEachEntry([&](double favorability, const TPerson::TOpinion& entry) {
+            Real(favorability);
+            Line(leaders, entry.Leader);
+            Real(entry.Opinion);
+        });
+        if (person.Party)
+            Line(parties, person.Party);
+        else
+            Append([](TSaveWriter& line) { WriteLine(line, nullptr); });
+        Whole(person.Attachment);
+    }
+    void MoveTo(TSaveWriter& writer) {
+        writer.AddSavedLines(buffer.data(), static_cast<qsizetype>(buffer.size()));
+        buffer.clear();
+    }
+
+private:
+    // The one line the writer makes, appended.
+    template <typename Write> void Append(Write&& write) {
+        TSaveWriter line;
+        write(line);
+        buffer.append(line.Bytes().constData(), static_cast<std::size_t>(line.Bytes().size()));
+    }
+    // An object's id, the empty line for none.
+    template <typename T> void Line(std::unordered_map<const T*, std::string>& texts, const T* object) {
+        auto [at, added] = texts.try_emplace(object);
+        if (added) {
+            TSaveWriter line;
+            WriteLine(line, object ? object->Id : QString());
+            at->second.assign(line.Bytes().constData(), static_cast<std::size_t>(line.Bytes().size()));
+        }
+        buffer += at->second;
+    }
+    void Whole(long long value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        buffer.append(digits, end);
+        buffer += '\n';
+    }
+    void Real(double value) {
+        // The writer's shortest exact form is to_chars' own; what is not finite takes its special text.
+        if (!std::isfinite(value)) {
+            Append([value](TSaveWriter& line) { WriteLine(line, value); });
+            return;
+        }
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        buffer.append(digits, end);
+        buffer += '\n';
+    }
+
+    std::string buffer;
+    std::unordered_map<const TParty*, std::string> parties;
+    std::unordered_map<const TLeader*, std::string> leaders;
+    std::unordered_map<const TPlatform*, std::string> platforms;
+};
+} // namespace
+
 void TPeople::Save(TSaveWriter& writer) const {
     WriteLine(writer, static_cast<long long>(Population));
     WriteLine(writer, static_cast<long long>(EligibleVoters));
     WriteCount(writer, static_cast<qsizetype>(Persons.size()));
+    TGroupLinesWriter groups;
     for (const TPerson& person : Persons)
-        person.Save(writer);
+        groups.Add(person);
+    groups.MoveTo(writer);
     WriteCount(writer, static_cast<qsizetype>(Elections.size()));
     for (const TElectionData& record : Records())
         record.Save(writer);
 }
+
+namespace {
+struct TViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+};
+
+// Reads back what TPerson::Load reads, with the same checks and errors, at the pace of a stock save's
+// millions of lines: each id's line is resolved once, and numbers are parsed straight from the line.
+class TGroupLinesReader {
+public:
+    TGroupLinesReader(TSaveReader& reader, const TPU& unit, const TGameEngine& engine)
+        : reader(reader), unit(unit), engine(engine) {}
+
+    void Read(TPerson& person) {
+        const int choices = ReadCount(reader, 3);
+        person.Choices.reserve(static_cast<std::size_t>(choices));
+        for (int i = 0; i < choices; ++i)
+            person.Choices.push_back(ReadChoice());
+        person.Size = Real("a number of voters", 0.0);
+        const QStringView platform = Line("a text");
+        if (!platform.isEmpty())
+            person.Platform = Resolve(platforms, platform, [&](const QString& id) -> TPlatform* {
+                TPlatform* found = engine.IssuesG.FindPlatformById(id);
+                if (!found)
+                    FailUnknownId(reader, QStringLiteral("platform"), id);
+                return found;
+            });
+        const int count = ReadCount(reader, 3);
+        for (int i = 0; i < count; ++i) {
+            const double favorability = Real("a favorability", 0.0);
+            const QStringView id = Line("a text");
+            if (id.isEmpty())
+                reader.Fail(QStringLiteral("a favorability without its candidate"));
+            const auto [leader, slot] = Leader(id);
+            const double opinion = Real("an opinion", -std::numeric_limits<double>::max());
+            person.AppendEntry(favorability, {leader, opinion, slot});
+        }
+        const QStringView party = Line("a text");
+        if (party != NullLineText)
+            person.Party = Party(party);
+        person.Attachment = Whole();
+    }
+
+private:
+    TPerson::TChoice ReadChoice() {
+        const QStringView partyLine = Line("a text");
+        const TParty* party = partyLine.isEmpty() ? nullptr : Party(partyLine);
+        TElection* election = Election(party);
+        const QStringView leader = Line("a text");
+        const int state = Whole();
+        if (state < VoteType::Committed || state > VoteType::NotVoting)
+            reader.Fail(QStringLiteral("%1 is outside %2 to %3")
+                            .arg(state)
+                            .arg(VoteType::Committed)
+                            .arg(VoteType::NotVoting));
+        return {election, leader.isEmpty() ? nullptr : Leader(leader).first, state};
+    }
+
+    TElection* Election(const TParty* party) {
+        for (const auto& [known, election] : elections)
+            if (known == party)
+                return election;
+        TElection* election = unit.FindElection(party);
+        if (!election)
+            reader.Fail(QStringLiteral("the unit \"%1\" has no election for the party \"%2\"")
+                            .arg(unit.Name, party ? party->Id : QString()));
+        elections.emplace_back(party, election);
+        return election;
+    }
+
+    TParty* Party(QStringView line) {
+        return Resolve(parties, line, [&](const QString& id) {
+            TParty* found = engine.Parties.FindPartyById(id);
+            if (!found)
+                FailUnknownId(reader, QStringLiteral("party"), id);
+            return found;
+        });
+    }
+
+    // The candidate and his place in the player list.
+    std::pair<TLeader*, int> Leader(QStringView line) {
+        return Resolve(leaders, line, [&](const QString& id) -> std::pair<TLeader*, int> {
+            const auto& players = engine.Players.List;
+            for (std::size_t i = 0; i < players.size(); ++i)
+                if (players[i]->Leader && players[i]->Leader->Id == id)
+                    return {players[i]->Leader, static_cast<int>(i)};
+            FailUnknownId(reader, QStringLiteral("candidate"), id);
+        });
+    }
+
+    // What find gives for the line's text, found once per line text.
+    template <typename T, typename Find>
+    T Resolve(std::unordered_map<std::u16string, T, TViewHash, std::equal_to<>>& known, QStringView line,
+              Find&& find) {
+        const std::u16string_view key(line.utf16(), static_cast<std::size_t>(line.size()));
+        if (const auto at = known.find(key); at != known.end())
+            return at->second;
+        // The line read alone unescapes it exactly as the reader does.
+        TSaveReader alone(line.toUtf8());
+        const T found = find(alone.ReadText());
+        known.emplace(std::u16string(key), found);
+        return found;
+    }
+
+    QStringView Line(const char* expected) {
+        last = reader.TakeRawLine(expected);
+        return last;
+    }
+
+    int Whole() {
+        int value = 0;
+        if (!ParseWholeNumber(Line("a whole number"), value))
+            reader.Fail(QStringLiteral("%1 is not a whole number").arg(Quoted()));
+        return value;
+    }
+
+    // A finite real from lowest up, written with "." or ",".
+    double Real(const char* what, double lowest) {
+        const QStringView line = Line("a number");
+        double value = 0;
+        if (!ParsePlainReal(line, value)) {
+            try {
+                value = TextToDouble(line.toString());
+            } catch (const EConvertError&) {
+                reader.Fail(QStringLiteral("%1 is not a number").arg(Quoted()));
+            }
+        }
+        if (!std::isfinite(value) || value < lowest)
+            reader.Fail(QStringLiteral("%1 is not %2 the game can hold").arg(Quoted(), QLatin1String(what)));
+        return value;
+    }
+
+    // The writer's own form (and the same with a decimal comma); false for any other, which the general
+    // conversion then judges.
+    static bool ParsePlainReal(QStringView line, double& value) {
+        constexpr qsizetype longest = 40;
+        if (line.isEmpty() || line.size() > longest)
+            return false;
+        char digits[longest];
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t c = line[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u',' || c == u'e' || c == u'E' ||
+                  c == u'+'))
+                return false;
+            digits[i] = c == u',' ? '.' : static_cast<char>(c);
+        }
+        const auto [end, error] = std::from_chars(digits, digits + line.size(), value);
+        return error == std::errc() && end == digits + line.size();
+    }
+
+    // The line last read, as the reader's own messages show it.
+    QString Quoted() const {
+        constexpr qsizetype shown = 40;
+        const QStringView line = last;
+        const QString cut =
+            line.size() > shown ? line.left(shown).toString() + QStringLiteral("...") : line.toString();
+        return QLatin1Char('"') + cut + QLatin1Char('"');
+    }
+
+    TSaveReader& reader;
+    const TPU& unit;
+    const TGameEngine& engine;
+    QStringView last;
+    std::vector<std::pair<const TParty*, TElection*>> elections;
+    std::unordered_map<std::u16string, TParty*, TViewHash, std::equal_to<>> parties;
+    std::unordered_map<std::u16string, std::pair<TLeader*, int>, TViewHash, std::equal_to<>> leaders;
+    std::unordered_map<std::u16string, TPlatform*, TViewHash, std::equal_to<>> platforms;
+};
+} // namespace
 
 void TPeople::Load(TSaveReader& reader, TPU* unit, const TGameEngine& engine) {
     Unit = unit;
@@ -815,9 +1101,10 @@ void TPeople::Load(TSaveReader& reader, TPU* unit, const TGameEngine& engine) {
     // A group takes at least six lines, a record five.
     const int persons = ReadCount(reader, 6);
     Persons.reserve(Persons.size() + static_cast<std::size_t>(persons));
+    TGroupLinesReader groups(reader, *unit, engine);
     for (int i = 0; i < persons; ++i) {
         Persons.emplace_back();
-        Persons.back().Load(reader, *unit, engine);
+        groups.Read(Persons.back());
     }
     const int records = ReadCount(reader, 5);
     for (int i = 0; i < records; ++i) {

@@ -202,7 +202,8 @@ public:
     void Load(TSaveReader& reader, TPU* unit, const TGameEngine& engine);
 
 private:
-    void NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings, std::vector<TLeader*>& contenders);
+    void NudgeIfUndecided(TPerson& person, const TDoubleKeyList& swings, std::vector<TLeader*>& contenders,
+                          TDoubleKeyList& weights);
     TDateValue Today() const;
     bool IsFundamental() const;
     TGameEngine* Engine() const;

@@ -261,14 +261,23 @@ void TPerson::ChangeFavorability(const TLeader* leader, double amount) {
     ChangeFavorability(leader, amount, ChanceDraw());
 }
 
+double TPerson::EffectSkipChance() {
+    return ProductInfo.IsPresidential ? 96 : 85;
+}
+
 void TPerson::ChangeFavorability(const TLeader* leader, double amount, int draw) {
-    const double skip = ProductInfo.IsPresidential ? 96 : 85;
-    if (ChanceHolds(skip, draw))
+    if (ChanceHolds(EffectSkipChance(), draw))
         return;
-    // Nothing below moves the entries, so the one look-up serves the reading and the change.
-    const int index = IndexOfLeader(leader);
-    const double neutral = GetNeutralFavorability(leader);
-    const double favorability = GetFavorabilityAt(index);
+    ChangeFavorabilityAt(IndexOfLeader(leader), GetAffinity(leader), leader, amount);
+}
+
+void TPerson::ChangeFavorabilityAt(int index, double affinity, const TLeader* leader, double amount) {
+    // A candidate without an entry has no opinion to move.
+    if (index < 0 || index >= GetFavorabilityCount())
+        return;
+    TEntry& entry = entries[static_cast<std::size_t>(index)];
+    const double neutral = affinity * 50.0 / 100.0;
+    const double favorability = entry.Key;
     const double damping = std::pow(std::fabs(favorability - neutral), 2) / 100.0 + 1.0;
     if ((favorability > neutral && amount > 0) || (favorability < neutral && amount < 0))
         amount /= damping;
@@ -278,8 +287,7 @@ void TPerson::ChangeFavorability(const TLeader* leader, double amount, int draw)
         else if (choice->IsLeaning())
             amount /= 2.0;
     }
-    if (TOpinion* entry = GetOpinionEntry(index))
-        entry->Opinion = ClampToRange(0.0, 100.0, entry->Opinion + amount);
+    entry.Item.Opinion = ClampToRange(0.0, 100.0, entry.Item.Opinion + amount);
 }
 
 void TPerson::AddSupportersOpinion(const TLeader* leader, double amount, const TLeader* supported,

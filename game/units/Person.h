@@ -86,6 +86,10 @@ public:
     // The size, a favorability entry of 0 for every player's candidate in player order, and a choice for
     // every election of the unit.
     void Init(const std::vector<std::unique_ptr<TPlayer>>& players, double size, const TPU& unit);
+    // One favorability entry more, last in the list, as a saved group is read back.
+    void AppendEntry(double favorability, const TOpinion& opinion) {
+        entries.push_back({favorability, opinion});
+    }
 
     // ---- Look-ups ----
     int GetFavorabilityCount() const { return static_cast<int>(entries.size()); }
@@ -142,6 +146,12 @@ public:
     void ChangeFavorability(const TLeader* leader, double amount);
     // The same with its draw already taken (ChanceDraw).
     void ChangeFavorability(const TLeader* leader, double amount, int draw);
+    // The chance, in percent, that a group passes a campaign effect over.
+    static double EffectSkipChance();
+    // The share of a campaign effect whose draw let it through, for the entry at index (none outside the
+    // list), with the candidate's affinity as GetAffinity gives it: the electorate's momentum phase finds
+    // both once for many changes.
+    void ChangeFavorabilityAt(int index, double affinity, const TLeader* leader, double amount);
     // Supporters of the supported candidate warm to the leader: nothing for a negative amount or a group
     // whose choice in the supported candidate's party is someone else.
     void AddSupportersOpinion(const TLeader* leader, double amount, const TLeader* supported, bool doubled);

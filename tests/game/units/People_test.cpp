@@ -7,6 +7,7 @@
 #include "Test_support.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <QBuffer>
 
 namespace {
@@ -458,6 +459,96 @@ TEST(PeopleBlock, AnElectorateRoundTripsThroughItsBlock) {
     TPU empty(&world.engine, &world.Root());
     empty.People.Population = 12;
     EXPECT_EQ(BlockText(empty.People), QStringLiteral("12\n0\n0\n0\n"));
+}
+
+TEST(PeopleBlock, TheBlockHoldsExactlyTheLinesEachGroupWrites) {
+    // The block writes its groups in bulk: whatever a group holds, the bytes must be those of its own lines
+    // (a save differing by one byte reads back as another game).
+    TMixedTree world(8, 3);
+    world.Root().People.UpdateTree();
+    TPU& riding = *world.ridings[0];
+    // Ids that must be escaped or that read as the absent mark, and reals at the edges of their forms.
+    world.pb->Id = QStringLiteral("NULL");
+    world.a2->Id = QStringLiteral("A\\2\nx");
+    TPlatform* odd = world.AddPlatform(QStringLiteral("Caf\u00e9 \\ left"));
+    TPerson& first = *riding.People.GetPerson(0);
+    first.Platform = odd;
+    first.Party = world.pb;
+    first.Size = 1e21;
+    first.SetOpinion(world.a1, std::numeric_limits<double>::quiet_NaN());
+    first.SetOpinion(world.a2, -std::numeric_limits<double>::infinity());
+    first.SetOpinion(world.b1, 5e-324);
+    first.SetFavorabilityAt(0, -0.0);
+    first.SetFavorabilityAt(1, 0.1 + 0.2);
+    first.Choices.front().Leader = world.a2;
+    riding.People.GetPerson(1)->Party = nullptr;
+    riding.People.GetPerson(1)->Platform = nullptr;
+
+    TSaveWriter lines;
+    WriteLine(lines, static_cast<long long>(riding.People.Population));
+    WriteLine(lines, static_cast<long long>(riding.People.EligibleVoters));
+    WriteLine(lines, riding.People.GetPersonCount());
+    for (const TPerson& person : riding.People.Persons)
+        person.Save(lines);
+    TSaveWriter block;
+    riding.People.Save(block);
+    ASSERT_TRUE(block.Bytes().startsWith(lines.Bytes()));
+    EXPECT_TRUE(block.Bytes().contains("\nNULL\n"));
+    EXPECT_TRUE(block.Bytes().contains("\n\\NULL\n"));
+}
+
+TEST(PeopleBlock, AGroupsNumbersReadWithEitherSeparatorAndOnlyWhenTheGameCanHoldThem) {
+    TMixedTree world(6, 1);
+    TPU& riding = *world.ridings[0];
+    const QStringList lines = BlockText(riding.People).split(QLatin1Char('\n'));
+    // The figures and the group count, the choices (three lines each), then the size, the platform, the
+    // entry count and the first entry.
+    const int choices = lines[3].toInt();
+    const int size = 4 + 3 * choices;
+    const int favorability = size + 3;
+    const int opinion = size + 5;
+    const auto sizeOf = [](const TPerson& person) { return person.Size; };
+    const auto opinionOf = [](const TPerson& person) { return person.GetOpinionAt(0); };
+    struct TCase {
+        const char* name;
+        int line;
+        QString text;
+        double (*read)(const TPerson&);
+        double expected;
+    };
+    const TCase cases[] = {
+        {"a size with a decimal comma", size, QStringLiteral("1234,5"), sizeOf, 1234.5},
+        {"an opinion with a decimal comma", opinion, QStringLiteral("12,25"), opinionOf, 12.25},
+        {"a size in the fifteen-digit form", size, QStringLiteral("1.5E3"), sizeOf, 1500},
+        {"a size that is not a number", size, QStringLiteral("NAN"), nullptr, 0},
+        {"an infinite opinion", opinion, QStringLiteral("-INF"), nullptr, 0},
+        {"a negative size", size, QStringLiteral("-1"), nullptr, 0},
+        {"a negative favorability", favorability, QStringLiteral("-0.5"), nullptr, 0},
+        {"a favorability that is not a number", favorability, QStringLiteral("12a"), nullptr, 0},
+        {"a vote state outside its range", 6, QStringLiteral("4"), nullptr, 0},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        QStringList edited = lines;
+        edited[k.line] = k.text;
+        TPU copy(&world.engine, &world.Root());
+        TElectorateWorld::AddElection(copy);
+        TElectorateWorld::AddElection(copy, world.pa);
+        TSaveReader reader(edited.join(QLatin1Char('\n')).toUtf8(), QStringLiteral("riding.sav"));
+        if (k.read) {
+            copy.People.Load(reader, &copy, world.engine);
+            EXPECT_EQ(k.read(copy.People.Persons.front()), k.expected);
+            continue;
+        }
+        try {
+            copy.People.Load(reader, &copy, world.engine);
+            ADD_FAILURE() << "loaded";
+        } catch (const EDamagedSave& error) {
+            EXPECT_EQ(error.Line(), k.line + 1);
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"riding.sav\"")))
+                << error.Message().toStdString();
+        }
+    }
 }
 
 TEST(PeopleBlock, TheTreeSavesChildrenFirstAndLoadsInTheSameWalk) {
