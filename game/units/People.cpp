@@ -93,14 +93,13 @@ public:
     // The affinities of the group's entries in its list's order, exactly as TPerson::GetAffinity gives them.
     const double* For(const TPerson& person) {
         TRow& row = RowFor(person);
-        values.clear();
+        values.resize(static_cast<std::size_t>(person.GetFavorabilityCount()));
+        double* value = values.data();
         person.ForEachEntry([&](double, const TPerson::TOpinion& entry) {
             const auto slot = static_cast<std::size_t>(entry.Slot);
-            if (entry.Slot >= 0 && slot < row.leaders.size() && row.leaders[slot] == entry.Leader) {
-                values.push_back(row.affinities[slot]);
-                return;
-            }
-            values.push_back(person.GetAffinity(entry.Leader));
+            const bool known =
+                entry.Slot >= 0 && slot < row.leaders.size() && row.leaders[slot] == entry.Leader;
+            *value++ = known ? row.affinities[slot] : person.GetAffinity(entry.Leader);
         });
         return values.data();
     }

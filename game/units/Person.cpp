@@ -166,6 +166,12 @@ void TPerson::SortDescending(std::vector<TEntry>& list) {
     // one descending order, which a few comparisons find: that is the daily case, and the exchanges run only
     // when keys tie (or one is not a number).
     const std::size_t count = list.size();
+    // Yesterday's order mostly still holds: keys already strictly falling are the sort's own result.
+    bool falling = true;
+    for (std::size_t i = 1; i < count && falling; ++i)
+        falling = list[i - 1].Key > list[i].Key;
+    if (falling)
+        return;
     constexpr std::size_t Few = 16;
     if (count > Few) {
         for (std::size_t i = 0; i < count; ++i)
