@@ -23,7 +23,13 @@ public:
     // The absent-object mark, the one line written as it stands.
     void AddNullMark();
     // Lines already in their saved form (escaped, each ended by LF), as a bulk writer makes them.
-    void AddSavedLines(const char* lines, qsizetype size) { bytes.append(lines, size); }
+    void AddSavedLines(const char* lines, qsizetype size) {
+        // Grown by doubling: a whole save is built of many such runs.
+        const qsizetype needed = bytes.size() + size;
+        if (bytes.capacity() < needed)
+            bytes.reserve(needed > 2 * bytes.capacity() ? needed : 2 * bytes.capacity());
+        bytes.append(lines, size);
+    }
 
 private:
     QByteArray bytes;
