@@ -115,7 +115,7 @@ void TCampaignTx::SetPartyOnGeneralBallots(const QStringList& unitIds, const QSt
     });
 }
 
-void TCampaignTx::AddBallotParty(XMLElement* ballot, const QString& partyId) {
+void TUnitsXml::AddBallotParty(XMLElement* ballot, const QString& partyId) {
     XMLElement* entry = ::NewChildElement(nullptr, QStringLiteral("party"), ballot, false);
     if (!entry)
         return;

@@ -55,50 +55,50 @@ void TCampaignTx::CollectPrimariesDebates(QList<XMLElement*>& debates, const QSt
             AppendDebates(party, debates);
 }
 
-QString TCampaignTx::GetDebateDate(const XMLElement* debate) {
+QString TScenarioXml::GetDebateDate(const XMLElement* debate) {
     return ChildText(debate, "date");
 }
 
-void TCampaignTx::SetDebateDate(XMLElement* debate, const QString& date) {
+void TScenarioXml::SetDebateDate(XMLElement* debate, const QString& date) {
     // A debate without a date cannot be held, so the author's date is kept even then.
     SetOrAddChildText(debate, "date", date);
 }
 
-QString TCampaignTx::GetDebatePercentToQualify(const XMLElement* debate) {
+QString TScenarioXml::GetDebatePercentToQualify(const XMLElement* debate) {
     return ChildText(debate, "percent_to_qualify");
 }
 
-void TCampaignTx::SetDebatePercentToQualify(XMLElement* debate, const QString& percent) {
+void TScenarioXml::SetDebatePercentToQualify(XMLElement* debate, const QString& percent) {
     SetOrAddChildText(debate, "percent_to_qualify", percent);
 }
 
-QString TCampaignTx::GetDebateType(const XMLElement* debate) {
+QString TScenarioXml::GetDebateType(const XMLElement* debate) {
     return ChildText(debate, "type");
 }
 
-void TCampaignTx::SetDebateType(XMLElement* debate, const QString& type) {
+void TScenarioXml::SetDebateType(XMLElement* debate, const QString& type) {
     SetChildText(debate, "type", type);
 }
 
-QString TCampaignTx::GetDebateMaxCandidatesCount(const XMLElement* debate) {
+QString TScenarioXml::GetDebateMaxCandidatesCount(const XMLElement* debate) {
     const XMLElement* count = Child(debate, "max_candidates_count");
     return count ? AttributeText(count, "value") : QStringLiteral("-1");
 }
 
-void TCampaignTx::SetDebateMaxCandidatesCount(XMLElement* debate, const QString& count) {
+void TScenarioXml::SetDebateMaxCandidatesCount(XMLElement* debate, const QString& count) {
     ::SetAttributeString(ChildElement(debate, "max_candidates_count", true), "value", count);
 }
 
-bool TCampaignTx::GetDebateInvites(const XMLElement* debate) {
+bool TScenarioXml::GetDebateInvites(const XMLElement* debate) {
     return AttributeText(Child(debate, "invites"), "value") == QLatin1String("yes");
 }
 
-void TCampaignTx::SetDebateInvites(XMLElement* debate, bool byInvitation) {
+void TScenarioXml::SetDebateInvites(XMLElement* debate, bool byInvitation) {
     ::SetAttributeString(ChildElement(debate, "invites", true), "value",
                          byInvitation ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-void TCampaignTx::ListDebateInvitedPartyIds(const XMLElement* debate, QStringList& partyIds) {
+void TScenarioXml::ListDebateInvitedPartyIds(const XMLElement* debate, QStringList& partyIds) {
     const XMLElement* invites = Child(debate, "invites");
     for (const XMLElement* invite = Child(invites, "invite"); invite;
          invite = invite->NextSiblingElement("invite")) {
@@ -108,13 +108,13 @@ void TCampaignTx::ListDebateInvitedPartyIds(const XMLElement* debate, QStringLis
     }
 }
 
-bool TCampaignTx::IsDebatePartyInvited(const XMLElement* debate, const QString& partyId) {
+bool TScenarioXml::IsDebatePartyInvited(const XMLElement* debate, const QString& partyId) {
     if (partyId.isEmpty())
         return false;
     return FindInvite(Child(debate, "invites"), partyId) != nullptr;
 }
 
-void TCampaignTx::SetDebatePartyInvited(XMLElement* debate, const QString& partyId, bool invited) {
+void TScenarioXml::SetDebatePartyInvited(XMLElement* debate, const QString& partyId, bool invited) {
     // An empty id names no party; an invite carrying one would only be skipped by every reader.
     XMLElement* invites = ChildElement(debate, "invites", false);
     if (!invites || partyId.isEmpty())
@@ -189,43 +189,43 @@ void TCampaignTx::ListInterviewers(TIntKeyList& interviewers) const {
         interviewers.Add(0, GetInterviewerByIndex(index));
 }
 
-QString TCampaignTx::GetInterviewerName(const XMLElement* interviewer) {
+QString TScenarioXml::GetInterviewerName(const XMLElement* interviewer) {
     return AttributeText(interviewer, "name");
 }
 
-QString TCampaignTx::GetInterviewerStance(const XMLElement* interviewer) {
+QString TScenarioXml::GetInterviewerStance(const XMLElement* interviewer) {
     return AttributeText(interviewer, "stance");
 }
 
-QString TCampaignTx::GetInterviewerVisibility(const XMLElement* interviewer) {
+QString TScenarioXml::GetInterviewerVisibility(const XMLElement* interviewer) {
     return AttributeText(interviewer, "visibility");
 }
 
-QString TCampaignTx::GetInterviewerContentiousness(const XMLElement* interviewer) {
+QString TScenarioXml::GetInterviewerContentiousness(const XMLElement* interviewer) {
     return AttributeText(interviewer, "contentiousness");
 }
 
-void TCampaignTx::SetInterviewerName(XMLElement* interviewer, const QString& name) {
+void TScenarioXml::SetInterviewerName(XMLElement* interviewer, const QString& name) {
     ::SetAttributeString(interviewer, "name", name);
 }
 
-void TCampaignTx::SetInterviewerStance(XMLElement* interviewer, const QString& stance) {
+void TScenarioXml::SetInterviewerStance(XMLElement* interviewer, const QString& stance) {
     ::SetAttributeString(interviewer, "stance", stance);
 }
 
-void TCampaignTx::SetInterviewerVisibility(XMLElement* interviewer, const QString& visibility) {
+void TScenarioXml::SetInterviewerVisibility(XMLElement* interviewer, const QString& visibility) {
     ::SetAttributeString(interviewer, "visibility", visibility);
 }
 
-void TCampaignTx::SetInterviewerContentiousness(XMLElement* interviewer, const QString& level) {
+void TScenarioXml::SetInterviewerContentiousness(XMLElement* interviewer, const QString& level) {
     ::SetAttributeString(interviewer, "contentiousness", level);
 }
 
-void TCampaignTx::DeleteInterviewer(XMLElement* interviewer) {
+void TScenarioXml::DeleteInterviewer(XMLElement* interviewer) {
     DeleteElement(interviewer);
 }
 
-XMLElement* TCampaignTx::DuplicateInterviewer(XMLElement* interviewer) {
+XMLElement* TScenarioXml::DuplicateInterviewer(XMLElement* interviewer) {
     XMLElement* parent = ParentElement(interviewer);
     if (!parent)
         return nullptr;

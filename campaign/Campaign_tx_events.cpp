@@ -118,7 +118,7 @@ void TCampaignTx::CollectScriptedEvents(TIntKeyList& list) const {
     list.Sort(0);
 }
 
-TDateValue TCampaignTx::GetEventStartDateValue(const XMLElement* event) {
+TDateValue TEventsXml::GetEventStartDateValue(const XMLElement* event) {
     return GetElementDate(Child(event, "start_date")).value_or(0);
 }
 
@@ -174,74 +174,74 @@ int TCampaignTx::RemoveEvent(XMLElement* event) {
     return removed;
 }
 
-QString TCampaignTx::GetElementDateText(const XMLElement* element) {
+QString TElementXml::GetElementDateText(const XMLElement* element) {
     const std::optional<TDateValue> date = GetElementDate(element);
     return date ? DateText(*date, true, true, true, false, true, false) : QString();
 }
 
-QString TCampaignTx::GetEventId(const XMLElement* event) {
+QString TEventsXml::GetEventId(const XMLElement* event) {
     return AttributeText(event, "id");
 }
 
-void TCampaignTx::SetEventId(XMLElement* event, const QString& id) {
+void TEventsXml::SetEventId(XMLElement* event, const QString& id) {
     SetAttributeString(event, IdName, id);
 }
 
-QString TCampaignTx::GetEventName(const XMLElement* event) {
+QString TEventsXml::GetEventName(const XMLElement* event) {
     return ChildText(event, "name");
 }
 
-void TCampaignTx::SetEventName(XMLElement* event, const QString& name) {
+void TEventsXml::SetEventName(XMLElement* event, const QString& name) {
     SetOrAddChildText(event, "name", name.isEmpty() ? QStringLiteral("_") : name);
 }
 
-QString TCampaignTx::GetEventStartDate(const XMLElement* event) {
+QString TEventsXml::GetEventStartDate(const XMLElement* event) {
     return ChildText(event, "start_date");
 }
 
-void TCampaignTx::SetEventStartDate(XMLElement* event, const QString& date) {
+void TEventsXml::SetEventStartDate(XMLElement* event, const QString& date) {
     SetOrAddChildText(event, "start_date", date);
 }
 
-QString TCampaignTx::GetEventEndDate(const XMLElement* event) {
+QString TEventsXml::GetEventEndDate(const XMLElement* event) {
     return ChildText(event, "end_date");
 }
 
-void TCampaignTx::SetEventEndDate(XMLElement* event, const QString& date) {
+void TEventsXml::SetEventEndDate(XMLElement* event, const QString& date) {
     SetOrAddChildText(event, "end_date", date);
 }
 
-QString TCampaignTx::GetEventChanceOccurs(const XMLElement* event) {
+QString TEventsXml::GetEventChanceOccurs(const XMLElement* event) {
     return ChildText(event, "chance_occurs");
 }
 
-void TCampaignTx::SetEventChanceOccurs(XMLElement* event, const QString& chance) {
+void TEventsXml::SetEventChanceOccurs(XMLElement* event, const QString& chance) {
     SetOrAddChildText(event, "chance_occurs", chance);
 }
 
-QString TCampaignTx::GetEventTimesCanOccur(const XMLElement* event) {
+QString TEventsXml::GetEventTimesCanOccur(const XMLElement* event) {
     return ChildText(event, "times_can_occur");
 }
 
-void TCampaignTx::SetEventTimesCanOccur(XMLElement* event, const QString& times) {
+void TEventsXml::SetEventTimesCanOccur(XMLElement* event, const QString& times) {
     SetOrAddChildText(event, "times_can_occur", times);
 }
 
-QString TCampaignTx::GetEventWillOccur(const XMLElement* event) {
+QString TEventsXml::GetEventWillOccur(const XMLElement* event) {
     return ChildText(event, "will_occur");
 }
 
-void TCampaignTx::SetEventWillOccur(XMLElement* event, const QString& willOccur) {
+void TEventsXml::SetEventWillOccur(XMLElement* event, const QString& willOccur) {
     SetOrAddChildText(event, "will_occur", willOccur);
 }
 
 // ---- Outcomes -------------------------------------------------------------------------------------------
 
-void TCampaignTx::CollectEventOutcomes(const XMLElement* event, TIntKeyList& list) {
+void TEventsXml::CollectEventOutcomes(const XMLElement* event, TIntKeyList& list) {
     CollectChildren(ChildElement(Mutable(event), OutcomesName, false), OutcomeName, list);
 }
 
-XMLElement* TCampaignTx::DuplicateOutcome(const XMLElement* source) {
+XMLElement* TEventsXml::DuplicateOutcome(const XMLElement* source) {
     XMLElement* outcomes = ParentElement(Mutable(source));
     if (!outcomes)
         return nullptr;
@@ -253,27 +253,27 @@ XMLElement* TCampaignTx::DuplicateOutcome(const XMLElement* source) {
     return copy;
 }
 
-void TCampaignTx::RemoveOutcome(XMLElement* outcome) {
+void TEventsXml::RemoveOutcome(XMLElement* outcome) {
     DeleteElement(outcome);
 }
 
-QString TCampaignTx::GetOutcomeHeadline(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeHeadline(const XMLElement* outcome) {
     return ChildText(outcome, "headline");
 }
 
-void TCampaignTx::SetOutcomeHeadline(XMLElement* outcome, const QString& headline) {
+void TEventsXml::SetOutcomeHeadline(XMLElement* outcome, const QString& headline) {
     SetOrAddChildText(outcome, "headline", headline);
 }
 
-QString TCampaignTx::GetOutcomeChance(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeChance(const XMLElement* outcome) {
     return ChildText(outcome, "chance");
 }
 
-void TCampaignTx::SetOutcomeChance(XMLElement* outcome, const QString& chance) {
+void TEventsXml::SetOutcomeChance(XMLElement* outcome, const QString& chance) {
     SetOrAddChildText(outcome, "chance", chance);
 }
 
-QString TCampaignTx::GetOutcomeIssueAffected(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeIssueAffected(const XMLElement* outcome) {
     return AttributeText(Child(outcome, "issue_affected"), "id");
 }
 
@@ -294,80 +294,80 @@ void TCampaignTx::SetOutcomeIssueAffected(XMLElement* outcome, const QString& is
     }
 }
 
-QString TCampaignTx::GetOutcomeTargetIssueCenter(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeTargetIssueCenter(const XMLElement* outcome) {
     return ChildText(outcome, "target_issue_center");
 }
 
-void TCampaignTx::SetOutcomeTargetIssueCenter(XMLElement* outcome, const QString& center) {
+void TEventsXml::SetOutcomeTargetIssueCenter(XMLElement* outcome, const QString& center) {
     SetOrAddChildText(outcome, "target_issue_center", center);
 }
 
-QString TCampaignTx::GetOutcomeDistanceIssueCenterMoves(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeDistanceIssueCenterMoves(const XMLElement* outcome) {
     return ChildText(outcome, "distance_issue_center_moves");
 }
 
-void TCampaignTx::SetOutcomeDistanceIssueCenterMoves(XMLElement* outcome, const QString& distance) {
+void TEventsXml::SetOutcomeDistanceIssueCenterMoves(XMLElement* outcome, const QString& distance) {
     SetOrAddChildText(outcome, "distance_issue_center_moves", distance);
 }
 
-QString TCampaignTx::GetOutcomeChanceIssueCenterMoves(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeChanceIssueCenterMoves(const XMLElement* outcome) {
     return ChildText(outcome, "chance_issue_center_moves");
 }
 
-void TCampaignTx::SetOutcomeChanceIssueCenterMoves(XMLElement* outcome, const QString& chance) {
+void TEventsXml::SetOutcomeChanceIssueCenterMoves(XMLElement* outcome, const QString& chance) {
     SetOrAddChildText(outcome, "chance_issue_center_moves", chance);
 }
 
-QString TCampaignTx::GetOutcomeProfileChange(const XMLElement* outcome) {
+QString TEventsXml::GetOutcomeProfileChange(const XMLElement* outcome) {
     return ChildText(outcome, "profile_change");
 }
 
-void TCampaignTx::SetOutcomeProfileChange(XMLElement* outcome, const QString& change) {
+void TEventsXml::SetOutcomeProfileChange(XMLElement* outcome, const QString& change) {
     SetOrAddChildText(outcome, "profile_change", change);
 }
 
 // ---- Effects --------------------------------------------------------------------------------------------
 
-void TCampaignTx::CollectOutcomeEffects(const XMLElement* outcome, TIntKeyList& list) {
+void TEventsXml::CollectOutcomeEffects(const XMLElement* outcome, TIntKeyList& list) {
     CollectChildren(ChildElement(Mutable(outcome), EffectsName, false), QString(), list);
 }
 
-int TCampaignTx::GetEffectKind(const XMLElement* effect) {
+int TEventsXml::GetEffectKind(const XMLElement* effect) {
     return effect ? CodeOf(EffectKinds, NameOf(effect)) : -1;
 }
 
-QString TCampaignTx::GetEffectId(const XMLElement* effect) {
+QString TEventsXml::GetEffectId(const XMLElement* effect) {
     return AttributeText(effect, "id");
 }
 
-QString TCampaignTx::GetEffectChangeName(const XMLElement* effect) {
+QString TEventsXml::GetEffectChangeName(const XMLElement* effect) {
     return NameOf(FirstChild(effect));
 }
 
-int TCampaignTx::GetEffectChangeKind(const XMLElement* effect) {
+int TEventsXml::GetEffectChangeKind(const XMLElement* effect) {
     const XMLElement* change = FirstChild(effect);
     return change ? CodeOf(ChangeKinds, NameOf(change)) : -1;
 }
 
-QString TCampaignTx::GetEffectChangeAmount(const XMLElement* effect) {
+QString TEventsXml::GetEffectChangeAmount(const XMLElement* effect) {
     return GetElementText(FirstChild(effect));
 }
 
-QString TCampaignTx::GetEffectSummary(const XMLElement* effect) {
+QString TEventsXml::GetEffectSummary(const XMLElement* effect) {
     return NameOf(effect) + QLatin1Char(' ') + GetEffectId(effect) + QStringLiteral(", ") +
            GetEffectChangeName(effect) + QLatin1Char(' ') + GetEffectChangeAmount(effect);
 }
 
-void TCampaignTx::SetEffectKind(XMLElement* effect, const QString& kind) {
+void TEventsXml::SetEffectKind(XMLElement* effect, const QString& kind) {
     if (effect && IsElementName(kind))
         Rename(effect, kind);
 }
 
-void TCampaignTx::SetEffectId(XMLElement* effect, const QString& id) {
+void TEventsXml::SetEffectId(XMLElement* effect, const QString& id) {
     SetAttributeString(effect, IdName, id);
 }
 
-void TCampaignTx::SetEffectChangeKind(XMLElement* effect, const QString& changeKind) {
+void TEventsXml::SetEffectChangeKind(XMLElement* effect, const QString& changeKind) {
     if (!effect || !IsElementName(changeKind))
         return;
     if (XMLElement* change = FirstChild(effect)) {
@@ -377,7 +377,7 @@ void TCampaignTx::SetEffectChangeKind(XMLElement* effect, const QString& changeK
     SetElementText(NewChildElement(effect->GetDocument(), changeKind, effect, true), QStringLiteral("0"));
 }
 
-void TCampaignTx::SetEffectChangeAmount(XMLElement* effect, const QString& amount) {
+void TEventsXml::SetEffectChangeAmount(XMLElement* effect, const QString& amount) {
     if (!effect)
         return;
     XMLElement* change = FirstChild(effect);
@@ -399,7 +399,7 @@ XMLElement* TCampaignTx::AddOutcomeEffect(XMLElement* outcome) const {
     return effect;
 }
 
-XMLElement* TCampaignTx::DuplicateEffect(const XMLElement* effect) {
+XMLElement* TEventsXml::DuplicateEffect(const XMLElement* effect) {
     XMLElement* effects = ParentElement(Mutable(effect));
     if (!effects)
         return nullptr;
@@ -410,13 +410,13 @@ XMLElement* TCampaignTx::DuplicateEffect(const XMLElement* effect) {
     return copy;
 }
 
-void TCampaignTx::RemoveOutcomeEffect(XMLElement* effect) {
+void TEventsXml::RemoveOutcomeEffect(XMLElement* effect) {
     DeleteElement(effect);
 }
 
 // ---- Conditions -----------------------------------------------------------------------------------------
 
-void TCampaignTx::CollectEventConditions(const XMLElement* event, TIntKeyList& list) {
+void TEventsXml::CollectEventConditions(const XMLElement* event, TIntKeyList& list) {
     CollectChildren(ChildElement(Mutable(event), ConditionsName, false), ConditionName, list);
 }
 
@@ -432,28 +432,28 @@ void TCampaignTx::ListOtherEventIds(QStringList& ids, const XMLElement* event) c
         ids.append(GetEventId(static_cast<const XMLElement*>(others.DataAt(index))));
 }
 
-int TCampaignTx::ParseConditionType(const QString& word) {
+int TEventsXml::ParseConditionType(const QString& word) {
     return CodeOf(ConditionTypes, word);
 }
 
-int TCampaignTx::GetConditionType(const XMLElement* condition) {
+int TEventsXml::GetConditionType(const XMLElement* condition) {
     const XMLElement* target = FirstChild(condition);
     return target ? ParseConditionType(NameOf(target)) : -1;
 }
 
-QString TCampaignTx::GetConditionTypeText(const XMLElement* condition) {
+QString TEventsXml::GetConditionTypeText(const XMLElement* condition) {
     return WordOf(ConditionTypes, GetConditionType(condition));
 }
 
-QString TCampaignTx::GetConditionTargetId(const XMLElement* condition) {
+QString TEventsXml::GetConditionTargetId(const XMLElement* condition) {
     return AttributeText(FirstChild(condition), "id");
 }
 
-QString TCampaignTx::GetConditionLabel(const XMLElement* condition) {
+QString TEventsXml::GetConditionLabel(const XMLElement* condition) {
     return GetConditionTypeText(condition) + QLatin1Char(' ') + GetConditionTargetId(condition);
 }
 
-void TCampaignTx::SetConditionType(XMLElement* condition, const QString& word) {
+void TEventsXml::SetConditionType(XMLElement* condition, const QString& word) {
     if (!condition || !IsElementName(word))
         return;
     const int type = ParseConditionType(word);
@@ -467,7 +467,7 @@ void TCampaignTx::SetConditionType(XMLElement* condition, const QString& word) {
     SetAttributeString(NewChildElement(condition->GetDocument(), word, condition, true), IdName, QString());
 }
 
-void TCampaignTx::SetConditionTargetId(XMLElement* condition, const QString& id) {
+void TEventsXml::SetConditionTargetId(XMLElement* condition, const QString& id) {
     if (!condition)
         return;
     XMLElement* target = FirstChild(condition);
@@ -492,6 +492,6 @@ XMLElement* TCampaignTx::AddEventCondition(XMLElement* event) const {
     return condition;
 }
 
-void TCampaignTx::RemoveEventCondition(XMLElement* condition) {
+void TEventsXml::RemoveEventCondition(XMLElement* condition) {
     DeleteElement(condition);
 }

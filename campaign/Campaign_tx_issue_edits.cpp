@@ -202,7 +202,7 @@ XMLElement* TCampaignTx::OwnLeaders(XMLElement* leader) const {
                : nullptr;
 }
 
-bool TCampaignTx::SetIssuePicture(XMLElement* issue, const QString& fileName) {
+bool TIssuesXml::SetIssuePicture(XMLElement* issue, const QString& fileName) {
     if (!issue || !IsSafePictureName(fileName))
         return false;
     SetOrAddChildText(issue, "picture", fileName);

@@ -47,15 +47,15 @@ QString TCampaignTx::GetIssueNameById(const QString& id) const {
     return GetIssueName(FindIssue(id));
 }
 
-QString TCampaignTx::GetIssueId(const XMLElement* issue) {
+QString TIssuesXml::GetIssueId(const XMLElement* issue) {
     return AttributeText(issue, "id");
 }
 
-QString TCampaignTx::GetIssueName(const XMLElement* issue) {
+QString TIssuesXml::GetIssueName(const XMLElement* issue) {
     return ChildText(issue, "name");
 }
 
-void TCampaignTx::SetIssueName(XMLElement* issue, const QString& name) {
+void TIssuesXml::SetIssueName(XMLElement* issue, const QString& name) {
     SetOrAddChildText(issue, "name", name.isEmpty() ? QStringLiteral("_") : name);
 }
 
@@ -64,12 +64,12 @@ int TCampaignTx::GetIssueTypeById(const QString& id) const {
     return issue ? ParseIssueType(IssueTypeText(issue)) : IssueKindPosition;
 }
 
-bool TCampaignTx::GetIssueScandalsApply(const XMLElement* issue) {
+bool TIssuesXml::GetIssueScandalsApply(const XMLElement* issue) {
     const QString text = ChildText(issue, "scandals_apply");
     return text == QLatin1String("1") || text == QLatin1String("yes");
 }
 
-void TCampaignTx::SetIssueScandalsApply(XMLElement* issue, bool apply) {
+void TIssuesXml::SetIssueScandalsApply(XMLElement* issue, bool apply) {
     SetOrAddChildText(issue, "scandals_apply", apply ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

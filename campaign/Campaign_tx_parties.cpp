@@ -179,7 +179,7 @@ QString TCampaignTx::GetPartyNameById(const QString& partyId) const {
     return ChildText(FindParty(partyId), "name");
 }
 
-XMLElement* TCampaignTx::FindLeader(XMLElement* party, const QString& leaderId) {
+XMLElement* TPartiesXml::FindLeader(XMLElement* party, const QString& leaderId) {
     return FirstWithId(FirstLeaderOf(party), "leader", leaderId);
 }
 
@@ -199,28 +199,28 @@ XMLElement* TCampaignTx::FindPartyOfLeader(const QString& leaderId) const {
     return nullptr;
 }
 
-QString TCampaignTx::GetLeaderId(const XMLElement* element) {
+QString TPartiesXml::GetLeaderId(const XMLElement* element) {
     return AttributeText(element, "id");
 }
 
-QString TCampaignTx::GetLeaderTitle(XMLElement* leader) {
+QString TPartiesXml::GetLeaderTitle(XMLElement* leader) {
     return ChildText(leader, "title");
 }
 
-QString TCampaignTx::GetLeaderFirstName(XMLElement* leader) {
+QString TPartiesXml::GetLeaderFirstName(XMLElement* leader) {
     return ChildText(leader, "firstname");
 }
 
-QString TCampaignTx::GetLeaderLastName(XMLElement* leader) {
+QString TPartiesXml::GetLeaderLastName(XMLElement* leader) {
     return ChildText(leader, "lastname");
 }
 
-QString TCampaignTx::GetLeaderFullName(XMLElement* leader) {
+QString TPartiesXml::GetLeaderFullName(XMLElement* leader) {
     return GetLeaderTitle(leader) + QLatin1Char(' ') + GetLeaderFirstName(leader) + QLatin1Char(' ') +
            GetLeaderLastName(leader);
 }
 
-QString TCampaignTx::GetLeaderFullNameById(XMLElement* party, const QString& leaderId) {
+QString TPartiesXml::GetLeaderFullNameById(XMLElement* party, const QString& leaderId) {
     XMLElement* leader = FindLeader(party, leaderId);
     return leader ? GetLeaderFullName(leader) : QString();
 }
@@ -229,7 +229,7 @@ void TCampaignTx::ListPartyIds(QStringList& ids) const {
     AppendIds(Child(PartiesRoot(*this), "party"), "party", ids);
 }
 
-void TCampaignTx::ListLeaderIdsOfParty(XMLElement* party, QStringList& ids) {
+void TPartiesXml::ListLeaderIdsOfParty(XMLElement* party, QStringList& ids) {
     AppendIds(FirstLeaderOf(party), "leader", ids);
 }
 
@@ -239,53 +239,53 @@ void TCampaignTx::ListAllLeaderIds(QStringList& ids) const {
         ListLeaderIdsOfParty(party, ids);
 }
 
-QString TCampaignTx::GetLeaderHomePoliticalUnit(XMLElement* leader) {
+QString TPartiesXml::GetLeaderHomePoliticalUnit(XMLElement* leader) {
     return AttributeText(Child(leader, "home_political_unit"), "id");
 }
 
-void TCampaignTx::SetLeaderHomePoliticalUnit(XMLElement* leader, const QString& politicalUnitId) {
+void TPartiesXml::SetLeaderHomePoliticalUnit(XMLElement* leader, const QString& politicalUnitId) {
     SetAttributeString(Child(leader, "home_political_unit"), QStringLiteral("id"), politicalUnitId);
 }
 
 // ---- Texts, pictures and colours ------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderCommitteeAbbrev(XMLElement* leader) {
+QString TPartiesXml::GetLeaderCommitteeAbbrev(XMLElement* leader) {
     return ChildText(leader, "committee_abbrev");
 }
 
-QString TCampaignTx::GetLeaderPrimariesDescription(XMLElement* leader) {
+QString TPartiesXml::GetLeaderPrimariesDescription(XMLElement* leader) {
     return ChildText(leader, "primaries_description");
 }
 
-QString TCampaignTx::GetLeaderGeneralElectionDescription(XMLElement* leader) {
+QString TPartiesXml::GetLeaderGeneralElectionDescription(XMLElement* leader) {
     return ChildText(leader, "generalelection_description");
 }
 
-void TCampaignTx::SetLeaderTitle(XMLElement* leader, const QString& title) {
+void TPartiesXml::SetLeaderTitle(XMLElement* leader, const QString& title) {
     SetChildText(leader, "title", OrPlaceholder(title, QStringLiteral("_")));
 }
 
-void TCampaignTx::SetLeaderFirstName(XMLElement* leader, const QString& firstName) {
+void TPartiesXml::SetLeaderFirstName(XMLElement* leader, const QString& firstName) {
     SetChildText(leader, "firstname", OrPlaceholder(firstName, QStringLiteral("_")));
 }
 
-void TCampaignTx::SetLeaderLastName(XMLElement* leader, const QString& lastName) {
+void TPartiesXml::SetLeaderLastName(XMLElement* leader, const QString& lastName) {
     SetChildText(leader, "lastname", OrPlaceholder(lastName, QStringLiteral("_")));
 }
 
-void TCampaignTx::SetLeaderCommitteeAbbrev(XMLElement* leader, const QString& abbreviation) {
+void TPartiesXml::SetLeaderCommitteeAbbrev(XMLElement* leader, const QString& abbreviation) {
     SetChildText(leader, "committee_abbrev", OrPlaceholder(abbreviation, QStringLiteral("_")));
 }
 
-void TCampaignTx::SetLeaderPrimariesDescription(XMLElement* leader, const QString& description) {
+void TPartiesXml::SetLeaderPrimariesDescription(XMLElement* leader, const QString& description) {
     SetChildText(leader, "primaries_description", OrPlaceholder(description, QStringLiteral("_")));
 }
 
-void TCampaignTx::SetLeaderGeneralElectionDescription(XMLElement* leader, const QString& description) {
+void TPartiesXml::SetLeaderGeneralElectionDescription(XMLElement* leader, const QString& description) {
     SetChildText(leader, "generalelection_description", OrPlaceholder(description, QStringLiteral("_")));
 }
 
-bool TCampaignTx::IsSafePictureName(const QString& fileName) {
+bool TElementXml::IsSafePictureName(const QString& fileName) {
     // Only what can point elsewhere is refused; names Windows reserves for devices stay allowed, as a party
     // of the id CON may well keep its picture in con.png.
     if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
@@ -294,127 +294,127 @@ bool TCampaignTx::IsSafePictureName(const QString& fileName) {
            !fileName.contains(QLatin1Char(':'));
 }
 
-QString TCampaignTx::GetLeaderImageLarge(XMLElement* leader, QStringList* problems) {
+QString TPartiesXml::GetLeaderImageLarge(XMLElement* leader, QStringList* problems) {
     return ReadPicture(leader, "image_large", problems);
 }
 
-QString TCampaignTx::GetLeaderImageSmall(XMLElement* leader, QStringList* problems) {
+QString TPartiesXml::GetLeaderImageSmall(XMLElement* leader, QStringList* problems) {
     return ReadPicture(leader, "image_small", problems);
 }
 
-QString TCampaignTx::GetPartyPicture(XMLElement* party, QStringList* problems) {
+QString TPartiesXml::GetPartyPicture(XMLElement* party, QStringList* problems) {
     return ReadPicture(party, "picture", problems);
 }
 
-QString TCampaignTx::GetViceLeaderImageLarge(XMLElement* viceLeader, QStringList* problems) {
+QString TPartiesXml::GetViceLeaderImageLarge(XMLElement* viceLeader, QStringList* problems) {
     return ReadViceLeaderPicture(viceLeader, "large", "image_large", problems);
 }
 
-QString TCampaignTx::GetViceLeaderImageSmall(XMLElement* viceLeader, QStringList* problems) {
+QString TPartiesXml::GetViceLeaderImageSmall(XMLElement* viceLeader, QStringList* problems) {
     return ReadViceLeaderPicture(viceLeader, "small", "image_small", problems);
 }
 
-bool TCampaignTx::SetLeaderImageLarge(XMLElement* leader, const QString& fileName) {
+bool TPartiesXml::SetLeaderImageLarge(XMLElement* leader, const QString& fileName) {
     return WritePicture(leader, "image_large", fileName);
 }
 
-bool TCampaignTx::SetLeaderImageSmall(XMLElement* leader, const QString& fileName) {
+bool TPartiesXml::SetLeaderImageSmall(XMLElement* leader, const QString& fileName) {
     return WritePicture(leader, "image_small", fileName);
 }
 
-bool TCampaignTx::SetPartyPicture(XMLElement* party, const QString& fileName) {
+bool TPartiesXml::SetPartyPicture(XMLElement* party, const QString& fileName) {
     return WritePicture(party, "picture", fileName);
 }
 
-bool TCampaignTx::SetViceLeaderImageLarge(XMLElement* viceLeader, const QString& fileName) {
+bool TPartiesXml::SetViceLeaderImageLarge(XMLElement* viceLeader, const QString& fileName) {
     return WriteViceLeaderPicture(viceLeader, "large", "image_large", fileName);
 }
 
-bool TCampaignTx::SetViceLeaderImageSmall(XMLElement* viceLeader, const QString& fileName) {
+bool TPartiesXml::SetViceLeaderImageSmall(XMLElement* viceLeader, const QString& fileName) {
     return WriteViceLeaderPicture(viceLeader, "small", "image_small", fileName);
 }
 
-TAlphaColor TCampaignTx::GetLeaderLightColor(XMLElement* leader, QStringList* problems) {
+TAlphaColor TPartiesXml::GetLeaderLightColor(XMLElement* leader, QStringList* problems) {
     return ReadColour(leader, "light_color", problems);
 }
 
-TAlphaColor TCampaignTx::GetLeaderMediumColor(XMLElement* leader, QStringList* problems) {
+TAlphaColor TPartiesXml::GetLeaderMediumColor(XMLElement* leader, QStringList* problems) {
     return ReadColour(leader, "medium_color", problems);
 }
 
-TAlphaColor TCampaignTx::GetLeaderDarkColor(XMLElement* leader, QStringList* problems) {
+TAlphaColor TPartiesXml::GetLeaderDarkColor(XMLElement* leader, QStringList* problems) {
     return ReadColour(leader, "dark_color", problems);
 }
 
-TAlphaColor TCampaignTx::GetPartyLightColor(XMLElement* party, QStringList* problems) {
+TAlphaColor TPartiesXml::GetPartyLightColor(XMLElement* party, QStringList* problems) {
     return ReadColour(party, "light_color", problems);
 }
 
-TAlphaColor TCampaignTx::GetPartyMediumColor(XMLElement* party, QStringList* problems) {
+TAlphaColor TPartiesXml::GetPartyMediumColor(XMLElement* party, QStringList* problems) {
     return ReadColour(party, "medium_color", problems);
 }
 
-TAlphaColor TCampaignTx::GetPartyDarkColor(XMLElement* party, QStringList* problems) {
+TAlphaColor TPartiesXml::GetPartyDarkColor(XMLElement* party, QStringList* problems) {
     return ReadColour(party, "dark_color", problems);
 }
 
-void TCampaignTx::SetLeaderLightColor(XMLElement* leader, TAlphaColor colour) {
+void TPartiesXml::SetLeaderLightColor(XMLElement* leader, TAlphaColor colour) {
     WriteColour(leader, "light_color", colour);
 }
 
-void TCampaignTx::SetLeaderMediumColor(XMLElement* leader, TAlphaColor colour) {
+void TPartiesXml::SetLeaderMediumColor(XMLElement* leader, TAlphaColor colour) {
     WriteColour(leader, "medium_color", colour);
 }
 
-void TCampaignTx::SetLeaderDarkColor(XMLElement* leader, TAlphaColor colour) {
+void TPartiesXml::SetLeaderDarkColor(XMLElement* leader, TAlphaColor colour) {
     WriteColour(leader, "dark_color", colour);
 }
 
-void TCampaignTx::SetPartyLightColor(XMLElement* party, TAlphaColor colour) {
+void TPartiesXml::SetPartyLightColor(XMLElement* party, TAlphaColor colour) {
     WriteColour(party, "light_color", colour);
 }
 
-void TCampaignTx::SetPartyMediumColor(XMLElement* party, TAlphaColor colour) {
+void TPartiesXml::SetPartyMediumColor(XMLElement* party, TAlphaColor colour) {
     WriteColour(party, "medium_color", colour);
 }
 
-void TCampaignTx::SetPartyDarkColor(XMLElement* party, TAlphaColor colour) {
+void TPartiesXml::SetPartyDarkColor(XMLElement* party, TAlphaColor colour) {
     WriteColour(party, "dark_color", colour);
 }
 
 // ---- Status and start actions --------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderSex(XMLElement* leader) {
+QString TPartiesXml::GetLeaderSex(XMLElement* leader) {
     return ChildText(leader, "sex");
 }
 
-void TCampaignTx::SetLeaderSex(XMLElement* leader, const QString& sex) {
+void TPartiesXml::SetLeaderSex(XMLElement* leader, const QString& sex) {
     SetChildText(leader, "sex", sex);
 }
 
-QString TCampaignTx::GetLeaderDefaultOn(XMLElement* leader) {
+QString TPartiesXml::GetLeaderDefaultOn(XMLElement* leader) {
     return DefaultOnWord(ChildText(leader, "default_on"));
 }
 
-void TCampaignTx::SetLeaderDefaultOn(XMLElement* leader, const QString& defaultOn) {
+void TPartiesXml::SetLeaderDefaultOn(XMLElement* leader, const QString& defaultOn) {
     SetChildText(leader, "default_on", defaultOn);
 }
 
-QString TCampaignTx::GetLeaderCampaignType(XMLElement* leader) {
+QString TPartiesXml::GetLeaderCampaignType(XMLElement* leader) {
     const XMLElement* type = Child(leader, "campaign_type");
     return type ? AttributeText(type, "value") : QStringLiteral("official");
 }
 
-void TCampaignTx::SetLeaderCampaignType(XMLElement* leader, const QString& campaignType) {
+void TPartiesXml::SetLeaderCampaignType(XMLElement* leader, const QString& campaignType) {
     SetAttributeString(ChildElement(leader, QStringLiteral("campaign_type"), true), QStringLiteral("value"),
                        campaignType);
 }
 
-int TCampaignTx::ParseStartActionType(const QString& type) {
+int TPartiesXml::ParseStartActionType(const QString& type) {
     return type == QLatin1String("campaign_type") ? StartActionCampaignType : StartActionDefaultOn;
 }
 
-XMLElement* TCampaignTx::FindLeaderStartActionAtDate(XMLElement* leader, int type, const QString& year,
+XMLElement* TPartiesXml::FindLeaderStartActionAtDate(XMLElement* leader, int type, const QString& year,
                                                      const QString& month, const QString& day,
                                                      QStringList* problems) {
     XMLElement* start = Child(leader, "start");
@@ -433,7 +433,7 @@ XMLElement* TCampaignTx::FindLeaderStartActionAtDate(XMLElement* leader, int typ
     return LatestEntry(qualifying);
 }
 
-QString TCampaignTx::GetLeaderDefaultOnAtDate(XMLElement* leader, const QString& year, const QString& month,
+QString TPartiesXml::GetLeaderDefaultOnAtDate(XMLElement* leader, const QString& year, const QString& month,
                                               const QString& day, QStringList* problems) {
     if (const XMLElement* action =
             FindLeaderStartActionAtDate(leader, StartActionDefaultOn, year, month, day, problems))
@@ -441,7 +441,7 @@ QString TCampaignTx::GetLeaderDefaultOnAtDate(XMLElement* leader, const QString&
     return GetLeaderDefaultOn(leader);
 }
 
-QString TCampaignTx::GetLeaderCampaignTypeAtDate(XMLElement* leader, const QString& year,
+QString TPartiesXml::GetLeaderCampaignTypeAtDate(XMLElement* leader, const QString& year,
                                                  const QString& month, const QString& day,
                                                  QStringList* problems) {
     if (const XMLElement* action =
@@ -450,7 +450,7 @@ QString TCampaignTx::GetLeaderCampaignTypeAtDate(XMLElement* leader, const QStri
     return GetLeaderCampaignType(leader);
 }
 
-void TCampaignTx::ListLeaderStartActions(TIntKeyList& actions, XMLElement* leader, QStringList* problems) {
+void TPartiesXml::ListLeaderStartActions(TIntKeyList& actions, XMLElement* leader, QStringList* problems) {
     XMLElement* start = Child(leader, "start");
     if (!start)
         return;
@@ -461,49 +461,49 @@ void TCampaignTx::ListLeaderStartActions(TIntKeyList& actions, XMLElement* leade
     actions.Sort(1);
 }
 
-std::optional<TDateValue> TCampaignTx::GetStartActionDate(XMLElement* action) {
+std::optional<TDateValue> TPartiesXml::GetStartActionDate(XMLElement* action) {
     return DateOfParts(action);
 }
 
-QString TCampaignTx::GetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader) {
+QString TPartiesXml::GetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader) {
     return ChildText(leader, "seats_display_position_primaries");
 }
 
-void TCampaignTx::SetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader, const QString& position) {
+void TPartiesXml::SetLeaderSeatsDisplayPositionPrimaries(XMLElement* leader, const QString& position) {
     SetChildText(leader, "seats_display_position_primaries", position);
 }
 
-QString TCampaignTx::GetLeaderPacName(XMLElement* leader) {
+QString TPartiesXml::GetLeaderPacName(XMLElement* leader) {
     return AttributeText(Child(Child(leader, "pacs"), "pac"), "name");
 }
 
-QString TCampaignTx::GetLeaderPacType(XMLElement* leader) {
+QString TPartiesXml::GetLeaderPacType(XMLElement* leader) {
     return AttributeText(Child(Child(leader, "pacs"), "pac"), "type");
 }
 
-void TCampaignTx::SetLeaderPacName(XMLElement* leader, const QString& name) {
+void TPartiesXml::SetLeaderPacName(XMLElement* leader, const QString& name) {
     SetAttributeString(Child(Child(leader, "pacs"), "pac"), QStringLiteral("name"), name);
 }
 
-void TCampaignTx::SetLeaderPacType(XMLElement* leader, const QString& type) {
+void TPartiesXml::SetLeaderPacType(XMLElement* leader, const QString& type) {
     SetAttributeString(Child(Child(leader, "pacs"), "pac"), QStringLiteral("type"), type);
 }
 
 // ---- Money and influence -------------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderFundsPrimaries(XMLElement* leader) {
+QString TPartiesXml::GetLeaderFundsPrimaries(XMLElement* leader) {
     return AttributeText(Child(leader, "funds"), "primaries");
 }
 
-QString TCampaignTx::GetLeaderFundsGeneral(XMLElement* leader) {
+QString TPartiesXml::GetLeaderFundsGeneral(XMLElement* leader) {
     return AttributeText(Child(leader, "funds"), "general");
 }
 
-void TCampaignTx::SetLeaderFundsPrimaries(XMLElement* leader, const QString& funds) {
+void TPartiesXml::SetLeaderFundsPrimaries(XMLElement* leader, const QString& funds) {
     SetAttributeString(Child(leader, "funds"), QStringLiteral("primaries"), funds);
 }
 
-void TCampaignTx::SetLeaderFundsGeneral(XMLElement* leader, const QString& funds) {
+void TPartiesXml::SetLeaderFundsGeneral(XMLElement* leader, const QString& funds) {
     SetAttributeString(Child(leader, "funds"), QStringLiteral("general"), funds);
 }
 
@@ -543,47 +543,47 @@ QString TCampaignTx::GetLeaderFundsOnDate(XMLElement* leader, const QString& yea
     return GetLeaderFundsPrimaries(leader);
 }
 
-QString TCampaignTx::GetPartyFunds(XMLElement* party) {
+QString TPartiesXml::GetPartyFunds(XMLElement* party) {
     return ChildText(party, "funds");
 }
 
-void TCampaignTx::SetPartyFunds(XMLElement* party, const QString& funds) {
+void TPartiesXml::SetPartyFunds(XMLElement* party, const QString& funds) {
     SetChildText(party, "funds", funds);
 }
 
-QString TCampaignTx::GetPartyGeneralElectionBlockGrant(XMLElement* party) {
+QString TPartiesXml::GetPartyGeneralElectionBlockGrant(XMLElement* party) {
     return ChildText(party, "general_election_block_grant");
 }
 
-void TCampaignTx::SetPartyGeneralElectionBlockGrant(XMLElement* party, const QString& grant) {
+void TPartiesXml::SetPartyGeneralElectionBlockGrant(XMLElement* party, const QString& grant) {
     SetChildText(party, "general_election_block_grant", grant);
 }
 
-QString TCampaignTx::GetPartyBlockGrantHighscoreBonus(XMLElement* party) {
+QString TPartiesXml::GetPartyBlockGrantHighscoreBonus(XMLElement* party) {
     const XMLElement* grant = Child(party, "general_election_block_grant");
     if (!grant || !grant->Attribute("highscore_bonus_if_accept"))
         return QStringLiteral("0");
     return AttributeText(grant, "highscore_bonus_if_accept");
 }
 
-void TCampaignTx::SetPartyBlockGrantHighscoreBonus(XMLElement* party, const QString& bonus) {
+void TPartiesXml::SetPartyBlockGrantHighscoreBonus(XMLElement* party, const QString& bonus) {
     SetAttributeString(Child(party, "general_election_block_grant"),
                        QStringLiteral("highscore_bonus_if_accept"), bonus);
 }
 
-QString TCampaignTx::GetPartyConventionEndDate(XMLElement* party) {
+QString TPartiesXml::GetPartyConventionEndDate(XMLElement* party) {
     return ChildText(Child(party, "convention"), "end_date");
 }
 
-QString TCampaignTx::GetLeaderPoliticalInfluencePoints(XMLElement* leader) {
+QString TPartiesXml::GetLeaderPoliticalInfluencePoints(XMLElement* leader) {
     return ChildText(leader, "political_influence_points");
 }
 
-void TCampaignTx::SetLeaderPoliticalInfluencePoints(XMLElement* leader, const QString& points) {
+void TPartiesXml::SetLeaderPoliticalInfluencePoints(XMLElement* leader, const QString& points) {
     SetChildText(leader, "political_influence_points", points);
 }
 
-void TCampaignTx::ListLeaderFundsAmounts(XMLElement* leader, TIntKeyList& amounts, QStringList* problems) {
+void TPartiesXml::ListLeaderFundsAmounts(XMLElement* leader, TIntKeyList& amounts, QStringList* problems) {
     for (XMLElement* amount = Child(Child(leader, "funds"), "amount"); amount;
          amount = amount->NextSiblingElement("amount"))
         if (const std::optional<TDateValue> date =
@@ -600,39 +600,39 @@ QString TCampaignTx::GetFundsAmountText(XMLElement* amount) {
            AmountValueText(AttributeText(amount, "value"));
 }
 
-std::optional<TDateValue> TCampaignTx::GetFundsAmountDate(XMLElement* amount) {
+std::optional<TDateValue> TPartiesXml::GetFundsAmountDate(XMLElement* amount) {
     return DateOfParts(amount);
 }
 
-QString TCampaignTx::GetFundsAmountYear(XMLElement* amount) {
+QString TPartiesXml::GetFundsAmountYear(XMLElement* amount) {
     return AttributeText(amount, "year");
 }
 
-QString TCampaignTx::GetFundsAmountMonth(XMLElement* amount) {
+QString TPartiesXml::GetFundsAmountMonth(XMLElement* amount) {
     return AttributeText(amount, "month");
 }
 
-QString TCampaignTx::GetFundsAmountDay(XMLElement* amount) {
+QString TPartiesXml::GetFundsAmountDay(XMLElement* amount) {
     return AttributeText(amount, "day");
 }
 
-QString TCampaignTx::GetFundsAmountValue(XMLElement* amount) {
+QString TPartiesXml::GetFundsAmountValue(XMLElement* amount) {
     return AttributeText(amount, "value");
 }
 
-void TCampaignTx::SetFundsAmountYear(XMLElement* amount, const QString& year) {
+void TPartiesXml::SetFundsAmountYear(XMLElement* amount, const QString& year) {
     SetAttributeString(amount, QStringLiteral("year"), year);
 }
 
-void TCampaignTx::SetFundsAmountMonth(XMLElement* amount, const QString& month) {
+void TPartiesXml::SetFundsAmountMonth(XMLElement* amount, const QString& month) {
     SetAttributeString(amount, QStringLiteral("month"), month);
 }
 
-void TCampaignTx::SetFundsAmountDay(XMLElement* amount, const QString& day) {
+void TPartiesXml::SetFundsAmountDay(XMLElement* amount, const QString& day) {
     SetAttributeString(amount, QStringLiteral("day"), day);
 }
 
-void TCampaignTx::SetFundsAmountValue(XMLElement* amount, const QString& value) {
+void TPartiesXml::SetFundsAmountValue(XMLElement* amount, const QString& value) {
     SetAttributeString(amount, QStringLiteral("value"), value);
 }
 
@@ -665,6 +665,6 @@ XMLElement* TCampaignTx::AddLeaderFundsAmount(XMLElement* leader, XMLElement* so
     return amount;
 }
 
-void TCampaignTx::DeleteFundsAmount(XMLElement* amount) {
+void TPartiesXml::DeleteFundsAmount(XMLElement* amount) {
     DeleteElement(amount);
 }

@@ -2,9 +2,9 @@
 // The problem reports of the accessors of parties.xml (and of surrogates in endorsers.xml). A null element
 // reads as absent, as in Store_xml.h.
 
-#include "Campaign_tx.h"
 #include "Convert_error.h"
 #include "Number_text.h"
+#include "Parties_xml.h"
 #include "Store_xml.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ inline void AddProblem(QStringList* problems, const tinyxml2::XMLElement* at, co
 // up in.
 inline QString SafePicture(const tinyxml2::XMLElement* owner, const QString& fileName,
                            QStringList* problems) {
-    if (TCampaignTx::IsSafePictureName(fileName))
+    if (TElementXml::IsSafePictureName(fileName))
         return fileName;
     AddProblem(
         problems, owner,

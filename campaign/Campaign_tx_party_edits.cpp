@@ -139,7 +139,7 @@ void TCampaignTx::CheckNewPartyId(const XMLElement* party, const QString& newId)
 
 // ---- Small helpers of the party edits
 
-void TCampaignTx::SetPartyId(XMLElement* party, const QString& id) {
+void TPartiesXml::SetPartyId(XMLElement* party, const QString& id) {
     SetId(party, id);
 }
 
@@ -154,11 +154,11 @@ void TCampaignTx::SetCongressionalMajorityParty(const QString& partyId) {
     SetId(ChildElement(universal, MajorityName, true), partyId);
 }
 
-XMLElement* TCampaignTx::FindBallotParty(XMLElement* event, const QString& partyId) {
+XMLElement* TUnitsXml::FindBallotParty(XMLElement* event, const QString& partyId) {
     return FindChildById(Child(event, "ballot"), "party", partyId);
 }
 
-void TCampaignTx::KeepFirstChildElement(XMLElement* parent, const QString& name) {
+void TElementXml::KeepFirstChildElement(XMLElement* parent, const QString& name) {
     const QByteArray utf8 = name.toUtf8();
     XMLElement* first = Child(parent, utf8.constData());
     if (!first)

@@ -50,15 +50,15 @@ XMLElement* TCampaignTx::GetPartyByIndex(int index) const {
     return GetChildElementAt(Root(TCampaignFile::Parties), QStringLiteral("party"), index);
 }
 
-int TCampaignTx::GetLeaderCount(XMLElement* party) {
+int TPartiesXml::GetLeaderCount(XMLElement* party) {
     return CountChildElements(LeadersOf(party), QStringLiteral("leader"));
 }
 
-XMLElement* TCampaignTx::GetLeaderByIndex(XMLElement* party, int index) {
+XMLElement* TPartiesXml::GetLeaderByIndex(XMLElement* party, int index) {
     return GetChildElementAt(LeadersOf(party), QStringLiteral("leader"), index);
 }
 
-QString TCampaignTx::GetPartyId(const XMLElement* party) {
+QString TPartiesXml::GetPartyId(const XMLElement* party) {
     return AttributeText(party, "id");
 }
 
@@ -66,60 +66,60 @@ QString TCampaignTx::GetPartyIdByIndex(int index) const {
     return GetPartyId(GetPartyByIndex(index));
 }
 
-QString TCampaignTx::GetPartyDefaultOn(const XMLElement* party) {
+QString TPartiesXml::GetPartyDefaultOn(const XMLElement* party) {
     return DefaultOnWord(ChildText(party, "default_on"));
 }
 
-void TCampaignTx::SetPartyDefaultOn(XMLElement* party, const QString& defaultOn) {
+void TPartiesXml::SetPartyDefaultOn(XMLElement* party, const QString& defaultOn) {
     SetOrAddChildText(party, "default_on", defaultOn);
 }
 
-QString TCampaignTx::GetPartySeatsDisplayPosition(const XMLElement* party) {
+QString TPartiesXml::GetPartySeatsDisplayPosition(const XMLElement* party) {
     return ChildText(party, "seats_display_position");
 }
 
 // ---- A leader's goals and PAC --------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderGoalPercentage(const XMLElement* leader) {
+QString TPartiesXml::GetLeaderGoalPercentage(const XMLElement* leader) {
     return ChildText(Child(leader, "goals"), "percentage");
 }
 
-QString TCampaignTx::GetLeaderGoalSeats(const XMLElement* leader) {
+QString TPartiesXml::GetLeaderGoalSeats(const XMLElement* leader) {
     return ChildText(Child(leader, "goals"), "seats");
 }
 
-void TCampaignTx::SetLeaderGoalPercentage(XMLElement* leader, const QString& percentage) {
+void TPartiesXml::SetLeaderGoalPercentage(XMLElement* leader, const QString& percentage) {
     SetGoal(leader, "percentage", percentage);
 }
 
-void TCampaignTx::SetLeaderGoalSeats(XMLElement* leader, const QString& seats) {
+void TPartiesXml::SetLeaderGoalSeats(XMLElement* leader, const QString& seats) {
     SetGoal(leader, "seats", seats);
 }
 
-QString TCampaignTx::GetLeaderPacPrimaries(const XMLElement* leader) {
+QString TPartiesXml::GetLeaderPacPrimaries(const XMLElement* leader) {
     return AttributeText(FirstPac(leader), "primaries");
 }
 
-QString TCampaignTx::GetLeaderPacGeneral(const XMLElement* leader) {
+QString TPartiesXml::GetLeaderPacGeneral(const XMLElement* leader) {
     return AttributeText(FirstPac(leader), "general");
 }
 
-void TCampaignTx::SetLeaderPacPrimaries(XMLElement* leader, const QString& strength) {
+void TPartiesXml::SetLeaderPacPrimaries(XMLElement* leader, const QString& strength) {
     SetAttributeString(PacForWriting(leader), QStringLiteral("primaries"), strength);
 }
 
-void TCampaignTx::SetLeaderPacGeneral(XMLElement* leader, const QString& strength) {
+void TPartiesXml::SetLeaderPacGeneral(XMLElement* leader, const QString& strength) {
     SetAttributeString(PacForWriting(leader), QStringLiteral("general"), strength);
 }
 
 // ---- Percentage bonuses --------------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderPercentageBonus(const XMLElement* person, const QString& politicalUnitId) {
+QString TPartiesXml::GetLeaderPercentageBonus(const XMLElement* person, const QString& politicalUnitId) {
     const XMLElement* entry = FirstBonusEntry(person, politicalUnitId);
     return entry ? ChildText(entry, "bonus") : QStringLiteral("0");
 }
 
-void TCampaignTx::SetLeaderPercentageBonus(XMLElement* person, const QString& politicalUnitId,
+void TPartiesXml::SetLeaderPercentageBonus(XMLElement* person, const QString& politicalUnitId,
                                            const QString& bonus) {
     if (!person)
         return;
@@ -150,6 +150,6 @@ void TCampaignTx::ListLeaderPercentageBonuses(const XMLElement* person, QStringL
     }
 }
 
-void TCampaignTx::SetCrusaderId(XMLElement* crusader, const QString& id) {
+void TPartiesXml::SetCrusaderId(XMLElement* crusader, const QString& id) {
     SetAttributeString(crusader, QStringLiteral("id"), id);
 }

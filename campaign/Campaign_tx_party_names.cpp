@@ -1,6 +1,6 @@
 // A party's three names and its nominating convention.
 
-#include "Campaign_tx.h"
+#include "Parties_xml.h"
 #include "Store_xml.h"
 
 using tinyxml2::XMLElement;
@@ -27,63 +27,63 @@ void SetConventionText(XMLElement* party, const char* field, const QString& text
 
 } // namespace
 
-QString TCampaignTx::GetPartyName(const XMLElement* party) {
+QString TPartiesXml::GetPartyName(const XMLElement* party) {
     return ChildText(party, "name");
 }
 
-QString TCampaignTx::GetPartyNameNoun(const XMLElement* party) {
+QString TPartiesXml::GetPartyNameNoun(const XMLElement* party) {
     return ChildText(party, "name_noun");
 }
 
-QString TCampaignTx::GetPartyAbbreviation(const XMLElement* party) {
+QString TPartiesXml::GetPartyAbbreviation(const XMLElement* party) {
     return ChildText(party, "abbreviation");
 }
 
-void TCampaignTx::SetPartyName(XMLElement* party, const QString& name) {
+void TPartiesXml::SetPartyName(XMLElement* party, const QString& name) {
     SetName(party, "name", name);
 }
 
-void TCampaignTx::SetPartyNameNoun(XMLElement* party, const QString& nameNoun) {
+void TPartiesXml::SetPartyNameNoun(XMLElement* party, const QString& nameNoun) {
     SetName(party, "name_noun", nameNoun);
 }
 
-void TCampaignTx::SetPartyAbbreviation(XMLElement* party, const QString& abbreviation) {
+void TPartiesXml::SetPartyAbbreviation(XMLElement* party, const QString& abbreviation) {
     SetName(party, "abbreviation", abbreviation);
 }
 
-QString TCampaignTx::GetPartyConventionStartDate(const XMLElement* party) {
+QString TPartiesXml::GetPartyConventionStartDate(const XMLElement* party) {
     return ChildText(Convention(party), "start_date");
 }
 
-QString TCampaignTx::GetPartyConventionNominationDate(const XMLElement* party) {
+QString TPartiesXml::GetPartyConventionNominationDate(const XMLElement* party) {
     return ChildText(Convention(party), "nomination_date");
 }
 
-QString TCampaignTx::GetPartyConventionLocation(const XMLElement* party) {
+QString TPartiesXml::GetPartyConventionLocation(const XMLElement* party) {
     return ChildText(Convention(party), "location");
 }
 
-QString TCampaignTx::GetPartyConventionPoliticalUnit(const XMLElement* party) {
+QString TPartiesXml::GetPartyConventionPoliticalUnit(const XMLElement* party) {
     return AttributeText(Child(Convention(party), "political_unit"), "id");
 }
 
-void TCampaignTx::SetPartyConventionStartDate(XMLElement* party, const QString& date) {
+void TPartiesXml::SetPartyConventionStartDate(XMLElement* party, const QString& date) {
     SetConventionText(party, "start_date", date);
 }
 
-void TCampaignTx::SetPartyConventionEndDate(XMLElement* party, const QString& date) {
+void TPartiesXml::SetPartyConventionEndDate(XMLElement* party, const QString& date) {
     SetConventionText(party, "end_date", date);
 }
 
-void TCampaignTx::SetPartyConventionNominationDate(XMLElement* party, const QString& date) {
+void TPartiesXml::SetPartyConventionNominationDate(XMLElement* party, const QString& date) {
     SetConventionText(party, "nomination_date", date);
 }
 
-void TCampaignTx::SetPartyConventionLocation(XMLElement* party, const QString& location) {
+void TPartiesXml::SetPartyConventionLocation(XMLElement* party, const QString& location) {
     SetConventionText(party, "location", location);
 }
 
-void TCampaignTx::SetPartyConventionPoliticalUnit(XMLElement* party, const QString& politicalUnitId) {
+void TPartiesXml::SetPartyConventionPoliticalUnit(XMLElement* party, const QString& politicalUnitId) {
     XMLElement* unit = ::ChildElement(ConventionForWriting(party), QStringLiteral("political_unit"), true);
     SetAttributeString(unit, QStringLiteral("id"), politicalUnitId);
 }

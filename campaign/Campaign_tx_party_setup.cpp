@@ -36,29 +36,29 @@ void TCampaignTx::SetPartyStatusOnByIndex(int index, const QString& value) {
     SetStatusAttribute(GetPartyByIndex(index), "on", value);
 }
 
-QString TCampaignTx::GetLeaderStatusOn(XMLElement* party, const QString& leaderId) {
+QString TPartiesXml::GetLeaderStatusOn(XMLElement* party, const QString& leaderId) {
     return StatusAttribute(FindLeader(party, leaderId), "on");
 }
 
-void TCampaignTx::SetLeaderStatusOn(XMLElement* party, const QString& leaderId, const QString& value) {
+void TPartiesXml::SetLeaderStatusOn(XMLElement* party, const QString& leaderId, const QString& value) {
     SetStatusAttribute(FindLeader(party, leaderId), "on", value);
 }
 
-QString TCampaignTx::GetLeaderStatusCampaignType(XMLElement* party, const QString& leaderId) {
+QString TPartiesXml::GetLeaderStatusCampaignType(XMLElement* party, const QString& leaderId) {
     return StatusAttribute(FindLeader(party, leaderId), "campaign_type");
 }
 
-void TCampaignTx::SetLeaderStatusCampaignType(XMLElement* party, const QString& leaderId,
+void TPartiesXml::SetLeaderStatusCampaignType(XMLElement* party, const QString& leaderId,
                                               const QString& value) {
     SetStatusAttribute(FindLeader(party, leaderId), "campaign_type", value);
 }
 
-bool TCampaignTx::GetLeaderStayInPrimariesUntilConvention(const XMLElement* attributes) {
+bool TPartiesXml::GetLeaderStayInPrimariesUntilConvention(const XMLElement* attributes) {
     return AttributeText(Child(attributes, "stay_in_primaries_until_convention"), "value") ==
            QLatin1String("yes");
 }
 
-int TCampaignTx::GetPartyNomineeSelection(XMLElement* party) {
+int TPartiesXml::GetPartyNomineeSelection(XMLElement* party) {
     XMLElement* selection = ::ChildElement(party, QStringLiteral("nominee_selection"), true);
     const QString word =
         GetAttributeString(selection, QStringLiteral("value"),
@@ -76,7 +76,7 @@ int TCampaignTx::GetPartyNomineeSelectionById(const QString& partyId) const {
     return party ? GetPartyNomineeSelection(party) : DefaultNomineeSelection;
 }
 
-void TCampaignTx::SetPartyNomineeSelection(XMLElement* party, int code) {
+void TPartiesXml::SetPartyNomineeSelection(XMLElement* party, int code) {
     XMLElement* selection = ::ChildElement(party, QStringLiteral("nominee_selection"), true);
     const bool known = code >= 0 && code < static_cast<int>(NomineeSelectionWords.size());
     SetAttributeString(selection, QStringLiteral("value"),

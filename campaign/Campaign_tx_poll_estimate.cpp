@@ -155,15 +155,15 @@ std::optional<double> EstimateInUnit(const TPollLookups& lookups, bool general, 
 
 } // namespace
 
-void TCampaignTx::RemovePollsAfterDate(TIntKeyList& polls, TDateValue date) {
+void TPercentagesXml::RemovePollsAfterDate(TIntKeyList& polls, TDateValue date) {
     RemovePollsWhere(polls, [&](int i) { return polls.KeyAt(i) > date; });
 }
 
-void TCampaignTx::RemovePollsOutsideWindow(TIntKeyList& polls, TDateValue date, int windowDays) {
+void TPercentagesXml::RemovePollsOutsideWindow(TIntKeyList& polls, TDateValue date, int windowDays) {
     RemovePollsWhere(polls, [&](int i) { return std::fabs(std::trunc(date - polls.KeyAt(i))) > windowDays; });
 }
 
-void TCampaignTx::KeepPollsOfNearestWindow(TIntKeyList& polls, TDateValue date) {
+void TPercentagesXml::KeepPollsOfNearestWindow(TIntKeyList& polls, TDateValue date) {
     if (polls.Count() == 0)
         return;
     const TIntKeyList all(polls);
@@ -175,16 +175,16 @@ void TCampaignTx::KeepPollsOfNearestWindow(TIntKeyList& polls, TDateValue date) 
     }
 }
 
-void TCampaignTx::RemovePollsWithoutLeader(TIntKeyList& polls, const QString& leaderId) {
+void TPercentagesXml::RemovePollsWithoutLeader(TIntKeyList& polls, const QString& leaderId) {
     RemovePollsWhere(polls,
                      [&](int i) { return GetPollLeaderTotal(PollAt(polls, i), leaderId) == NoFigure; });
 }
 
-void TCampaignTx::RemovePollsWithoutParty(TIntKeyList& polls, const QString& partyId) {
+void TPercentagesXml::RemovePollsWithoutParty(TIntKeyList& polls, const QString& partyId) {
     RemovePollsWhere(polls, [&](int i) { return GetPollPartyTotal(PollAt(polls, i), partyId) == NoFigure; });
 }
 
-void TCampaignTx::RemovePollsWithAbsentLeaders(TIntKeyList& polls, const QStringList& gameLeaderIds) {
+void TPercentagesXml::RemovePollsWithAbsentLeaders(TIntKeyList& polls, const QStringList& gameLeaderIds) {
     RemovePollsWhere(polls, [&](int i) {
         XMLElement* percentages = Child(PollAt(polls, i), "percentages");
         for (XMLElement* entry = Child(percentages, "leader"); entry;
@@ -199,7 +199,7 @@ void TCampaignTx::RemovePollsWithAbsentLeaders(TIntKeyList& polls, const QString
     });
 }
 
-double TCampaignTx::GetAveragePollTotal(TIntKeyList& polls, const QString& id, bool party) {
+double TPercentagesXml::GetAveragePollTotal(TIntKeyList& polls, const QString& id, bool party) {
     double sum = 0.0;
     int counted = 0;
     for (int i = 0; i < polls.Count(); ++i) {
@@ -212,7 +212,7 @@ double TCampaignTx::GetAveragePollTotal(TIntKeyList& polls, const QString& id, b
     return sum > 0.0 ? sum / counted : 0.0;
 }
 
-double TCampaignTx::CombinePollTotals(TIntKeyList& polls, const QString& id, bool party) {
+double TPercentagesXml::CombinePollTotals(TIntKeyList& polls, const QString& id, bool party) {
     // Each round either answers or drops one poll, so the loop ends.
     for (;;) {
         double high = 100.0;

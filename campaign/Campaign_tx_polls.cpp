@@ -64,7 +64,7 @@ void AppendEntryLines(QStringList& lines, XMLElement* percentages, const char* n
 
 // ---- Dates
 
-std::optional<TDateValue> TCampaignTx::ReadElementYearMonthDay(XMLElement* element, QStringList* problems) {
+std::optional<TDateValue> TElementXml::ReadElementYearMonthDay(XMLElement* element, QStringList* problems) {
     if (!element)
         return std::nullopt;
     try {
@@ -79,34 +79,34 @@ std::optional<TDateValue> TCampaignTx::ReadElementYearMonthDay(XMLElement* eleme
     }
 }
 
-std::optional<TDateValue> TCampaignTx::GetPollDate(XMLElement* poll, QStringList* problems) {
+std::optional<TDateValue> TPercentagesXml::GetPollDate(XMLElement* poll, QStringList* problems) {
     XMLElement* date = Child(poll, "date");
     if (!date && poll)
         PercentagesXml::AddProblem(problems, poll, QStringLiteral("a poll without a date is passed over"));
     return ReadElementYearMonthDay(date, problems);
 }
 
-void TCampaignTx::SetPollDateYear(XMLElement* poll, const QString& year) {
+void TPercentagesXml::SetPollDateYear(XMLElement* poll, const QString& year) {
     SetDatePart(poll, "year", year);
 }
 
-void TCampaignTx::SetPollDateMonth(XMLElement* poll, const QString& month) {
+void TPercentagesXml::SetPollDateMonth(XMLElement* poll, const QString& month) {
     SetDatePart(poll, "month", month);
 }
 
-void TCampaignTx::SetPollDateDay(XMLElement* poll, const QString& day) {
+void TPercentagesXml::SetPollDateDay(XMLElement* poll, const QString& day) {
     SetDatePart(poll, "day", day);
 }
 
-QString TCampaignTx::GetPollPoliticalUnitId(const XMLElement* poll) {
+QString TPercentagesXml::GetPollPoliticalUnitId(const XMLElement* poll) {
     return AttributeText(poll, "political_unit_id");
 }
 
-bool TCampaignTx::GetPollGeneralElection(const XMLElement* poll) {
+bool TPercentagesXml::GetPollGeneralElection(const XMLElement* poll) {
     return AttributeText(poll, "general_election") == QLatin1String("yes");
 }
 
-QString TCampaignTx::GetPollPartyId(const XMLElement* poll) {
+QString TPercentagesXml::GetPollPartyId(const XMLElement* poll) {
     return AttributeText(poll, "party_id");
 }
 
@@ -155,7 +155,7 @@ void TCampaignTx::CollectUnitElectionPollsByDate(TIntKeyList& list, bool general
 
 // ---- Entries
 
-void TCampaignTx::ListChildElementsByAttribute(XMLElement* parent, const QString& childName,
+void TElementXml::ListChildElementsByAttribute(XMLElement* parent, const QString& childName,
                                                const QString& attributeName, TElementItems& list) {
     const QByteArray name = childName.toUtf8();
     const QByteArray attribute = attributeName.toUtf8();
@@ -177,52 +177,52 @@ XMLElement* TCampaignTx::FindPollParty(XMLElement* poll, const QString& partyId)
     return AddPollPartyEntry(poll, partyId);
 }
 
-XMLElement* TCampaignTx::AddPollPartyEntry(XMLElement* poll, const QString& partyId) {
+XMLElement* TPercentagesXml::AddPollPartyEntry(XMLElement* poll, const QString& partyId) {
     XMLElement* entry = NewEntry(poll, "party", "party_id", partyId);
     ::SetAttributeString(entry, QStringLiteral("leader_id"), QString());
     ::SetAttributeString(entry, QStringLiteral("total"), QString());
     return entry;
 }
 
-XMLElement* TCampaignTx::AddPollLeaderEntry(XMLElement* poll, const QString& leaderId) {
+XMLElement* TPercentagesXml::AddPollLeaderEntry(XMLElement* poll, const QString& leaderId) {
     XMLElement* entry = NewEntry(poll, "leader", "leader_id", leaderId);
     ::SetAttributeString(entry, QStringLiteral("total"), QString());
     return entry;
 }
 
-void TCampaignTx::CollectPollLeaders(XMLElement* poll, TIntKeyList& list) {
+void TPercentagesXml::CollectPollLeaders(XMLElement* poll, TIntKeyList& list) {
     CollectChildElements(Child(poll, "percentages"), QStringLiteral("leader"), list);
 }
 
-void TCampaignTx::CollectPollPartyEntries(XMLElement* poll, TIntKeyList& list) {
+void TPercentagesXml::CollectPollPartyEntries(XMLElement* poll, TIntKeyList& list) {
     CollectChildElements(Child(poll, "percentages"), QStringLiteral("party"), list);
 }
 
-QString TCampaignTx::GetPollEntryPartyId(const XMLElement* entry) {
+QString TPercentagesXml::GetPollEntryPartyId(const XMLElement* entry) {
     return AttributeText(entry, "party_id");
 }
 
-QString TCampaignTx::GetPollEntryLeaderId(const XMLElement* entry) {
+QString TPercentagesXml::GetPollEntryLeaderId(const XMLElement* entry) {
     return AttributeText(entry, "leader_id");
 }
 
-double TCampaignTx::GetPollEntryTotal(XMLElement* entry) {
+double TPercentagesXml::GetPollEntryTotal(XMLElement* entry) {
     return GetAttributeDouble(entry, QStringLiteral("total"), -1.0);
 }
 
-void TCampaignTx::SetPollEntryTotal(XMLElement* entry, double total) {
+void TPercentagesXml::SetPollEntryTotal(XMLElement* entry, double total) {
     SetAttributeDouble(entry, QStringLiteral("total"), total);
 }
 
-double TCampaignTx::GetPollPartyTotal(XMLElement* poll, const QString& partyId) {
+double TPercentagesXml::GetPollPartyTotal(XMLElement* poll, const QString& partyId) {
     return TotalOfFirst(poll, "party", "party_id", partyId);
 }
 
-double TCampaignTx::GetPollLeaderTotal(XMLElement* poll, const QString& leaderId) {
+double TPercentagesXml::GetPollLeaderTotal(XMLElement* poll, const QString& leaderId) {
     return TotalOfFirst(poll, "leader", "leader_id", leaderId);
 }
 
-double TCampaignTx::GetPollUndecidedTotal(XMLElement* poll) {
+double TPercentagesXml::GetPollUndecidedTotal(XMLElement* poll) {
     if (!poll)
         return 0.0;
     XMLElement* undecided = ::ChildElement(::ChildElement(poll, QStringLiteral("percentages"), true),
@@ -230,7 +230,7 @@ double TCampaignTx::GetPollUndecidedTotal(XMLElement* poll) {
     return GetAttributeDouble(undecided, QStringLiteral("total"), 0.0);
 }
 
-void TCampaignTx::SetPollUndecidedTotal(XMLElement* poll, double total) {
+void TPercentagesXml::SetPollUndecidedTotal(XMLElement* poll, double total) {
     if (!poll)
         return;
     XMLElement* undecided = ::ChildElement(::ChildElement(poll, QStringLiteral("percentages"), true),
@@ -238,11 +238,11 @@ void TCampaignTx::SetPollUndecidedTotal(XMLElement* poll, double total) {
     SetAttributeDouble(undecided, QStringLiteral("total"), total);
 }
 
-double TCampaignTx::GetPollMargin(XMLElement* poll) {
+double TPercentagesXml::GetPollMargin(XMLElement* poll) {
     return GetAttributeDouble(poll, QStringLiteral("margin"), 0.0);
 }
 
-void TCampaignTx::SetPollMargin(XMLElement* poll, double margin) {
+void TPercentagesXml::SetPollMargin(XMLElement* poll, double margin) {
     SetAttributeDouble(poll, QStringLiteral("margin"), margin);
 }
 
@@ -277,27 +277,27 @@ void TCampaignTx::ListPollPercentages(QStringList& lines, XMLElement* poll) cons
 
 // ---- Organisations
 
-QString TCampaignTx::GetPollOrganizationId(const XMLElement* poll) {
+QString TPercentagesXml::GetPollOrganizationId(const XMLElement* poll) {
     return AttributeText(poll, "organization_id");
 }
 
-void TCampaignTx::SetPollOrganizationId(XMLElement* poll, const QString& organizationId) {
+void TPercentagesXml::SetPollOrganizationId(XMLElement* poll, const QString& organizationId) {
     ::SetAttributeString(poll, QStringLiteral("organization_id"), organizationId);
 }
 
-void TCampaignTx::SetPollPoliticalUnitId(XMLElement* poll, const QString& unitId) {
+void TPercentagesXml::SetPollPoliticalUnitId(XMLElement* poll, const QString& unitId) {
     ::SetAttributeString(poll, QStringLiteral("political_unit_id"), unitId);
 }
 
-QString TCampaignTx::GetOrganizationId(const XMLElement* organization) {
+QString TPercentagesXml::GetOrganizationId(const XMLElement* organization) {
     return AttributeText(organization, "id");
 }
 
-QString TCampaignTx::GetOrganizationName(const XMLElement* organization) {
+QString TPercentagesXml::GetOrganizationName(const XMLElement* organization) {
     return AttributeText(organization, "name");
 }
 
-void TCampaignTx::SetOrganizationName(XMLElement* organization, const QString& name) {
+void TPercentagesXml::SetOrganizationName(XMLElement* organization, const QString& name) {
     ::SetAttributeString(organization, QStringLiteral("name"), name);
 }
 
@@ -413,7 +413,7 @@ XMLElement* TCampaignTx::NewPoll(const XMLElement* source, bool general, const Q
     return poll;
 }
 
-XMLElement* TCampaignTx::CopyElement(const XMLElement* source, XMLElement* newParent) {
+XMLElement* TElementXml::CopyElement(const XMLElement* source, XMLElement* newParent) {
     if (!source || !newParent)
         return nullptr;
     tinyxml2::XMLDocument* document = newParent->GetDocument();

@@ -101,7 +101,7 @@ std::optional<double> TenPointLevel(XMLElement* attributes, const QString& tenPo
 
 // ---- Leaders -------------------------------------------------------------------------------------------
 
-double TCampaignTx::GetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
+double TPartiesXml::GetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
                                             const QString& legacyName, QStringList* problems) {
     if (!attributes)
         return TenPointDefault;
@@ -115,7 +115,7 @@ double TCampaignTx::GetLeaderAttributeValue(XMLElement* attributes, const QStrin
         TextLevel(ChildElement(attributes, legacyName, true), FivePointDefault, problems));
 }
 
-void TCampaignTx::SetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
+void TPartiesXml::SetLeaderAttributeValue(XMLElement* attributes, const QString& tenPointName,
                                           const QString& legacyName, double level) {
     if (!attributes)
         return;
@@ -128,189 +128,189 @@ void TCampaignTx::SetLeaderAttributeValue(XMLElement* attributes, const QString&
         SetElementText(ChildElement(attributes, legacyName, true), RealToText(fivePoint));
 }
 
-double TCampaignTx::GetLeaderLeadership(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderLeadership(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "leadership_10", "leadership", problems);
 }
-double TCampaignTx::GetLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "integrity_10", "integrity", problems);
 }
-double TCampaignTx::GetLeaderExperience(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderExperience(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "experience_10", "experience", problems);
 }
-double TCampaignTx::GetLeaderCharisma(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderCharisma(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "charisma_10", "charisma", problems);
 }
-double TCampaignTx::GetLeaderStamina(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderStamina(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "stamina_10", "stamina", problems);
 }
-double TCampaignTx::GetLeaderCorruption(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderCorruption(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "corruption_10", "corruption", problems);
 }
-double TCampaignTx::GetLeaderIdeologue(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderIdeologue(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ideologue_10", "ideologue", problems);
 }
-double TCampaignTx::GetLeaderAmbition(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderAmbition(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ambition_10", "ambition", problems);
 }
-double TCampaignTx::GetLeaderIssueFamiliarityGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderIssueFamiliarityGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "issue_familiarity_general_10", "issue_familiarity_general",
                                    problems);
 }
-double TCampaignTx::GetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "issue_familiarity_primaries_10",
                                    "issue_familiarity_primaries", problems);
 }
-double TCampaignTx::GetLeaderDebatingGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderDebatingGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "debating_general_10", "debating_general", problems);
 }
-double TCampaignTx::GetLeaderDebatingPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderDebatingPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "debating_primaries_10", "debating_primaries", problems);
 }
-double TCampaignTx::GetLeaderCommandStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderCommandStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "command_general_10", "command_strength_general", problems);
 }
-double TCampaignTx::GetLeaderCommandStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderCommandStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "command_primaries_10", "command_strength_primaries",
                                    problems);
 }
-double TCampaignTx::GetLeaderStrategicStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderStrategicStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "strategic_general_10", "strategic_strength_general",
                                    problems);
 }
-double TCampaignTx::GetLeaderStrategicStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderStrategicStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "strategic_primaries_10", "strategic_strength_primaries",
                                    problems);
 }
-double TCampaignTx::GetLeaderAdsStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderAdsStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ads_general_10", "ads_strength_general", problems);
 }
-double TCampaignTx::GetLeaderAdsStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderAdsStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ads_primaries_10", "ads_strength_primaries", problems);
 }
-double TCampaignTx::GetLeaderSpinStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderSpinStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "spin_general_10", "spin_strength_general", problems);
 }
-double TCampaignTx::GetLeaderSpinStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderSpinStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "spin_primaries_10", "spin_strength_primaries", problems);
 }
-double TCampaignTx::GetLeaderFundraisingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderFundraisingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "fundraising_general_10", "fundraising_strength_general",
                                    problems);
 }
-double TCampaignTx::GetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "fundraising_primaries_10", "fundraising_strength_primaries",
                                    problems);
 }
-double TCampaignTx::GetLeaderResearchStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderResearchStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "research_general_10", "research_strength_general", problems);
 }
-double TCampaignTx::GetLeaderResearchStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderResearchStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "research_primaries_10", "research_strength_primaries",
                                    problems);
 }
-double TCampaignTx::GetLeaderPollingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderPollingStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "polling_general_10", "polling_strength_general", problems);
 }
-double TCampaignTx::GetLeaderPollingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderPollingStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "polling_primaries_10", "polling_strength_primaries",
                                    problems);
 }
-double TCampaignTx::GetLeaderGroundStrengthGeneral(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderGroundStrengthGeneral(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ground_general_10", "ground_strength_general", problems);
 }
-double TCampaignTx::GetLeaderGroundStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetLeaderGroundStrengthPrimaries(XMLElement* attributes, QStringList* problems) {
     return GetLeaderAttributeValue(attributes, "ground_primaries_10", "ground_strength_primaries", problems);
 }
 
-void TCampaignTx::SetLeaderLeadership(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderLeadership(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "leadership_10", "leadership", level);
 }
-void TCampaignTx::SetLeaderIntegrity(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderIntegrity(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "integrity_10", "integrity", level);
 }
-void TCampaignTx::SetLeaderExperience(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderExperience(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "experience_10", "experience", level);
 }
-void TCampaignTx::SetLeaderCharisma(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderCharisma(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "charisma_10", "charisma", level);
 }
-void TCampaignTx::SetLeaderStamina(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderStamina(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "stamina_10", "stamina", level);
 }
-void TCampaignTx::SetLeaderCorruption(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderCorruption(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "corruption_10", "corruption", level);
 }
-void TCampaignTx::SetLeaderIdeologue(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderIdeologue(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ideologue_10", "ideologue", level);
 }
-void TCampaignTx::SetLeaderAmbition(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderAmbition(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ambition_10", "ambition", level);
 }
-void TCampaignTx::SetLeaderIssueFamiliarityGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderIssueFamiliarityGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "issue_familiarity_general_10", "issue_familiarity_general", level);
 }
-void TCampaignTx::SetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderIssueFamiliarityPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "issue_familiarity_primaries_10", "issue_familiarity_primaries",
                             level);
 }
-void TCampaignTx::SetLeaderDebatingGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderDebatingGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "debating_general_10", "debating_general", level);
 }
-void TCampaignTx::SetLeaderDebatingPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderDebatingPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "debating_primaries_10", "debating_primaries", level);
 }
-void TCampaignTx::SetLeaderCommandStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderCommandStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "command_general_10", "command_strength_general", level);
 }
-void TCampaignTx::SetLeaderCommandStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderCommandStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "command_primaries_10", "command_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderStrategicStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderStrategicStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "strategic_general_10", "strategic_strength_general", level);
 }
-void TCampaignTx::SetLeaderStrategicStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderStrategicStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "strategic_primaries_10", "strategic_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderAdsStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderAdsStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ads_general_10", "ads_strength_general", level);
 }
-void TCampaignTx::SetLeaderAdsStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderAdsStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ads_primaries_10", "ads_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderSpinStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderSpinStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "spin_general_10", "spin_strength_general", level);
 }
-void TCampaignTx::SetLeaderSpinStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderSpinStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "spin_primaries_10", "spin_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderFundraisingStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderFundraisingStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "fundraising_general_10", "fundraising_strength_general", level);
 }
-void TCampaignTx::SetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderFundraisingStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "fundraising_primaries_10", "fundraising_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderResearchStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderResearchStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "research_general_10", "research_strength_general", level);
 }
-void TCampaignTx::SetLeaderResearchStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderResearchStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "research_primaries_10", "research_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderPollingStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderPollingStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "polling_general_10", "polling_strength_general", level);
 }
-void TCampaignTx::SetLeaderPollingStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderPollingStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "polling_primaries_10", "polling_strength_primaries", level);
 }
-void TCampaignTx::SetLeaderGroundStrengthGeneral(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderGroundStrengthGeneral(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ground_general_10", "ground_strength_general", level);
 }
-void TCampaignTx::SetLeaderGroundStrengthPrimaries(XMLElement* attributes, double level) {
+void TPartiesXml::SetLeaderGroundStrengthPrimaries(XMLElement* attributes, double level) {
     SetLeaderAttributeValue(attributes, "ground_primaries_10", "ground_strength_primaries", level);
 }
 
 // ---- Vice-leaders --------------------------------------------------------------------------------------
 
-double TCampaignTx::GetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
+double TPartiesXml::GetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
                                              const QString& legacyName, QStringList* problems) {
     if (!attributes)
         return TenPointDefault;
@@ -322,7 +322,7 @@ double TCampaignTx::GetViceLeaderAttribute10(XMLElement* attributes, const QStri
     return FivePointToTenPoint(TextLevel(legacy, FivePointDefault, problems));
 }
 
-void TCampaignTx::SetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
+void TPartiesXml::SetViceLeaderAttribute10(XMLElement* attributes, const QString& tenPointName,
                                            const QString& legacyName, double level) {
     if (!attributes)
         return;
@@ -330,47 +330,47 @@ void TCampaignTx::SetViceLeaderAttribute10(XMLElement* attributes, const QString
     SetElementText(ChildElement(attributes, legacyName, true), RealToText(TenPointToFivePoint(level)));
 }
 
-double TCampaignTx::GetViceLeaderLeadership(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderLeadership(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "leadership_10", "leadership", problems);
 }
-double TCampaignTx::GetViceLeaderExperience(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderExperience(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "experience_10", "experience", problems);
 }
-double TCampaignTx::GetViceLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderIntegrity(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "integrity_10", "integrity", problems);
 }
-double TCampaignTx::GetViceLeaderIssueFamiliarity(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderIssueFamiliarity(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "issue_familiarity_10", "issue_familiarity", problems);
 }
-double TCampaignTx::GetViceLeaderCharisma(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderCharisma(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "charisma_10", "charisma", problems);
 }
-double TCampaignTx::GetViceLeaderStamina(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderStamina(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "stamina_10", "stamina", problems);
 }
-double TCampaignTx::GetViceLeaderDebating(XMLElement* attributes, QStringList* problems) {
+double TPartiesXml::GetViceLeaderDebating(XMLElement* attributes, QStringList* problems) {
     return GetViceLeaderAttribute10(attributes, "debating_10", "debating", problems);
 }
 
-void TCampaignTx::SetViceLeaderLeadership(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderLeadership(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "leadership_10", "leadership", level);
 }
-void TCampaignTx::SetViceLeaderExperience(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderExperience(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "experience_10", "experience", level);
 }
-void TCampaignTx::SetViceLeaderIntegrity(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderIntegrity(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "integrity_10", "integrity", level);
 }
-void TCampaignTx::SetViceLeaderIssueFamiliarity(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderIssueFamiliarity(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "issue_familiarity_10", "issue_familiarity", level);
 }
-void TCampaignTx::SetViceLeaderCharisma(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderCharisma(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "charisma_10", "charisma", level);
 }
-void TCampaignTx::SetViceLeaderStamina(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderStamina(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "stamina_10", "stamina", level);
 }
-void TCampaignTx::SetViceLeaderDebating(XMLElement* attributes, double level) {
+void TPartiesXml::SetViceLeaderDebating(XMLElement* attributes, double level) {
     SetViceLeaderAttribute10(attributes, "debating_10", "debating", level);
 }
 

@@ -61,13 +61,13 @@ XMLElement* TCampaignTx::ShiftEndorserUp(XMLElement* endorser) {
     return ShiftElementUp(endorser, Document(TCampaignFile::Endorsers), Root(TCampaignFile::Endorsers));
 }
 
-void TCampaignTx::SetPoliticalUnitExemptShifts(XMLElement* politicalUnit, bool exempt) {
+void TUnitsXml::SetPoliticalUnitExemptShifts(XMLElement* politicalUnit, bool exempt) {
     SetAttributeBool(politicalUnit, QStringLiteral("exempt_shifts"), exempt);
 }
 
 // TinyXML-2 unlinks a node that is already in the tree before inserting it, so these move the element
 // itself: nothing is copied, and nothing the element holds can be left behind.
-XMLElement* TCampaignTx::ShiftElementDown(XMLElement* element, XMLDocument* /*document*/,
+XMLElement* TElementXml::ShiftElementDown(XMLElement* element, XMLDocument* /*document*/,
                                           XMLElement* parent) {
     if (!element || !parent || element->Parent() != parent)
         return element;
@@ -78,7 +78,7 @@ XMLElement* TCampaignTx::ShiftElementDown(XMLElement* element, XMLDocument* /*do
     return element;
 }
 
-XMLElement* TCampaignTx::ShiftElementUp(XMLElement* element, XMLDocument* /*document*/, XMLElement* parent) {
+XMLElement* TElementXml::ShiftElementUp(XMLElement* element, XMLDocument* /*document*/, XMLElement* parent) {
     if (!element || !parent || element->Parent() != parent)
         return element;
     XMLElement* previous = element->PreviousSiblingElement(element->Name());
@@ -99,7 +99,7 @@ QString TCampaignTx::MakeUniqueIssueId(const QString& proposedId) const {
     return candidate;
 }
 
-QString TCampaignTx::GetIssuePicture(const XMLElement* issue) {
+QString TIssuesXml::GetIssuePicture(const XMLElement* issue) {
     return ChildText(issue, "picture");
 }
 

@@ -116,14 +116,14 @@ void GiveEqualShares(TDoubleKeyList& flows) {
 
 } // namespace
 
-int TCampaignTx::ParseRelationLevel(const QString& word) {
+int TRelationsXml::ParseRelationLevel(const QString& word) {
     for (int level = 0; level < static_cast<int>(LevelWords.size()); ++level)
         if (word == QLatin1String(LevelWords[level]))
             return level;
     return NormalLevel;
 }
 
-QString TCampaignTx::GetRelationLevelText(int level) {
+QString TRelationsXml::GetRelationLevelText(int level) {
     if (level < 0 || level >= static_cast<int>(LevelWords.size()))
         return QString();
     return QString::fromLatin1(LevelWords[level]);

@@ -1,7 +1,7 @@
 // A party's vice-leader roster and each leader's running-mate list: counts, look-ups, names, and the
 // editors' additions and removals.
 
-#include "Campaign_tx.h"
+#include "Parties_xml.h"
 #include "Store_xml.h"
 
 using tinyxml2::XMLElement;
@@ -15,39 +15,35 @@ XMLElement* ViceLeadersOf(XMLElement* element) {
 
 } // namespace
 
-int TCampaignTx::GetViceLeaderCount(XMLElement* party) {
+int TPartiesXml::GetViceLeaderCount(XMLElement* party) {
     return CountChildElements(ViceLeadersOf(party), QStringLiteral("viceleader"));
 }
 
-XMLElement* TCampaignTx::GetViceLeaderByIndex(XMLElement* party, int index) {
+XMLElement* TPartiesXml::GetViceLeaderByIndex(XMLElement* party, int index) {
     return GetChildElementAt(ViceLeadersOf(party), QStringLiteral("viceleader"), index);
 }
 
-int TCampaignTx::GetLeaderViceLeaderCount(XMLElement* leader) {
+int TPartiesXml::GetLeaderViceLeaderCount(XMLElement* leader) {
     return CountChildElements(ViceLeadersOf(leader), QStringLiteral("viceleader"));
 }
 
-void TCampaignTx::ListViceLeaderIdsOfLeader(const QString& leaderId, QStringList& ids) const {
-    AppendViceLeaderIds(FindLeaderInAnyParty(leaderId), ids);
-}
-
-QString TCampaignTx::GetViceLeaderFullNameById(const QString& id, XMLElement* party) {
+QString TPartiesXml::GetViceLeaderFullNameById(const QString& id, XMLElement* party) {
     // The roster comes first: an id that names a vice-leader and a leader gives the vice-leader's name.
     if (XMLElement* viceLeader = FindViceLeader(party, id))
         return GetLeaderFullName(viceLeader);
     return GetLeaderFullNameById(party, id);
 }
 
-void TCampaignTx::ListViceLeaderFullNames(XMLElement* party, const QStringList& ids, QStringList& names) {
+void TPartiesXml::ListViceLeaderFullNames(XMLElement* party, const QStringList& ids, QStringList& names) {
     for (const QString& id : ids)
         names.append(GetViceLeaderFullNameById(id, party));
 }
 
-XMLElement* TCampaignTx::FindLeaderViceLeader(XMLElement* leader, const QString& id) {
+XMLElement* TPartiesXml::FindLeaderViceLeader(XMLElement* leader, const QString& id) {
     return FindChildById(ViceLeadersOf(leader), "viceleader", id);
 }
 
-void TCampaignTx::AddLeaderViceLeader(XMLElement* leader, const QString& id) {
+void TPartiesXml::AddLeaderViceLeader(XMLElement* leader, const QString& id) {
     if (!leader)
         return;
     XMLElement* list = ::ChildElement(leader, QStringLiteral("viceleaders"), true);
@@ -55,7 +51,7 @@ void TCampaignTx::AddLeaderViceLeader(XMLElement* leader, const QString& id) {
     SetAttributeString(entry, QStringLiteral("id"), id);
 }
 
-void TCampaignTx::RemoveLeaderViceLeader(XMLElement* leader, const QString& id) {
+void TPartiesXml::RemoveLeaderViceLeader(XMLElement* leader, const QString& id) {
     if (XMLElement* entry = FindLeaderViceLeader(leader, id))
         DeleteElement(entry);
 }

@@ -71,19 +71,19 @@ bool ListStartDates(XMLElement* phase, TElementItems& items) {
 // ---- Typed attributes
 // ---------------------------------------------------------------------------------------
 
-bool TCampaignTx::GetAttributeBool(XMLElement* element, const QString& name, bool defaultValue) {
+bool TElementXml::GetAttributeBool(XMLElement* element, const QString& name, bool defaultValue) {
     return ::GetAttributeBool(element, name, defaultValue);
 }
 
-void TCampaignTx::SetAttributeBool(XMLElement* element, const QString& name, bool value) {
+void TElementXml::SetAttributeBool(XMLElement* element, const QString& name, bool value) {
     ::SetAttributeBool(element, name, value);
 }
 
-int TCampaignTx::GetAttributeInt(XMLElement* element, const QString& name, int defaultValue) {
+int TElementXml::GetAttributeInt(XMLElement* element, const QString& name, int defaultValue) {
     return ::GetAttributeInt(element, name, defaultValue);
 }
 
-double TCampaignTx::GetAttributeDouble(XMLElement* element, const QString& name, double defaultValue) {
+double TElementXml::GetAttributeDouble(XMLElement* element, const QString& name, double defaultValue) {
     try {
         return ::GetAttributeDouble(element, name, defaultValue);
     } catch (const EConvertError&) {
@@ -91,26 +91,26 @@ double TCampaignTx::GetAttributeDouble(XMLElement* element, const QString& name,
     }
 }
 
-void TCampaignTx::SetAttributeDouble(XMLElement* element, const QString& name, double value) {
+void TElementXml::SetAttributeDouble(XMLElement* element, const QString& name, double value) {
     ::SetAttributeDouble(element, name, value);
 }
 
-qint64 TCampaignTx::GetAttributeInt64(XMLElement* element, const QString& name, qint64 defaultValue) {
+qint64 TElementXml::GetAttributeInt64(XMLElement* element, const QString& name, qint64 defaultValue) {
     qint64 value = 0;
     if (!ParseWholeNumber(GetAttributeString(element, name, QString::number(defaultValue)), value))
         return defaultValue;
     return value;
 }
 
-void TCampaignTx::SetAttributeInt64(XMLElement* element, const QString& name, qint64 value) {
+void TElementXml::SetAttributeInt64(XMLElement* element, const QString& name, qint64 value) {
     SetAttributeString(element, name, QString::number(value));
 }
 
-QString TCampaignTx::GetElementText(const XMLElement* element) {
+QString TElementXml::GetElementText(const XMLElement* element) {
     return ::GetElementText(element);
 }
 
-void TCampaignTx::SetElementText(XMLElement* element, const QString& text) {
+void TElementXml::SetElementText(XMLElement* element, const QString& text) {
     ::SetElementText(element, text);
 }
 
@@ -200,7 +200,7 @@ void TCampaignTx::SetGeneralElectionEndDate(const QString& date) {
     SetElementText(MakeScenarioElement(*this, {"general_election", "end_date"}), date);
 }
 
-std::optional<TDateValue> TCampaignTx::GetElementDate(const XMLElement* element) {
+std::optional<TDateValue> TElementXml::GetElementDate(const XMLElement* element) {
     try {
         return DateFromText(GetElementText(element));
     } catch (const EConvertError&) {
@@ -208,7 +208,7 @@ std::optional<TDateValue> TCampaignTx::GetElementDate(const XMLElement* element)
     }
 }
 
-void TCampaignTx::SetStartDateText(XMLElement* startDate, const QString& date) {
+void TScenarioXml::SetStartDateText(XMLElement* startDate, const QString& date) {
     SetElementText(startDate, date);
 }
 
@@ -248,7 +248,7 @@ void TCampaignTx::SetScenarioAttribute(const QString& name, const QString& value
     SetAttributeString(ScenarioRoot(*this), name, value);
 }
 
-QString TCampaignTx::SanitiseZeroToTenText(const QString& text) {
+QString TPartiesXml::SanitiseZeroToTenText(const QString& text) {
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
     // Only the plain decimal spelling counts: no blanks, signs or leading zeros.

@@ -47,11 +47,11 @@ void TCampaignTx::SetGeneralElectionDefault(const QString& value) {
                          value);
 }
 
-bool TCampaignTx::GetStartDateDefault(const XMLElement* startDate) {
+bool TScenarioXml::GetStartDateDefault(const XMLElement* startDate) {
     return AttributeText(startDate, "default") == QLatin1String("true");
 }
 
-void TCampaignTx::SetStartDateDefault(XMLElement* startDate, bool isDefault) {
+void TScenarioXml::SetStartDateDefault(XMLElement* startDate, bool isDefault) {
     if (!startDate)
         return;
     if (!isDefault) {
@@ -66,7 +66,7 @@ void TCampaignTx::SetStartDateDefault(XMLElement* startDate, bool isDefault) {
     ::SetAttributeBool(startDate, DefaultName, true);
 }
 
-XMLElement* TCampaignTx::AddStartDate(XMLElement* startDate) {
+XMLElement* TScenarioXml::AddStartDate(XMLElement* startDate) {
     XMLElement* list = startDate && startDate->Parent() ? startDate->Parent()->ToElement() : nullptr;
     if (!list)
         return nullptr;
@@ -75,7 +75,7 @@ XMLElement* TCampaignTx::AddStartDate(XMLElement* startDate) {
     return added;
 }
 
-void TCampaignTx::DeleteStartDate(XMLElement* startDate) {
+void TScenarioXml::DeleteStartDate(XMLElement* startDate) {
     DeleteElement(startDate);
 }
 

@@ -41,8 +41,8 @@ XMLElement* TCampaignTx::GetShiftSet(TDateValue date, QStringList* problems) con
     return FindShiftSetByDate(Child(root, "shifts"), QStringLiteral("shift"), date, problems);
 }
 
-XMLElement* TCampaignTx::FindShiftSetByDate(XMLElement* parent, const QString& childName, TDateValue date,
-                                            QStringList* problems) {
+XMLElement* TPercentagesXml::FindShiftSetByDate(XMLElement* parent, const QString& childName, TDateValue date,
+                                                QStringList* problems) {
     const QByteArray name = childName.toUtf8();
     for (XMLElement* set = Child(parent, name.constData()); set;
          set = set->NextSiblingElement(name.constData())) {
@@ -77,20 +77,20 @@ XMLElement* TCampaignTx::GetShiftSetInForce(TDateValue date, QStringList* proble
     return inForce ? inForce : defaultSet;
 }
 
-double TCampaignTx::GetShiftPercentagePoint(XMLElement* set, const QString& partyId) {
+double TPercentagesXml::GetShiftPercentagePoint(XMLElement* set, const QString& partyId) {
     return EntryNumber(AttributeText(FindEntry(set, "percentage_point", partyId), "value"));
 }
 
-double TCampaignTx::GetShiftRelativePercentage(XMLElement* set, const QString& partyId) {
+double TPercentagesXml::GetShiftRelativePercentage(XMLElement* set, const QString& partyId) {
     return EntryNumber(::GetElementText(FindEntry(set, "relative_percentage", partyId)));
 }
 
-void TCampaignTx::SetShiftPercentagePoint(XMLElement* set, const QString& partyId, double value) {
+void TPercentagesXml::SetShiftPercentagePoint(XMLElement* set, const QString& partyId, double value) {
     if (set)
         ::SetAttributeDouble(EntryOrNew(set, "percentage_point", partyId), QStringLiteral("value"), value);
 }
 
-void TCampaignTx::SetShiftRelativePercentage(XMLElement* set, const QString& partyId, double value) {
+void TPercentagesXml::SetShiftRelativePercentage(XMLElement* set, const QString& partyId, double value) {
     if (set)
         ::SetElementText(EntryOrNew(set, "relative_percentage", partyId), RealToText(value));
 }
@@ -107,10 +107,10 @@ XMLElement* TCampaignTx::NewShiftSet(const XMLElement* source) {
     return source ? CopyElement(source, GetShiftsElement()) : nullptr;
 }
 
-void TCampaignTx::DeleteShiftSet(XMLElement* set) {
+void TPercentagesXml::DeleteShiftSet(XMLElement* set) {
     ::DeleteElement(set);
 }
 
-bool TCampaignTx::GetPoliticalUnitExemptShifts(XMLElement* unit) {
+bool TUnitsXml::GetPoliticalUnitExemptShifts(XMLElement* unit) {
     return ::GetAttributeBool(unit, QStringLiteral("exempt_shifts"), false);
 }

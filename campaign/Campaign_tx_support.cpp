@@ -109,7 +109,7 @@ void TCampaignTx::SetGeneralElectionPartyPercentage(const QString& attribute, co
         ::SetAttributeString(Child(party, "primaries"), attribute, value);
 }
 
-XMLElement* TCampaignTx::AddPercentagesParty(XMLElement* parties, const QString& partyId) {
+XMLElement* TPercentagesXml::AddPercentagesParty(XMLElement* parties, const QString& partyId) {
     XMLElement* party = ::NewChildElement(nullptr, QStringLiteral("party"), parties, false);
     if (!party)
         return nullptr;

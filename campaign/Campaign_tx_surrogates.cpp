@@ -60,89 +60,89 @@ void RemoveFirstIgnoringCase(QStringList& ids, const QString& id) {
 
 // ---- Surrogates ----------------------------------------------------------------------------------------
 
-QString TCampaignTx::GetCrusaderTitle(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderTitle(XMLElement* crusader) {
     return ChildText(crusader, "title");
 }
 
-QString TCampaignTx::GetCrusaderFirstName(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderFirstName(XMLElement* crusader) {
     return ChildText(crusader, "first_name");
 }
 
-QString TCampaignTx::GetCrusaderLastName(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderLastName(XMLElement* crusader) {
     return ChildText(crusader, "last_name");
 }
 
-QString TCampaignTx::GetCrusaderFullName(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderFullName(XMLElement* crusader) {
     return GetCrusaderTitle(crusader) + QLatin1Char(' ') + GetCrusaderFirstName(crusader) + QLatin1Char(' ') +
            GetCrusaderLastName(crusader);
 }
 
-QString TCampaignTx::GetCrusaderPoliticalPointsCost(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderPoliticalPointsCost(XMLElement* crusader) {
     return ChildText(crusader, "political_points_cost");
 }
 
-QString TCampaignTx::GetCrusaderLastForDays(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderLastForDays(XMLElement* crusader) {
     return Mapped(ChildText(crusader, "last_for_days"), "-1", "1000");
 }
 
-QString TCampaignTx::GetCrusaderBarnstormingPower(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderBarnstormingPower(XMLElement* crusader) {
     return Mapped(ChildText(crusader, "barnstorming_power"), "0", "1");
 }
 
-QString TCampaignTx::GetCrusaderSpinPower(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderSpinPower(XMLElement* crusader) {
     return Mapped(ChildText(crusader, "spin_power"), "0", "1");
 }
 
-QString TCampaignTx::GetCrusaderFundraisingPower(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderFundraisingPower(XMLElement* crusader) {
     return Mapped(ChildText(crusader, "fundraising_power"), "0", "1");
 }
 
-QString TCampaignTx::GetCrusaderHomePoliticalUnit(XMLElement* crusader) {
+QString TPartiesXml::GetCrusaderHomePoliticalUnit(XMLElement* crusader) {
     return AttributeText(Child(crusader, "home_political_unit"), "id");
 }
 
-void TCampaignTx::SetCrusaderTitle(XMLElement* crusader, const QString& title) {
+void TPartiesXml::SetCrusaderTitle(XMLElement* crusader, const QString& title) {
     SetChildText(crusader, "title", OrDefault(title, "_"));
 }
 
-void TCampaignTx::SetCrusaderFirstName(XMLElement* crusader, const QString& firstName) {
+void TPartiesXml::SetCrusaderFirstName(XMLElement* crusader, const QString& firstName) {
     SetChildText(crusader, "first_name", OrDefault(firstName, "_"));
 }
 
-void TCampaignTx::SetCrusaderLastName(XMLElement* crusader, const QString& lastName) {
+void TPartiesXml::SetCrusaderLastName(XMLElement* crusader, const QString& lastName) {
     SetChildText(crusader, "last_name", OrDefault(lastName, "_"));
 }
 
-void TCampaignTx::SetCrusaderPoliticalPointsCost(XMLElement* crusader, const QString& cost) {
+void TPartiesXml::SetCrusaderPoliticalPointsCost(XMLElement* crusader, const QString& cost) {
     SetChildText(crusader, "political_points_cost", OrDefault(cost, "0"));
 }
 
-void TCampaignTx::SetCrusaderLastForDays(XMLElement* crusader, const QString& days) {
+void TPartiesXml::SetCrusaderLastForDays(XMLElement* crusader, const QString& days) {
     SetChildText(crusader, "last_for_days", OrDefault(days, "0"));
 }
 
-void TCampaignTx::SetCrusaderBarnstormingPower(XMLElement* crusader, const QString& power) {
+void TPartiesXml::SetCrusaderBarnstormingPower(XMLElement* crusader, const QString& power) {
     SetChildText(crusader, "barnstorming_power", power);
 }
 
-void TCampaignTx::SetCrusaderSpinPower(XMLElement* crusader, const QString& power) {
+void TPartiesXml::SetCrusaderSpinPower(XMLElement* crusader, const QString& power) {
     SetChildText(crusader, "spin_power", power);
 }
 
-void TCampaignTx::SetCrusaderFundraisingPower(XMLElement* crusader, const QString& power) {
+void TPartiesXml::SetCrusaderFundraisingPower(XMLElement* crusader, const QString& power) {
     SetChildText(crusader, "fundraising_power", power);
 }
 
-void TCampaignTx::SetCrusaderHomePoliticalUnit(XMLElement* crusader, const QString& politicalUnitId) {
+void TPartiesXml::SetCrusaderHomePoliticalUnit(XMLElement* crusader, const QString& politicalUnitId) {
     SetAttributeString(Child(crusader, "home_political_unit"), QStringLiteral("id"), politicalUnitId);
 }
 
-QString TCampaignTx::GetCrusaderBarnstormingBonus(XMLElement* crusader, const QString& politicalUnitId) {
+QString TPartiesXml::GetCrusaderBarnstormingBonus(XMLElement* crusader, const QString& politicalUnitId) {
     const XMLElement* entry = FirstBonusEntry(crusader, politicalUnitId);
     return entry ? AttributeText(entry, "barnstorming_bonus") : QStringLiteral("0");
 }
 
-void TCampaignTx::SetCrusaderBarnstormingBonus(XMLDocument* document, XMLElement* crusader,
+void TPartiesXml::SetCrusaderBarnstormingBonus(XMLDocument* document, XMLElement* crusader,
                                                const QString& politicalUnitId, const QString& bonus) {
     if (!crusader)
         return;
@@ -172,21 +172,21 @@ void TCampaignTx::ListCrusaderBarnstormingBonuses(XMLElement* crusader, QStringL
     }
 }
 
-void TCampaignTx::ListCrusaderIds(XMLElement* leader, QStringList& ids) {
+void TPartiesXml::ListCrusaderIds(XMLElement* leader, QStringList& ids) {
     AppendIds(FirstCrusaderOf(leader), "crusader", ids);
 }
 
-XMLElement* TCampaignTx::FindCrusader(XMLElement* leader, const QString& crusaderId) {
+XMLElement* TPartiesXml::FindCrusader(XMLElement* leader, const QString& crusaderId) {
     return FirstWithId(FirstCrusaderOf(leader), "crusader", crusaderId);
 }
 
-QString TCampaignTx::GetImagesFile(XMLElement* crusader, bool large, QStringList* problems) {
+QString TPartiesXml::GetImagesFile(XMLElement* crusader, bool large, QStringList* problems) {
     XMLElement* images = ChildElement(crusader, QStringLiteral("images"), true);
     const QString fileName = GetAttributeString(images, ImagesAttribute(large), QString());
     return SafePicture(images, fileName, problems);
 }
 
-bool TCampaignTx::SetImagesFile(XMLElement* crusader, bool large, const QString& fileName) {
+bool TPartiesXml::SetImagesFile(XMLElement* crusader, bool large, const QString& fileName) {
     if (!IsSafePictureName(fileName))
         return false;
     SetAttributeString(ChildElement(crusader, QStringLiteral("images"), true), ImagesAttribute(large),
@@ -196,12 +196,12 @@ bool TCampaignTx::SetImagesFile(XMLElement* crusader, bool large, const QString&
 
 // ---- Vice-leaders and running mates --------------------------------------------------------------------
 
-void TCampaignTx::ListViceLeaderIds(XMLElement* element, QStringList& ids) {
+void TPartiesXml::ListViceLeaderIds(XMLElement* element, QStringList& ids) {
     ids.clear();
     AppendViceLeaderIds(element, ids);
 }
 
-void TCampaignTx::AppendViceLeaderIds(XMLElement* element, QStringList& ids) {
+void TPartiesXml::AppendViceLeaderIds(XMLElement* element, QStringList& ids) {
     AppendIds(FirstViceLeaderOf(element), "viceleader", ids);
 }
 
@@ -211,7 +211,11 @@ void TCampaignTx::ListAllViceLeaderIds(QStringList& ids) const {
         AppendViceLeaderIds(party, ids);
 }
 
-void TCampaignTx::ListAvailableViceLeaderIds(XMLElement* leader, QStringList& ids, XMLElement* party) {
+void TCampaignTx::ListViceLeaderIdsOfLeader(const QString& leaderId, QStringList& ids) const {
+    AppendViceLeaderIds(FindLeaderInAnyParty(leaderId), ids);
+}
+
+void TPartiesXml::ListAvailableViceLeaderIds(XMLElement* leader, QStringList& ids, XMLElement* party) {
     QStringList available;
     AppendViceLeaderIds(party, available);
     for (XMLElement* other = Child(Child(party, "leaders"), "leader"); other;
@@ -226,7 +230,7 @@ void TCampaignTx::ListAvailableViceLeaderIds(XMLElement* leader, QStringList& id
     ids = available;
 }
 
-XMLElement* TCampaignTx::FindViceLeader(XMLElement* party, const QString& viceLeaderId) {
+XMLElement* TPartiesXml::FindViceLeader(XMLElement* party, const QString& viceLeaderId) {
     return FirstWithId(FirstViceLeaderOf(party), "viceleader", viceLeaderId);
 }
 
@@ -246,25 +250,25 @@ void TCampaignTx::SetViceLeadersEnabled(bool enabled) {
     SetAttributeBool(switchElement, QStringLiteral("enabled"), enabled);
 }
 
-XMLElement* TCampaignTx::GetLeaderAttributes(XMLElement* person) {
+XMLElement* TPartiesXml::GetLeaderAttributes(XMLElement* person) {
     return Child(person, "attributes");
 }
 
-XMLElement* TCampaignTx::GetViceLeaderAttributes(XMLElement* person) {
+XMLElement* TPartiesXml::GetViceLeaderAttributes(XMLElement* person) {
     return GetLeaderAttributes(person);
 }
 
 // ---- Platforms -----------------------------------------------------------------------------------------
 
-QString TCampaignTx::GetLeaderPlatformPosition(XMLElement* leader, const QString& issueId) {
+QString TPartiesXml::GetLeaderPlatformPosition(XMLElement* leader, const QString& issueId) {
     return GetElementText(PlatformEntry(leader, issueId));
 }
 
-QString TCampaignTx::GetPartyPlatformPosition(XMLElement* party, const QString& issueId) {
+QString TPartiesXml::GetPartyPlatformPosition(XMLElement* party, const QString& issueId) {
     return GetElementText(PlatformEntry(party, issueId));
 }
 
-void TCampaignTx::SetLeaderPlatformPosition(XMLElement* leader, const QString& issueId,
+void TPartiesXml::SetLeaderPlatformPosition(XMLElement* leader, const QString& issueId,
                                             const QString& position) {
     SetElementText(PlatformEntry(leader, issueId), position);
 }

@@ -210,7 +210,7 @@ XMLElement* TCampaignTx::CopyPercentagesPoliticalUnit(const XMLElement* sourceUn
 
 // ---- Copies
 
-void TCampaignTx::CollectChildPoliticalUnits(XMLElement* unit, TIntKeyList& list) {
+void TUnitsXml::CollectChildPoliticalUnits(XMLElement* unit, TIntKeyList& list) {
     CollectChildElements(Child(unit, "political_units"), QStringLiteral("political_unit"), list);
 }
 

@@ -76,22 +76,22 @@ QString TCampaignTx::GetTotalGeneralElectionSeats() const {
     return RealToText(total);
 }
 
-QString TCampaignTx::GetTotalGeneralElectionSeatsOfChildren(const XMLElement* unit) {
+QString TUnitsXml::GetTotalGeneralElectionSeatsOfChildren(const XMLElement* unit) {
     double total = 0;
     for (const XMLElement* child = UnitTree::FirstSubunit(unit); child; child = UnitTree::NextUnit(child))
         total += GeneralSeats(child);
     return RealToText(total);
 }
 
-QString TCampaignTx::GetElectionEventSeatNumber(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventSeatNumber(const XMLElement* event) {
     return ChildText(Child(event, "seat"), "number");
 }
 
-void TCampaignTx::SetElectionEventSeatNumber(XMLElement* event, const QString& number) {
+void TUnitsXml::SetElectionEventSeatNumber(XMLElement* event, const QString& number) {
     ::SetElementText(SeatField(event, "number"), number);
 }
 
-int TCampaignTx::GetElectionEventSeatCutOff(const XMLElement* event) {
+int TUnitsXml::GetElectionEventSeatCutOff(const XMLElement* event) {
     const QString text = ChildText(Child(event, "seat"), "cut_off");
     if (text.isEmpty())
         return 0;
@@ -99,136 +99,134 @@ int TCampaignTx::GetElectionEventSeatCutOff(const XMLElement* event) {
     return int(std::clamp<std::int64_t>(TruncToInt64(cutOff), INT_MIN, INT_MAX));
 }
 
-void TCampaignTx::SetElectionEventSeatCutOff(XMLElement* event, const QString& cutOff) {
+void TUnitsXml::SetElectionEventSeatCutOff(XMLElement* event, const QString& cutOff) {
     ::SetElementText(SeatField(event, "cut_off"), cutOff);
 }
 
-QString TCampaignTx::GetElectionEventSeatType(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventSeatType(const XMLElement* event) {
     return ChildText(Child(event, "seat"), "type");
 }
 
-void TCampaignTx::SetElectionEventSeatType(XMLElement* event, const QString& type) {
+void TUnitsXml::SetElectionEventSeatType(XMLElement* event, const QString& type) {
     ::SetElementText(SeatField(event, "type"), type);
 }
 
-QString TCampaignTx::GetElectionEventSeatIncumbentParty(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventSeatIncumbentParty(const XMLElement* event) {
     return AttributeText(Child(event, "seat"), "incumbent_party");
 }
 
-void TCampaignTx::SetElectionEventSeatIncumbentParty(XMLElement* event, const QString& partyId) {
+void TUnitsXml::SetElectionEventSeatIncumbentParty(XMLElement* event, const QString& partyId) {
     ::SetAttributeString(::ChildElement(event, QStringLiteral("seat"), true),
                          QStringLiteral("incumbent_party"), partyId);
 }
 
-int TCampaignTx::GetElectionEventProfileBonus(const XMLElement* event) {
+int TUnitsXml::GetElectionEventProfileBonus(const XMLElement* event) {
     const XMLElement* bonus = Child(event, "profile_bonus");
     if (!bonus)
         return 0;
     return WholeTextToInt(::GetElementText(bonus));
 }
 
-void TCampaignTx::SetElectionEventProfileBonus(XMLElement* event, const QString& bonus) {
+void TUnitsXml::SetElectionEventProfileBonus(XMLElement* event, const QString& bonus) {
     SetOrAddChildText(event, "profile_bonus", bonus);
 }
 
-QString TCampaignTx::GetElectionEventDate(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventDate(const XMLElement* event) {
     return ChildText(event, "date");
 }
 
-void TCampaignTx::SetElectionEventDate(XMLElement* event, const QString& date) {
+void TUnitsXml::SetElectionEventDate(XMLElement* event, const QString& date) {
     SetOrAddChildText(event, "date", date);
 }
 
-QString TCampaignTx::GetElectionEventType(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventType(const XMLElement* event) {
     return ChildText(event, "type");
 }
 
-void TCampaignTx::SetElectionEventType(XMLElement* event, const QString& type) {
+void TUnitsXml::SetElectionEventType(XMLElement* event, const QString& type) {
     SetOrAddChildText(event, "type", type);
 }
 
-QString TCampaignTx::GetElectionEventOpenClosed(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventOpenClosed(const XMLElement* event) {
     return ChildText(event, "open_closed");
 }
 
-void TCampaignTx::SetElectionEventOpenClosed(XMLElement* event, const QString& openClosed) {
+void TUnitsXml::SetElectionEventOpenClosed(XMLElement* event, const QString& openClosed) {
     SetOrAddChildText(event, "open_closed", openClosed);
 }
 
-QString TCampaignTx::GetElectionEventTurnout(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventTurnout(const XMLElement* event) {
     return AttributeText(event, "turnout");
 }
 
-void TCampaignTx::SetElectionEventTurnout(XMLElement* event, const QString& turnout) {
+void TUnitsXml::SetElectionEventTurnout(XMLElement* event, const QString& turnout) {
     ::SetAttributeString(event, QStringLiteral("turnout"), turnout);
 }
 
-QString TCampaignTx::GetElectionEventOffYear(const XMLElement* event) {
+QString TUnitsXml::GetElectionEventOffYear(const XMLElement* event) {
     return AttributeText(event, "off_year") == QLatin1String("true") ? QStringLiteral("true")
                                                                      : QStringLiteral("false");
 }
 
-void TCampaignTx::SetElectionEventOffYear(XMLElement* event, const QString& offYear) {
+void TUnitsXml::SetElectionEventOffYear(XMLElement* event, const QString& offYear) {
     ::SetAttributeString(event, QStringLiteral("off_year"), offYear);
 }
 
 // ---- Party fields beside the primaries
 
-void TCampaignTx::SetPartyPlatformPosition(XMLElement* party, const QString& issueId,
+void TPartiesXml::SetPartyPlatformPosition(XMLElement* party, const QString& issueId,
                                            const QString& position) {
     ::SetElementText(FindChildById(Child(party, "platform"), "issue", issueId), position);
 }
 
-void TCampaignTx::SetPartySeatsDisplayPosition(XMLElement* party, const QString& position) {
+void TPartiesXml::SetPartySeatsDisplayPosition(XMLElement* party, const QString& position) {
     SetOrAddChildText(party, "seats_display_position", position);
 }
 
-void TCampaignTx::ListPartyLeaderIds(const XMLElement* party, QStringList& ids) {
+void TPartiesXml::ListPartyLeaderIds(const XMLElement* party, QStringList& ids) {
     AppendIds(Child(Child(party, "leaders"), "leader"), "leader", ids);
 }
 
 // ---- Ballot entries
 
-QString TCampaignTx::GetBallotPartyCandidate(const XMLElement* event, const QString& partyId) {
+QString TUnitsXml::GetBallotPartyCandidate(const XMLElement* event, const QString& partyId) {
     return EntryAttribute(event, partyId, "candidate", QStringLiteral("Unknown"));
 }
 
-QString TCampaignTx::GetBallotPartyStrength(const XMLElement* event, const QString& partyId) {
+QString TUnitsXml::GetBallotPartyStrength(const XMLElement* event, const QString& partyId) {
     return EntryAttribute(event, partyId, "strength", QStringLiteral("0"));
 }
 
-QString TCampaignTx::GetBallotPartyPosition(const XMLElement* event, const QString& partyId) {
+QString TUnitsXml::GetBallotPartyPosition(const XMLElement* event, const QString& partyId) {
     return EntryAttribute(event, partyId, "position", QString());
 }
 
-QString TCampaignTx::GetBallotPartyIncumbent(const XMLElement* event, const QString& partyId) {
+QString TUnitsXml::GetBallotPartyIncumbent(const XMLElement* event, const QString& partyId) {
     return EntryAttribute(event, partyId, "incumbent", QStringLiteral("false"));
 }
 
-int TCampaignTx::GetBallotPartyHighscoreBonus(const XMLElement* event, const QString& partyId) {
+int TUnitsXml::GetBallotPartyHighscoreBonus(const XMLElement* event, const QString& partyId) {
     int bonus = 0;
     return ParseWholeNumber(EntryAttribute(event, partyId, "highscore_bonus", QString()), bonus) ? bonus : 0;
 }
 
-void TCampaignTx::SetBallotPartyCandidate(XMLElement* event, const QString& partyId,
-                                          const QString& candidate) {
+void TUnitsXml::SetBallotPartyCandidate(XMLElement* event, const QString& partyId, const QString& candidate) {
     SetEntryAttribute(event, partyId, "candidate", candidate);
 }
 
-void TCampaignTx::SetBallotPartyStrength(XMLElement* event, const QString& partyId, const QString& strength) {
+void TUnitsXml::SetBallotPartyStrength(XMLElement* event, const QString& partyId, const QString& strength) {
     SetEntryAttribute(event, partyId, "strength", strength);
 }
 
-void TCampaignTx::SetBallotPartyPosition(XMLElement* event, const QString& partyId, const QString& position) {
+void TUnitsXml::SetBallotPartyPosition(XMLElement* event, const QString& partyId, const QString& position) {
     SetEntryAttribute(event, partyId, "position", position);
 }
 
-void TCampaignTx::SetBallotPartyIncumbent(XMLElement* event, const QString& partyId,
-                                          const QString& incumbent) {
+void TUnitsXml::SetBallotPartyIncumbent(XMLElement* event, const QString& partyId, const QString& incumbent) {
     SetEntryAttribute(event, partyId, "incumbent", incumbent);
 }
 
-void TCampaignTx::SetBallotPartyHighscoreBonus(XMLElement* event, const QString& partyId,
-                                               const QString& bonus) {
+void TUnitsXml::SetBallotPartyHighscoreBonus(XMLElement* event, const QString& partyId,
+                                             const QString& bonus) {
     SetEntryAttribute(event, partyId, "highscore_bonus", bonus);
 }

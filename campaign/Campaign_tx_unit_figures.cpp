@@ -68,19 +68,19 @@ XMLElement* LogoElement(const TCampaignTx& store, XMLElement* unit) {
 
 // ---- Figures
 
-QString TCampaignTx::GetPoliticalUnitPopulationText(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitPopulationText(const XMLElement* unit) {
     return ChildText(unit, "population");
 }
 
-void TCampaignTx::SetPoliticalUnitPopulation(XMLElement* unit, const QString& text) {
+void TUnitsXml::SetPoliticalUnitPopulation(XMLElement* unit, const QString& text) {
     SetOrAddChildText(unit, "population", text);
 }
 
-QString TCampaignTx::GetPoliticalUnitEligibleVotersText(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitEligibleVotersText(const XMLElement* unit) {
     return ChildText(unit, "eligible_voters");
 }
 
-void TCampaignTx::SetPoliticalUnitEligibleVoters(XMLElement* unit, const QString& text) {
+void TUnitsXml::SetPoliticalUnitEligibleVoters(XMLElement* unit, const QString& text) {
     SetOrAddChildText(unit, "eligible_voters", text);
 }
 
@@ -92,21 +92,21 @@ QString TCampaignTx::GetTotalEligibleVotersText(QStringList* problems) const {
     return TotalOverFundamentalUnits(GetUniversalPoliticalUnit(), "eligible_voters", problems);
 }
 
-QString TCampaignTx::GetChildPoliticalUnitsPopulationText(const XMLElement* unit, QStringList* problems) {
+QString TUnitsXml::GetChildPoliticalUnitsPopulationText(const XMLElement* unit, QStringList* problems) {
     return TotalOverChildren(unit, "population", problems);
 }
 
-QString TCampaignTx::GetChildPoliticalUnitsEligibleVotersText(const XMLElement* unit, QStringList* problems) {
+QString TUnitsXml::GetChildPoliticalUnitsEligibleVotersText(const XMLElement* unit, QStringList* problems) {
     return TotalOverChildren(unit, "eligible_voters", problems);
 }
 
 // ---- Child units and look-ups by id
 
-int TCampaignTx::GetChildPoliticalUnitCount(const XMLElement* unit) {
+int TUnitsXml::GetChildPoliticalUnitCount(const XMLElement* unit) {
     return ::CountChildElements(Child(unit, "political_units"), QStringLiteral("political_unit"));
 }
 
-XMLElement* TCampaignTx::GetChildPoliticalUnitByIndex(const XMLElement* unit, int index) {
+XMLElement* TUnitsXml::GetChildPoliticalUnitByIndex(const XMLElement* unit, int index) {
     if (!IsPoliticalUnitAbstract(unit) || index < 0)
         return nullptr;
     XMLElement* child = UnitTree::FirstSubunit(unit);

@@ -1,9 +1,9 @@
 // Where a political unit of political_units.xml sits on the campaign map: the position of its abbreviation
 // label and the fill positions from which its area is flood-filled.
 
-#include "Campaign_tx.h"
 #include "Store_xml.h"
 #include "Unit_tree.h"
+#include "Units_xml.h"
 
 #include "Date_text.h"
 
@@ -42,39 +42,39 @@ XMLElement* CoordinateToSet(XMLElement* parent, const char* path1, const char* p
 
 } // namespace
 
-QString TCampaignTx::GetPoliticalUnitAbbreviationX(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitAbbreviationX(const XMLElement* unit) {
     return OnMap(ChildText(AbbreviationPosition(unit), "x"), MapRight);
 }
 
-QString TCampaignTx::GetPoliticalUnitAbbreviationY(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitAbbreviationY(const XMLElement* unit) {
     return OnMap(ChildText(AbbreviationPosition(unit), "y"), MapBottom);
 }
 
-void TCampaignTx::SetPoliticalUnitAbbreviationX(XMLElement* unit, const QString& x) {
+void TUnitsXml::SetPoliticalUnitAbbreviationX(XMLElement* unit, const QString& x) {
     ::SetElementText(CoordinateToSet(unit, "map", "abbreviation_position", "x"), OnMap(x, MapRight));
 }
 
-void TCampaignTx::SetPoliticalUnitAbbreviationY(XMLElement* unit, const QString& y) {
+void TUnitsXml::SetPoliticalUnitAbbreviationY(XMLElement* unit, const QString& y) {
     ::SetElementText(CoordinateToSet(unit, "map", "abbreviation_position", "y"), OnMap(y, MapBottom));
 }
 
-QString TCampaignTx::GetFillPositionX(const XMLElement* position) {
+QString TUnitsXml::GetFillPositionX(const XMLElement* position) {
     return OnMap(ChildText(position, "x"), MapRight);
 }
 
-QString TCampaignTx::GetFillPositionY(const XMLElement* position) {
+QString TUnitsXml::GetFillPositionY(const XMLElement* position) {
     return OnMap(ChildText(position, "y"), MapBottom);
 }
 
-void TCampaignTx::SetFillPositionX(XMLElement* position, const QString& x) {
+void TUnitsXml::SetFillPositionX(XMLElement* position, const QString& x) {
     ::SetElementText(CoordinateToSet(position, nullptr, nullptr, "x"), OnMap(x, MapRight));
 }
 
-void TCampaignTx::SetFillPositionY(XMLElement* position, const QString& y) {
+void TUnitsXml::SetFillPositionY(XMLElement* position, const QString& y) {
     ::SetElementText(CoordinateToSet(position, nullptr, nullptr, "y"), OnMap(y, MapBottom));
 }
 
-void TCampaignTx::CollectFillPositions(const XMLElement* unit, TIntKeyList& positions) {
+void TUnitsXml::CollectFillPositions(const XMLElement* unit, TIntKeyList& positions) {
     const XMLElement* fills = Child(Child(unit, "map"), "fill_positions");
     for (const XMLElement* position = Child(fills, "position"); position;
          position = position->NextSiblingElement("position"))
@@ -82,11 +82,11 @@ void TCampaignTx::CollectFillPositions(const XMLElement* unit, TIntKeyList& posi
     positions.Sort(0);
 }
 
-QString TCampaignTx::GetFillPositionLabel(const XMLElement* position) {
+QString TUnitsXml::GetFillPositionLabel(const XMLElement* position) {
     return GetFillPositionX(position) + QStringLiteral(", ") + GetFillPositionY(position);
 }
 
-XMLElement* TCampaignTx::NewFillPosition(const XMLElement* source) {
+XMLElement* TUnitsXml::NewFillPosition(const XMLElement* source) {
     XMLElement* fills = const_cast<XMLElement*>(ParentElement(source));
     XMLElement* copy = ::NewChildElement(nullptr, QStringLiteral("position"), fills, false);
     if (copy)
@@ -94,6 +94,6 @@ XMLElement* TCampaignTx::NewFillPosition(const XMLElement* source) {
     return copy;
 }
 
-void TCampaignTx::DeleteFillPosition(XMLElement* position) {
+void TUnitsXml::DeleteFillPosition(XMLElement* position) {
     ::DeleteElement(position);
 }

@@ -121,18 +121,18 @@ void TCampaignTx::SetUniversalElectionRankedChoice(bool on) {
         CreateRankedChoiceFile();
 }
 
-bool TCampaignTx::IsBackerReward(const XMLElement* element) {
+bool TEndorsersXml::IsBackerReward(const XMLElement* element) {
     return AttributeText(element, "kickstarter") == QLatin1String("true");
 }
 
-TDateValue TCampaignTx::GetElementYearMonthDay(XMLElement* element) {
+TDateValue TElementXml::GetElementYearMonthDay(XMLElement* element) {
     const QString year = GetAttributeString(element, QStringLiteral("year"), QStringLiteral("1900"));
     const QString month = GetAttributeString(element, QStringLiteral("month"), QStringLiteral("1"));
     const QString day = GetAttributeString(element, QStringLiteral("day"), QStringLiteral("1"));
     return DateFromParts(year, month, day);
 }
 
-void TCampaignTx::SetElementYearMonthDay(XMLElement* element, TDateValue date) {
+void TElementXml::SetElementYearMonthDay(XMLElement* element, TDateValue date) {
     int year = 0;
     int month = 0;
     int day = 0;

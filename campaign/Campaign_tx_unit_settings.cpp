@@ -84,20 +84,20 @@ void SetIssueValue(XMLElement* unit, const QString& issueId, const char* name, c
 
 // ---- Election-night timetable
 
-QString TCampaignTx::GetPoliticalUnitPollCloseTime(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitPollCloseTime(const XMLElement* unit) {
     const XMLElement* time = Child(unit, "poll_close_time");
     return time ? ::GetElementText(time) : NoTime;
 }
 
-void TCampaignTx::SetPoliticalUnitPollCloseTime(XMLElement* unit, const QString& time) {
+void TUnitsXml::SetPoliticalUnitPollCloseTime(XMLElement* unit, const QString& time) {
     SetOrAddChildText(unit, "poll_close_time", time);
 }
 
-QString TCampaignTx::GetPoliticalUnitTimeFinalResults(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitTimeFinalResults(const XMLElement* unit) {
     return PollsAttribute(unit, "time_final_results");
 }
 
-void TCampaignTx::SetPoliticalUnitTimeFinalResults(XMLElement* unit, const QString& time) {
+void TUnitsXml::SetPoliticalUnitTimeFinalResults(XMLElement* unit, const QString& time) {
     SetPollsAttribute(unit, "time_final_results", time, false);
 }
 
@@ -105,15 +105,15 @@ QString TCampaignTx::GetPoliticalUnitTimeFinalResultsInherited(const XMLElement*
     return Climb(*this, unit, GetPoliticalUnitTimeFinalResults, IsNoTime, QStringLiteral("2359"));
 }
 
-QString TCampaignTx::GetPoliticalUnitTimeFinalResultsFromPollClose(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitTimeFinalResultsFromPollClose(const XMLElement* unit) {
     return PollsAttribute(unit, "time_final_results_from_poll_close");
 }
 
-QString TCampaignTx::GetPoliticalUnitHowOftenResultsUpdated(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitHowOftenResultsUpdated(const XMLElement* unit) {
     return PollsAttribute(unit, "how_often_results_updated");
 }
 
-void TCampaignTx::SetPoliticalUnitHowOftenResultsUpdated(XMLElement* unit, const QString& minutes) {
+void TUnitsXml::SetPoliticalUnitHowOftenResultsUpdated(XMLElement* unit, const QString& minutes) {
     SetPollsAttribute(unit, "how_often_results_updated", minutes, true);
 }
 
@@ -123,15 +123,15 @@ QString TCampaignTx::GetPoliticalUnitHowOftenResultsUpdatedInherited(const XMLEl
 
 // ---- Issue centres and initial profiles
 
-QString TCampaignTx::GetPoliticalUnitIssueCenter(const XMLElement* unit, const QString& issueId) {
+QString TUnitsXml::GetPoliticalUnitIssueCenter(const XMLElement* unit, const QString& issueId) {
     return IssueValue(unit, issueId, "center");
 }
 
-QString TCampaignTx::GetPoliticalUnitIssuePrimariesProfile(const XMLElement* unit, const QString& issueId) {
+QString TUnitsXml::GetPoliticalUnitIssuePrimariesProfile(const XMLElement* unit, const QString& issueId) {
     return IssueValue(unit, issueId, ProfileName(true));
 }
 
-QString TCampaignTx::GetPoliticalUnitIssueGeneralProfile(const XMLElement* unit, const QString& issueId) {
+QString TUnitsXml::GetPoliticalUnitIssueGeneralProfile(const XMLElement* unit, const QString& issueId) {
     return IssueValue(unit, issueId, ProfileName(false));
 }
 
@@ -159,7 +159,7 @@ QString TCampaignTx::GetPoliticalUnitIssueProfileInherited(const XMLElement* uni
     return universal ? profile(universal) : Inherit;
 }
 
-void TCampaignTx::EnsurePoliticalUnitIssueEntry(XMLElement* unit, const QString& issueId) {
+void TUnitsXml::EnsurePoliticalUnitIssueEntry(XMLElement* unit, const QString& issueId) {
     XMLElement* centres = ::ChildElement(unit, QStringLiteral("issue_centers"), true);
     if (!centres || FindChildById(centres, "issue", issueId))
         return;
@@ -177,13 +177,13 @@ void TCampaignTx::SetPoliticalUnitIssueCenter(XMLElement* unit, const QString& i
     SetIssueValue(unit, issueId, "center", centre);
 }
 
-void TCampaignTx::SetPoliticalUnitIssuePrimariesProfile(XMLElement* unit, const QString& issueId,
-                                                        const QString& profile) {
+void TUnitsXml::SetPoliticalUnitIssuePrimariesProfile(XMLElement* unit, const QString& issueId,
+                                                      const QString& profile) {
     SetIssueValue(unit, issueId, ProfileName(true), profile);
 }
 
-void TCampaignTx::SetPoliticalUnitIssueGeneralProfile(XMLElement* unit, const QString& issueId,
-                                                      const QString& profile) {
+void TUnitsXml::SetPoliticalUnitIssueGeneralProfile(XMLElement* unit, const QString& issueId,
+                                                    const QString& profile) {
     SetIssueValue(unit, issueId, ProfileName(false), profile);
 }
 

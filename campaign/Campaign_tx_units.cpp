@@ -110,21 +110,21 @@ void TCampaignTx::ListPoliticalUnitIds(QStringList& ids) const {
     ListFundamentalPoliticalUnitIds(ids);
 }
 
-int TCampaignTx::CountChildElements(const XMLElement* element, const QString& name) {
+int TElementXml::CountChildElements(const XMLElement* element, const QString& name) {
     return ::CountChildElements(element, name);
 }
 
-XMLElement* TCampaignTx::GetChildElementAt(XMLElement* element, const QString& name, int index) {
+XMLElement* TElementXml::GetChildElementAt(XMLElement* element, const QString& name, int index) {
     return ::GetChildElementAt(element, name, index);
 }
 
 // ---- Names, abbreviations and kind
 
-QString TCampaignTx::GetPoliticalUnitId(const XMLElement* unit) {
+QString TUnitsXml::GetPoliticalUnitId(const XMLElement* unit) {
     return AttributeText(unit, "id");
 }
 
-bool TCampaignTx::IsPoliticalUnitAbstract(const XMLElement* unit) {
+bool TUnitsXml::IsPoliticalUnitAbstract(const XMLElement* unit) {
     return ChildText(unit, "type") == QLatin1String("abstract");
 }
 
@@ -162,13 +162,13 @@ void TCampaignTx::SetPoliticalUnitDisplayAbbreviation(XMLElement* unit, const QS
 
 // ---- Element helpers
 
-XMLElement* TCampaignTx::FindChildElementByAttribute(XMLElement* parent, const QString& childName,
+XMLElement* TElementXml::FindChildElementByAttribute(XMLElement* parent, const QString& childName,
                                                      const QString& attributeName, const QString& value,
                                                      bool create) {
     return ::FindChildElementByAttribute(parent, childName, attributeName, value, create);
 }
 
-XMLElement* TCampaignTx::GetGrandparentElement(const XMLElement* element) {
+XMLElement* TElementXml::GetGrandparentElement(const XMLElement* element) {
     return const_cast<XMLElement*>(ParentElement(ParentElement(element)));
 }
 
@@ -178,7 +178,7 @@ bool TCampaignTx::IsUniversalPoliticalUnit(const XMLElement* element) const {
 
 // ---- Child lists and removal
 
-void TCampaignTx::CollectChildElements(XMLElement* parent, const QString& name, TIntKeyList& list) {
+void TElementXml::CollectChildElements(XMLElement* parent, const QString& name, TIntKeyList& list) {
     if (!parent || name.isEmpty())
         return;
     const QByteArray utf8 = name.toUtf8();
@@ -187,17 +187,17 @@ void TCampaignTx::CollectChildElements(XMLElement* parent, const QString& name, 
         list.Add(0, child);
 }
 
-void TCampaignTx::DeleteElement(XMLElement* element) {
+void TElementXml::DeleteElement(XMLElement* element) {
     ::DeleteElement(element);
 }
 
-void TCampaignTx::DeleteCrusader(XMLElement* leader, XMLElement* crusader) {
+void TPartiesXml::DeleteCrusader(XMLElement* leader, XMLElement* crusader) {
     const XMLElement* crusaders = ParentElement(crusader);
     if (leader && crusaders && crusaders == Child(leader, "crusaders"))
         ::DeleteElement(crusader);
 }
 
-void TCampaignTx::DeleteEndorserCrusader(XMLElement* endorser, XMLElement* crusader) {
+void TEndorsersXml::DeleteEndorserCrusader(XMLElement* endorser, XMLElement* crusader) {
     if (endorser && crusader && ParentElement(crusader) == endorser)
         ::DeleteElement(crusader);
 }

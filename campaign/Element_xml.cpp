@@ -1,30 +1,30 @@
-// The store's element helpers, offered as static members for the accessors' callers.
+// Steps over any element of any document, offered as static members for the accessors and their callers.
 
-#include "Campaign_tx.h"
+#include "Element_xml.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 using tinyxml2::XMLNode;
 
-XMLElement* TCampaignTx::NewChildElement(XMLDocument* document, const QString& name, XMLElement* parent,
+XMLElement* TElementXml::NewChildElement(XMLDocument* document, const QString& name, XMLElement* parent,
                                          bool atFront) {
     return ::NewChildElement(document, name, parent, atFront);
 }
 
-XMLElement* TCampaignTx::ChildElement(XMLElement* parent, const QString& name, bool create) {
+XMLElement* TElementXml::ChildElement(XMLElement* parent, const QString& name, bool create) {
     return ::ChildElement(parent, name, create);
 }
 
-QString TCampaignTx::GetAttributeString(XMLElement* element, const QString& name,
+QString TElementXml::GetAttributeString(XMLElement* element, const QString& name,
                                         const QString& defaultValue) {
     return ::GetAttributeString(element, name, defaultValue);
 }
 
-void TCampaignTx::SetAttributeString(XMLElement* element, const QString& name, const QString& value) {
+void TElementXml::SetAttributeString(XMLElement* element, const QString& name, const QString& value) {
     ::SetAttributeString(element, name, value);
 }
 
-void TCampaignTx::CopyChildNodes(XMLNode* destination, const XMLNode* source,
+void TElementXml::CopyChildNodes(XMLNode* destination, const XMLNode* source,
                                  XMLDocument* /*targetDocument*/) {
     if (!destination || !source)
         return;
