@@ -1,10 +1,13 @@
 #include "Safe_save.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <system_error>
 #include <utility>
 
@@ -71,6 +74,64 @@ bool SyncToDisk(QFile& file) {
 #else
     return true;
 #endif
+}
+
+// Waits until the bytes are on the disk; the system's reason when the disk did not confirm them, else empty.
+QString SyncFailure(QFileDevice& file) {
+    if (!DiskSyncOn())
+        return QString();
+#if defined(Q_OS_UNIX)
+    if (::fsync(file.handle()) != 0)
+        return qt_error_string(errno);
+#elif defined(Q_OS_WIN)
+    if (::_commit(file.handle()) != 0)
+        return qt_error_string(errno);
+#endif
+    return QString();
+}
+
+// What the disk would say had it failed the step itself.
+QString InjectedFailure(TSaveStep step) {
+    switch (step) {
+    case TSaveStep::OpenFile:
+        return qt_error_string(EACCES);
+    case TSaveStep::WriteFile:
+        return qt_error_string(ENOSPC);
+    default:
+        return qt_error_string(EIO);
+    }
+}
+
+bool Injected(TSaveStep step, const QString& fileName) {
+    return Step(step, fileName) == TStepOutcome::Fail;
+}
+
+QString WriteThroughTemporary(const QString& path, const QByteArray& bytes) {
+    const QString name = QFileInfo(path).fileName();
+    // Until commit the bytes live in a temporary file that the destructor throws away on every early return.
+    QSaveFile file(path);
+    if (Injected(TSaveStep::OpenFile, name))
+        return InjectedFailure(TSaveStep::OpenFile);
+    // Unbuffered, so that a failed write shows at once, with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (Injected(TSaveStep::WriteFile, name)) {
+        file.write(bytes.left(bytes.size() / 2));
+        return InjectedFailure(TSaveStep::WriteFile);
+    }
+    if (file.write(bytes) != bytes.size())
+        return file.errorString();
+    // The rename must not put in place bytes the disk has not confirmed: that would trade the old save for a
+    // damaged one at the next power cut.
+    const QString notSynced =
+        Injected(TSaveStep::FlushFile, name) ? InjectedFailure(TSaveStep::FlushFile) : SyncFailure(file);
+    if (!notSynced.isEmpty())
+        return QStringLiteral("the disk did not confirm the write: ") + notSynced;
+    if (Injected(TSaveStep::SwitchFile, name))
+        return InjectedFailure(TSaveStep::SwitchFile);
+    if (!file.commit())
+        return file.errorString();
+    return QString();
 }
 
 // Makes the renames in a folder last across a power cut; there is nothing to do where it fails.
@@ -221,4 +282,32 @@ TSaveOutcome SaveFilesTogether(const QString& folder, const std::vector<TFileCon
     } catch (const TStoppedDead&) {
         return {TSaveOutcome::Stopped, QString()};
     }
+}
+
+QString ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    RemoveStaleTemporaries(path);
+    try {
+        const QString failure = WriteThroughTemporary(path, bytes);
+        if (!failure.isEmpty())
+            return failure;
+    } catch (const TStoppedDead&) {
+        return QStringLiteral("the save was stopped");
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    return QString();
+}
+
+void RemoveStaleTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    if (name.isEmpty())
+        return;
+    // The temporary form: the file's whole name, a dot and six letters or digits.
+    const QRegularExpression own(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
+                                                                     QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& candidate : names)
+        if (own.match(candidate).hasMatch())
+            QFile::remove(folder.filePath(candidate));
 }

@@ -21,7 +21,8 @@ struct TFileContent {
 
 // The steps of a save, in the order a save takes them: OpenFile, WriteFile and FlushFile for each file;
 // the same three for the journal (with no file name), then WriteJournal, its rename into place; SwitchFile
-// for each file; RemoveJournal.
+// for each file; RemoveJournal. ReplaceFileContents takes OpenFile, WriteFile, FlushFile (the wait for the
+// disk) and SwitchFile for its one file.
 enum class TSaveStep { OpenFile, WriteFile, FlushFile, WriteJournal, SwitchFile, RemoveJournal };
 
 // What an injected failure point makes of a step: go on, fail as the disk would (the save reports it and
@@ -75,3 +76,15 @@ bool FinishInterruptedSave(const QString& folder);
 
 // Whether a name in a folder is one of the save's own work files (the journal or a file being written).
 bool IsSaveWorkFile(const QString& fileName);
+
+// Replaces one file all or nothing: the bytes go to a temporary file beside it, which must reach the disk
+// before it is renamed over the file. Returns an empty text when the file holds the new bytes; otherwise the
+// old file is untouched and the text gives the reason in the system's own words. An injected failure
+// reports what the disk would: no space left for WriteFile, an input/output error for FlushFile and
+// SwitchFile, no permission for OpenFile.
+QString ReplaceFileContents(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files that replacing this file left beside it when the program was killed. Only
+// one copy of the program writes into a data folder, so any such file is a dead one's; names that are not
+// exactly the file's own temporary form are left alone.
+void RemoveStaleTemporaries(const QString& path);

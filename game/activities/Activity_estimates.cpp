@@ -2,6 +2,7 @@
 #include "Game_engine.h"
 #include "Issue.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Vice_leader.h"
@@ -42,5 +43,5 @@ int TGameEngine::TLeaderActivities::GetPolicySpeechBackfireChance(const TPlayer*
     double chance = (5 - ScaleAttributeToFive(experience)) * 5 + 5;
     if (target != player)
         chance *= 2;
-    return static_cast<int>(std::trunc(chance));
+    return SaturatedInt(chance);
 }

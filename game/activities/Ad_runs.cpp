@@ -6,6 +6,7 @@
 #include "Leader.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Perc.h"
 #include "Player.h"
@@ -54,7 +55,7 @@ int TGameEngine::TCalendar::GetDaysToAdBanFrom(TDateValue date) const {
     double from = std::trunc(date);
     if (from == 0)
         from = std::trunc(StartDate);
-    const int days = static_cast<int>(std::trunc(EndDate) - from);
+    const int days = SaturatedInt(std::trunc(EndDate) - from);
     return IsDatedBan(AdBanDaysBeforeElection) ? days - AdBanDaysBeforeElection : days;
 }
 
@@ -275,11 +276,11 @@ void TAdTypes::RunPacAds() {
                 side.clear();
             }
         }
-        int power = static_cast<int>(leader->Pac.Amount);
+        int power = SaturatedInt(leader->Pac.Amount);
         if (highlySuccessful)
-            power += 2;
+            power = SaturatedAdd(power, 2);
         if (subject != player)
-            power = -power;
+            power = SaturatedSubtract(0, power);
         Engine->LeaderActivities.ShiftUnitIssueStanding(unit, power, issue, player, subject, 0);
         Engine->Notes.AddNote(player, PacNote(*leader, *unit, highlySuccessful, power, side, issue),
                               ProductInfo.IsPresidential, TNotes::Pacs);

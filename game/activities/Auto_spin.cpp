@@ -5,12 +5,14 @@
 #include "Game_engine.h"
 #include "Leader.h"
 #include "News_story.h"
+#include "Number_limits.h"
 #include "Player.h"
 #include "Random_helpers.h"
 #include "Relations.h"
 #include "Surrogate.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -33,8 +35,9 @@ int TGameEngine::TComputerPlayers::GetStoryScore(const TPlayer* player, const TN
     const TLeader* rival = subject->Leader;
     if (!leader || !rival || !leader->Relations || !leader->Relations->CanAttack(rival))
         return -1;
-    int score = 15 * story.Extent + (scandal ? 25 : 0);
-    score += 50 - static_cast<int>(std::trunc(leader->Relations->GetRelation(subject)));
+    // Kept wide: a story's extent and a rival's rank come from the files and may be anything.
+    std::int64_t score = std::int64_t{15} * story.Extent + (scandal ? 25 : 0);
+    score += std::int64_t{50} - SaturatedInt(leader->Relations->GetRelation(subject));
     if (player->PlayerTheme.TargetsPlayer(subject))
         score += 50;
     const bool sameParty = leader->Party && rival->Party == leader->Party;
@@ -52,7 +55,7 @@ int TGameEngine::TComputerPlayers::GetStoryScore(const TPlayer* player, const TN
         if (!sameParty)
             score /= 4;
     }
-    return score;
+    return ClampToInt(score);
 }
 
 void TGameEngine::TComputerPlayers::RankStoriesForSpin(const TPlayer* player, TIntKeyList& list) const {

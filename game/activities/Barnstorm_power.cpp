@@ -3,6 +3,7 @@
 #include "Game_engine.h"
 #include "Issue.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 #include "Political_unit.h"
@@ -45,7 +46,7 @@ double SharedTerms(const TGameEngine& engine, const TPlayer* player, const TIssu
                    const TPlayer* target, const TPU* unit, bool rally, const TExplanation& explanation) {
     const TLeader* leader = player->Leader;
     const int level = engine.Economy.level;
-    const double economy = leader->Party && leader->Party->Incumbent ? level - 3 : 3 - level;
+    const double economy = leader->Party && leader->Party->Incumbent ? level - 3.0 : 3.0 - level;
     explanation.Term(", Economy: ", economy);
     const double position = engine.IssuesG.GetIssueEdge(player, target, unit, issue);
     explanation.Term(", Issue Position: ", position);
@@ -179,7 +180,7 @@ int TGameEngine::TIssuesG::GetIntuitionEdge(const TPlayer* player, const TPlayer
     if (!issue || !other || !other->Leader)
         return 0;
     const int bonus = other->Leader->IssueBonuses.GetBonus(issue->Id);
-    return other == player ? bonus : -bonus;
+    return other == player ? bonus : SaturatedSubtract(0, bonus);
 }
 
 bool TGameEngine::TIssuesG::IsPrimaryContest(const TPlayer* player, const TPlayer* other) const {

@@ -6,6 +6,7 @@
 #include "Endorsers.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 #include "Player.h"
@@ -99,7 +100,7 @@ double DelegateOutlook(const TGameEngine& engine, const TLeader& leader, std::ve
     for (TUnitRace& race : races) {
         if (!race.Election || WholeDay(race.Election->Date) < today)
             continue;
-        upcoming.Add(static_cast<int>(WholeDay(race.Election->Date) - today), &race);
+        upcoming.Add(SaturatedInt(WholeDay(race.Election->Date) - today), &race);
         race.Leads = pollLeaders.Leads(race.Unit, &leader);
         if (race.Leads)
             outlook += 150 * (static_cast<double>(race.Election->Seats.TotalSeats) / nationalSeats) +
@@ -196,8 +197,7 @@ double Ground(const TLeader& leader, const std::vector<TUnitRace>& races) {
 
 int ToScore(double total) {
     const double rounded = RoundToDigits(total, 0);
-    return static_cast<int>(
-        std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatedInt(rounded);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Player.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
@@ -48,7 +49,7 @@ void TGameEngine::TComputerPlayers::CourtEndorsers(TPlayer* player) {
     if (!leader || !leader->Relations || !player->Hq || !player->EndorserOffers)
         return;
     const TCalendar& calendar = Engine->Calendar;
-    const auto today = static_cast<long long>(std::trunc(calendar.CurrentDate));
+    const auto today = SaturatedInt64(calendar.CurrentDate);
     if (calendar.DaysPerTurn > 0 && today % calendar.DaysPerTurn != 0)
         return;
     if (!Chance(30 * ScaleAttributeToFive(leader->CommandStrength)))
@@ -60,7 +61,7 @@ void TGameEngine::TComputerPlayers::CourtEndorsers(TPlayer* player) {
         TEndorser* endorser = Engine->Endorsers.GetEndorser(i);
         if (!endorser || endorser->HasEndorsed() || endorser->Status == TEndorser::Endorsed)
             continue;
-        if (static_cast<long long>(std::trunc(endorser->StartDate)) >= today)
+        if (SaturatedInt64(endorser->StartDate) >= today)
             continue;
         if (!MattersTo(*Engine, *endorser, leader))
             continue;

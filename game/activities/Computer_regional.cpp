@@ -6,6 +6,7 @@
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Perc.h"
 #include "Player.h"
@@ -16,6 +17,7 @@
 #include "Strategy.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -128,7 +130,7 @@ void TGameEngine::TComputerPlayers::BuildGroundOrganisation(TPlayer* player) {
     }
     if (line->OrgStrengthUnderWay || line->OrgStrengthLevel >= TopLevel)
         return;
-    const int goal = static_cast<int>(ScaleAttributeToFive(leader->CommandStrength));
+    const int goal = SaturatedInt(ScaleAttributeToFive(leader->CommandStrength));
     if (line->OrgStrengthLevel >= goal)
         return;
     const double cost = DailyCost(*player, THq::TRegionalCreations::OrgStrength);
@@ -195,7 +197,7 @@ void TGameEngine::TComputerPlayers::StartBallotDrive(TPlayer* player) {
         return;
     if (leader->CountBallotDrives(true) >= 1 || !leader->Party->IsNominationOpen())
         return;
-    const auto today = static_cast<long long>(std::trunc(Engine->Calendar.CurrentDate));
+    const std::int64_t today = SaturatedInt(Engine->Calendar.CurrentDate);
     const TPU* root = Engine->RootUnit.get();
     TIntKeyList candidates;
     for (int i = 0; i < root->GetFundamentalCount(); ++i) {
@@ -204,7 +206,7 @@ void TGameEngine::TComputerPlayers::StartBallotDrive(TPlayer* player) {
         const TCampaignRegional* line = primary ? primary->Campaigns.FindById(leader->Id) : nullptr;
         if (!line)
             continue;
-        const auto day = static_cast<long long>(std::trunc(primary->Date));
+        const std::int64_t day = SaturatedInt(primary->Date);
         if (day <= today || line->OnBallot || line->BallotUnderWay)
             continue;
         if (day - today > line->PointsRequired)

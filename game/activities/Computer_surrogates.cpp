@@ -7,12 +7,15 @@
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Relations.h"
 #include "Surrogate.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -103,10 +106,9 @@ void TGameEngine::TComputerPlayers::CreateSurrogate(TPlayer* player) {
     const int daysToEnd = Engine->Calendar.GetDaysToEnd();
     for (int n = 0; n < pool.GetAvailableSurrogateCount(player); ++n) {
         TSurrogate* surrogate = pool.GetAvailableSurrogate(player, n);
-        int usable = surrogate->SurrogatePoints;
-        if (daysToEnd - surrogate->TurnsToMake < usable)
-            usable = daysToEnd - surrogate->TurnsToMake;
-        candidates.Add(surrogate->BarnstormingPower * usable, surrogate);
+        const int daysOnceMade = SaturatedSubtract(daysToEnd, surrogate->TurnsToMake);
+        const int usable = std::min(surrogate->SurrogatePoints, daysOnceMade);
+        candidates.Add(SaturatedMultiply(surrogate->BarnstormingPower, usable), surrogate);
     }
     if (candidates.Count() == 0)
         return;

@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Issues.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 #include "Player.h"
@@ -37,7 +38,7 @@ QString LastNameAt(const TIntKeyList& list, int index) {
 }
 
 int WholeScore(double score) {
-    return static_cast<int>(TruncToInt64(score));
+    return SaturatedInt(score);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Game_engine.h"
 #include "Hq.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Random_helpers.h"
 
@@ -50,13 +51,15 @@ void TGameEngine::TCreationProgress::GainEndorserScores() {
             else if (endorser->StatusPlayer == player && endorser->Status == TEndorser::Leaning)
                 bonus = 1;
             if (score < ScoreCeiling)
-                score = std::min(score + bonus, ScoreCeiling);
+                score = std::min(SaturatedAdd(score, bonus), ScoreCeiling);
             if (Engine->ComputerPlayers.CanCourtEndorser(endorser, player) && score < ScoreCeiling)
-                score = std::min(score + endorsers.GetDailyScoreGain(player, endorser), ScoreCeiling);
+                score = std::min(SaturatedAdd(score, endorsers.GetDailyScoreGain(player, endorser)),
+                                 ScoreCeiling);
             const int points = offers->GetCpOffer(endorser);
             if (points != 0) {
                 const int old = score;
-                score += static_cast<int>(std::trunc(points * ScaleAttributeToFive(leader->CommandStrength)));
+                score =
+                    SaturatedAdd(score, SaturatedInt(points * ScaleAttributeToFive(leader->CommandStrength)));
                 Engine->Notes.AddNote(player,
                                       QStringLiteral("Endorsers > %1 > %2 -> %3 by CP x Command Strength.")
                                           .arg(endorser->Name)

@@ -5,6 +5,7 @@
 #include "Leader.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Perc.h"
 #include "Political_unit.h"
@@ -99,14 +100,13 @@ void HoldFundraiser(TGameEngine& engine, const TFundraiserHost& host, const TAct
     const double chance = ScaleAttributeToFive(leader->FundraisingStrength);
     if (amount != 0 && Chance(chance))
         engine.News.AddStory(player, engine.Issues.FindIssue(QStringLiteral("leadership")),
-                             static_cast<int>(TruncToInt64(chance)), 1,
-                             host.lastName + QStringLiteral(" Fundraiser!"), 0);
+                             SaturatedInt(chance), 1, host.lastName + QStringLiteral(" Fundraiser!"), 0);
     leader->Funds.AddRaised(amount);
     // The unit gives less for a while; the running mate's day takes half as much of it.
     const int drawn = RandomBelow(100);
     const double left = host.mate ? std::trunc(line->FundraisingYield - drawn / 2.0)
-                                  : static_cast<double>(line->FundraisingYield - drawn);
-    line->FundraisingYield = left < 1 ? 1 : static_cast<int>(left);
+                                  : static_cast<double>(line->FundraisingYield) - drawn;
+    line->FundraisingYield = left < 1 ? 1 : SaturatedInt(left);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 #include "Perc.h"
@@ -39,7 +40,7 @@ double TGameEngine::DoBackgroundFundraising(TPlayer* player, bool book) {
                     ScenarioFactors.MoneyCoefficient / 100.0;
     if (amount < 0)
         amount = 0;
-    amount += RandomBelow(static_cast<int>(TruncToInt64(amount * 0.1)));
+    amount += RandomBelow(SaturatedInt(amount * 0.1));
     if (book) {
         leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
         leader->Funds.BackgroundRaisedThisTurn += amount;
@@ -82,5 +83,5 @@ bool TGameEngine::TComputerPlayers::ShouldAcceptBlockGrant(const TLeader* leader
 }
 
 int TGameEngine::TCalendar::GetDaysToEnd() const {
-    return static_cast<int>(std::trunc(EndDate) - std::trunc(CurrentDate));
+    return SaturatedInt(std::trunc(EndDate) - std::trunc(CurrentDate));
 }

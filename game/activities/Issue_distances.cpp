@@ -2,6 +2,7 @@
 // possible. A gap of 0 (no position issue, or no importance anywhere) leaves nothing to measure against:
 // every distance is then 0.
 #include "Game_engine.h"
+#include "Number_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ constexpr double LowestPosition = 1.0;
 constexpr double HighestPosition = 7.0;
 
 int CutToWhole(double value) {
-    return static_cast<int>(std::trunc(value));
+    return SaturatedInt(value);
 }
 
 double Percentage(double part, double whole) {

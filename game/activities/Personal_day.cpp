@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Policy_speech.h"
 #include "Political_unit.h"
@@ -252,7 +253,7 @@ void TGameEngine::TLeaderActivities::ReportLeadersOffCampaignTrail() {
         ++leader->DaysOffTrail;
         if (leader->DaysOffTrail <= 0 || leader->DaysOffTrail % DaysBetweenOffTrailStories != 0)
             continue;
-        const int power = static_cast<int>(std::trunc(ScaleAttributeToFive(leader->CommandStrength)));
+        const int power = SaturatedInt(ScaleAttributeToFive(leader->CommandStrength));
         Engine->News.AddStory(player, Engine->Issues.FindIssue(QStringLiteral("leadership")), power, -1,
                               leader->Name.LastName + QStringLiteral(" Not On Campaign Trail"), 0);
     }

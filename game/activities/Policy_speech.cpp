@@ -6,6 +6,7 @@
 #include "Leader.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Research.h"
@@ -52,7 +53,7 @@ int NationalImportance(const TGameEngine& engine, const TIssue* issue, bool floo
     if (!national)
         return 0;
     const double importance = floorAtZero && national->Importance < 0 ? 0 : national->Importance;
-    return static_cast<int>(std::trunc(importance));
+    return SaturatedInt(importance);
 }
 
 void GiveSpeech(TGameEngine& engine, const TSpeaker& speaker, const TActivity& activity) {

@@ -5,6 +5,7 @@
 #include "Election.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 #include "Product.h"
 
@@ -79,7 +80,7 @@ double TGameEngine::TRegionalOps::GetGroundOpsTimingFactor(const TPlayer* player
     if (product.IsPresidential && unit && player && player->Leader) {
         if (const TElection* primary = unit->FindElection(player->Leader->Party)) {
             const int toPrimary =
-                static_cast<int>(std::trunc(primary->Date) - std::trunc(Engine->Calendar.CurrentDate));
+                SaturatedInt(std::trunc(primary->Date) - std::trunc(Engine->Calendar.CurrentDate));
             if (toPrimary >= 0)
                 days = toPrimary;
         }

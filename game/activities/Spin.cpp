@@ -6,6 +6,7 @@
 #include "Interviewer.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Player.h"
 #include "Product.h"
@@ -35,7 +36,7 @@ QString SpinnerName(const TPlayer* player) {
 
 int WholeSpinPoints(const TGameEngine::TNews& news, TPlayer* player, const TNewsStory& story) {
     QString ignored;
-    return static_cast<int>(TruncToInt64(news.GetSpinPoints(player, story, ignored)));
+    return SaturatedInt(news.GetSpinPoints(player, story, ignored));
 }
 
 } // namespace
@@ -105,7 +106,8 @@ double TGameEngine::TNews::GetSpinPoints(TPlayer* player, const TNewsStory& stor
     if (total > 0 && story.Player != player && player->Spies) {
         const int spies = player->Spies->CountSpiesOn(story.Player, true);
         if (spies > 0) {
-            const int value = spies * engine->SpyOps.IncreasesSpinningPercentage / spyDivisor;
+            const int value =
+                SaturatedMultiply(spies, engine->SpyOps.IncreasesSpinningPercentage) / spyDivisor;
             if (value > 0) {
                 appendTerm(QStringLiteral("Spies ") + QString::number(value) + QStringLiteral("%"));
                 total += value;

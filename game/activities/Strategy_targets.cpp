@@ -4,6 +4,7 @@
 #include "Election.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -101,7 +102,7 @@ void TGameEngine::TStrategies::ChooseGeneralTargets(TStrategy& strategy, const T
             continue;
         // The first unit well behind once the target is passed sets how far behind is still worth it.
         if (counted > seatTarget && lead < cutOff && !cutOffMoved) {
-            cutOff = static_cast<int>(std::trunc(lead + TrailingMargin));
+            cutOff = SaturatedInt(lead + TrailingMargin);
             cutOffMoved = true;
         }
         if (counted < seatTarget || lead > cutOff) {

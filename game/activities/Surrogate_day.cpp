@@ -7,6 +7,7 @@
 #include "Leader.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -123,13 +124,13 @@ void HoldFundraiser(TGameEngine& engine, TPlayer* player, TLeader& leader, TSurr
         const double strength = leader.FundraisingStrength;
         if (Chance(ScaleAttributeToFive(strength)))
             engine.News.AddStory(player, engine.Issues.FindIssue(QStringLiteral("leadership")),
-                                 static_cast<int>(std::trunc((strength + 1) / 2)), 1,
+                                 SaturatedInt((strength + 1) / 2), 1,
                                  surrogate.PersonName.FullName() + QStringLiteral(" Fundraiser!"), 0);
     }
     leader.Funds.AddRaised(amount);
     TCampaignRegional* line = unit->GetLeaderCampaign(&leader);
     const int r = RandomBelow(100);
-    line->FundraisingYield = std::max(1, static_cast<int>(std::trunc(line->FundraisingYield - r / 10.0)));
+    line->FundraisingYield = std::max(1, SaturatedInt(line->FundraisingYield - r / 10.0));
     surrogate.ActivityLog->RemoveActivity(&record);
     surrogate.Location = engine.RootUnit->FindByName(surrogate.HomeUnit);
     surrogate.PlannedLocation.clear();

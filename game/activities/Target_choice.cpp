@@ -2,6 +2,7 @@
 #include "Campaign_regional.h"
 #include "Game_engine.h"
 #include "Issue.h"
+#include "Number_limits.h"
 #include "Perc.h"
 #include "Political_unit.h"
 #include "Poll.h"
@@ -44,7 +45,7 @@ TPlayer* TGameEngine::TComputerPlayers::ChooseTargetOpponent(const TPU* unit, TP
             continue;
         const double share = general ? shares->GetPartyPercent(rival->Party, TotalVotes, 1)
                                      : shares->GetCandidatePercent(rival, TotalVotes, 1);
-        const int relation = std::clamp(static_cast<int>(leader->Relations->GetRelation(other)), 0, 100);
+        const int relation = std::clamp(SaturatedInt(leader->Relations->GetRelation(other)), 0, 100);
         scored.Add(share / 2.0 + (50.0 - relation / 2.0), other);
     }
     scored.Sort(1);

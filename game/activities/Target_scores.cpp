@@ -3,6 +3,7 @@
 #include "Campaign_regional.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -85,7 +86,7 @@ void TGameEngine::TComputerPlayers::ScoreTargets(TPlayer* player, TDoubleKeyList
             score += standing;
         }
         score += 10.0 * (root ? root->Issues.GetMomentum(rival) : 0.0);
-        const int relation = std::clamp(static_cast<int>(std::trunc(relations.GetRelation(other))), 0, 100);
+        const int relation = std::clamp(SaturatedInt(relations.GetRelation(other)), 0, 100);
         score += 50 - relation / 2;
         if (rival->Status.IsUndecided())
             score /= 2.0;
@@ -101,7 +102,7 @@ TPlayer* TGameEngine::TComputerPlayers::GetRandomWeightedTarget(TPlayer* player,
     ScoreTargets(player, scored);
     TIntKeyList draw;
     for (int i = 0; i < count && i < scored.Count(); ++i)
-        draw.Add(static_cast<int>(std::trunc(scored.KeyAt(i))), scored.DataAt(i));
+        draw.Add(SaturatedInt(scored.KeyAt(i)), scored.DataAt(i));
     if (draw.Count() == 0)
         return nullptr;
     return static_cast<TPlayer*>(draw.DataAt(WeightedRandomIndex(draw)));

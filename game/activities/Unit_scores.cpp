@@ -4,6 +4,7 @@
 #include "Election.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -28,7 +29,7 @@ int ClampedTrunc(double value) {
         return 0;
     constexpr double low = std::numeric_limits<int>::min();
     constexpr double high = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(value, low, high)));
+    return SaturatedInt(std::clamp(value, low, high));
 }
 
 // Seats of one election against another's, 0 when the other has none.
@@ -85,7 +86,7 @@ int TGameEngine::TStrategies::ScorePrimary(const TPU* unit, const TPlayer* playe
     if (position < 0 || gap > HopelessGap)
         return 0;
     const int count = party->PrimarySchedule.Count();
-    return static_cast<int>(std::trunc(100.0 - 100.0 * position / count));
+    return SaturatedInt(100.0 - 100.0 * position / count);
 }
 
 int TGameEngine::TStrategies::ScorePrimaryJustInTime(const TPU* unit, const TPlayer* player) const {
@@ -114,19 +115,19 @@ int TGameEngine::TStrategies::ScorePrimaryJustInTime(const TPU* unit, const TPla
         base = 15;
     if (rank < 10) {
         base += 5 * primary->ProfileBonus * primary->ProfileBonus;
-        base = static_cast<int>(std::trunc((SeatRatio(primary, national) + 1) * base));
+        base = SaturatedInt((SeatRatio(primary, national) + 1) * base);
         // A unit the schedule does not list has no day to count down to.
         if (rank >= 0) {
-            const int days = schedule.GetDateAt(schedule.IndexOfUnit(unit)) -
-                             static_cast<int>(std::trunc(Engine->Calendar.CurrentDate));
+            const int days =
+                schedule.GetDateAt(schedule.IndexOfUnit(unit)) - SaturatedInt(Engine->Calendar.CurrentDate);
             if (days < 10)
                 base += (10 - days) * (10 - days) / 2;
         }
         if (gap < HopelessGap)
-            base = static_cast<int>(std::trunc((HopelessGap - gap) / 10 * base));
+            base = SaturatedInt((HopelessGap - gap) / 10 * base);
     }
     if (gap >= HopelessGap)
-        base = static_cast<int>(std::trunc(base - 2 * (gap - HopelessGap)));
+        base = SaturatedInt(base - 2 * (gap - HopelessGap));
     return base;
 }
 
@@ -151,7 +152,7 @@ int TGameEngine::TStrategies::ScoreGeneralBySeats(const TPU* unit, const TPlayer
     const TPerc* perc = TPoll::PercForUnit(player->CurrentPolls.GeneralPoll, unit);
     if (!perc)
         return 0;
-    const int lead = static_cast<int>(std::trunc(perc->PartyLead(player->Leader->Party, -1)));
+    const int lead = SaturatedInt(perc->PartyLead(player->Leader->Party, -1));
     int closeness = 1;
     if (lead >= -4 && lead <= 4)
         closeness = 100 - 10 * std::abs(lead);
@@ -160,6 +161,5 @@ int TGameEngine::TStrategies::ScoreGeneralBySeats(const TPU* unit, const TPlayer
     else if (lead <= -5)
         closeness = 50;
     const TElection* national = Engine->RootUnit ? Engine->RootUnit->FindElection(nullptr) : nullptr;
-    return static_cast<int>(
-        std::trunc(closeness + 2 * 100 * SeatRatio(unit->FindElection(nullptr), national)));
+    return SaturatedInt(closeness + 2 * 100 * SeatRatio(unit->FindElection(nullptr), national));
 }

@@ -1,6 +1,7 @@
 #include "Endorser.h"
 
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Random_helpers.h"
 #include "Vice_leader.h"
@@ -211,9 +212,7 @@ int TEndorser::GetRankingValue() const {
             worth += skills / 3.0;
         }
     }
-    return static_cast<int>(std::clamp(std::trunc(worth),
-                                       static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return SaturatedInt(worth);
 }
 
 bool* TEndorser::OnlyPosFlag(int position) {

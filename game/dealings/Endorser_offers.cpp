@@ -1,6 +1,7 @@
 #include "Endorser_offers.h"
 
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Save_steps.h"
 
 namespace {
@@ -54,11 +55,11 @@ void TEndorserOffers::ChangePipOffer(const TEndorser* endorser, bool add, int po
         return;
     const int count = PipOffers.KeyAt(index);
     if (add) {
-        PipOffers.SetKey(index, count + 1);
-        Scores.SetKey(index, Scores.KeyAt(index) + points);
+        PipOffers.SetKey(index, SaturatedAdd(count, 1));
+        Scores.SetKey(index, SaturatedAdd(Scores.KeyAt(index), points));
     } else if (count != 0) {
-        PipOffers.SetKey(index, count - 1);
-        Scores.SetKey(index, Scores.KeyAt(index) - points);
+        PipOffers.SetKey(index, SaturatedSubtract(count, 1));
+        Scores.SetKey(index, SaturatedSubtract(Scores.KeyAt(index), points));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Endorsers.h"
 
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Save_steps.h"
 #include "Vice_leader.h"
@@ -97,7 +98,7 @@ int TEndorsers::GetDailyScoreGain(const TPlayer* player, const TEndorser* endors
     else if (endorser->Engine && endorser->Engine->RootUnit)
         position = endorser->Engine->RootUnit->Issues.GetAveragePosition(player, true, false);
     const double distance = std::abs(position - endorser->Position);
-    return std::max(0, static_cast<int>(std::trunc(base - 3.0 * distance)));
+    return std::max(0, SaturatedInt(base - 3.0 * distance));
 }
 
 void TEndorsers::RecheckRequirements() {

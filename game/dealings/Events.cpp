@@ -1,6 +1,7 @@
 #include "Events.h"
 
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Random_helpers.h"
 #include "Vice_leader.h"
@@ -241,7 +242,7 @@ void TEvents::ApplyProfileChange(const TEventOutcome* outcome) {
         text = QStringLiteral("Event ") +
                (change > 0 ? QStringLiteral("increases ") : QStringLiteral("decreases ")) + national->Name +
                QStringLiteral(" profile by ") + ShortReal(change) + QStringLiteral(" to ") +
-               TIssue::ImportanceText(static_cast<int>(after)) + QStringLiteral(", speeches replenished.");
+               TIssue::ImportanceText(SaturatedInt(after)) + QStringLiteral(", speeches replenished.");
     else
         text = QStringLiteral("Event replenishes speeches for ") + outcome->Issue->Name +
                QStringLiteral(" issue.");
@@ -367,8 +368,8 @@ void TEvents::ApplyIssuePositionEffect(const TEventOutcome* outcome, const TEven
         const TLeader* leader = player->Leader;
         if (leader->Platform.GetPosition(outcome->Issue) != position->Value)
             continue;
-        const int chance = static_cast<int>(
-            std::trunc(ScaleAttributeToFive(leader->CommandStrength) * outcome->UnitChance * 0.2));
+        const int chance =
+            SaturatedInt(ScaleAttributeToFive(leader->CommandStrength) * outcome->UnitChance * 0.2);
         Engine->ShiftIssueStanding(player.get(), outcome->Issue, effect->Amount, chance);
     }
 }

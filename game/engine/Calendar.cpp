@@ -1,6 +1,8 @@
 #include "Game_engine.h"
+#include "Number_limits.h"
 
 #include <cmath>
+#include <cstdint>
 
 int TGameEngine::TCalendar::ParseWeekday(const QString& word) {
     static const char* const words[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
@@ -13,6 +15,7 @@ int TGameEngine::TCalendar::ParseWeekday(const QString& word) {
 
 int TGameEngine::TCalendar::WeekdayOf(TDateValue date) {
     // Day 0, 30 December 1899, was a Saturday; a date's time of day is cut toward zero, as everywhere.
-    const auto day = static_cast<long long>(std::trunc(date));
+    // Widened from int, so the shifts below cannot overflow.
+    const std::int64_t day = SaturatedInt(date);
     return static_cast<int>(((day + 6) % 7 + 7) % 7);
 }

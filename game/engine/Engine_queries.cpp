@@ -1,6 +1,7 @@
 #include "Game_engine.h"
 
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Relations.h"
@@ -50,7 +51,7 @@ bool TGameEngine::TCalendar::TurnHadMonthStart() const {
 
 int TGameEngine::TCalendar::GetDaysToConvention(const TParty& party) const {
     const double days = std::trunc(party.Convention().StartDate - CurrentDate);
-    return days < 0 ? 0 : static_cast<int>(days);
+    return days < 0 ? 0 : SaturatedInt(days);
 }
 
 // ---- debates ----
@@ -119,7 +120,7 @@ void TGameEngine::ChangeMutualRelations(double amount, const TPlayer* a, const T
 int TGameEngine::THighscore::GetHistoricalScore(int won, int total, int percent) {
     if (total == 0)
         return 0;
-    const int a = static_cast<int>(std::trunc(1.9 * (percent - 50) - 5));
-    const int s = static_cast<int>(std::trunc(100.0 * (1.2 * won - total / 2.0) / total + a)) + 20;
+    const int a = SaturatedInt(1.9 * (percent - 50) - 5);
+    const int s = SaturatedAdd(SaturatedInt(100.0 * (1.2 * won - total / 2.0) / total + a), 20);
     return s < 0 ? 0 : s;
 }

@@ -10,13 +10,13 @@
 #include "File_utilities.h"
 #include "Folders.h"
 #include "Message_service.h"
+#include "Safe_save.h"
 #include "Save_steps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -149,10 +149,10 @@ QString TGameEngine::SaveGame(const QString& path, const QStringList& header) co
     } catch (const ESaveRefused& refused) {
         return refused.Message();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const QString failure = ReplaceFileContents(path, bytes);
+    if (!failure.isEmpty())
         return QStringLiteral("Unable to write to specified save game file. (%1: %2)")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+            .arg(QDir::toNativeSeparators(path), failure);
     return QString();
 }
 
@@ -188,6 +188,7 @@ TLoadedGame TGameEngine::LoadGameBytes(const QByteArray& bytes, const QString& s
 }
 
 TLoadedGame TGameEngine::LoadGame(const QString& path, const TCampaignFolders& folders, TEngineHost* host) {
+    RemoveStaleTemporaries(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TLoadedGame result;

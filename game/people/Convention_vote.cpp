@@ -6,6 +6,7 @@
 #include "Date_text.h"
 #include "Game_engine.h"
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Player.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
@@ -21,7 +22,7 @@ void Announce(const QString& text) {
 }
 
 int WholeDelegates(const TLeader* candidate, const TPU* root) {
-    return static_cast<int>(std::trunc(candidate->PrimaryResults.GetDelegates(root)));
+    return SaturatedInt(candidate->PrimaryResults.GetDelegates(root));
 }
 
 // The working state of one vote.

@@ -3,6 +3,7 @@
 #include "Game_engine.h"
 #include "Interviewer.h"
 #include "Issues.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Vice_leader.h"
@@ -71,7 +72,7 @@ int TGameEngine::TInterviews::GetDailyOfferChance(const TPlayer* player, bool fo
                  10.0 * Engine->UnitStandings.GetNationalMomentum(player) + 5.0 * newsPower;
     if (forViceLeader)
         sum /= 2.0;
-    return static_cast<int>(sum);
+    return SaturatedInt(sum);
 }
 
 double TGameEngine::TInterviews::GetOfferValue(const TPlayer* player, bool forViceLeader,

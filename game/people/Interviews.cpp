@@ -8,6 +8,7 @@
 #include "Issues.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Player.h"
 #include "Political_unit.h"
 #include "Product.h"
@@ -46,9 +47,9 @@ void TGameEngine::TInterviews::ResolveInterview(TPlayer* player, const TPlayer::
         return;
     const double strength = GetIntervieweeStrength(player, forViceLeader);
     const double challenge = GetInterviewerChallenge(player, offer);
-    const int a = RandomBelow(static_cast<int>(std::trunc(strength)));
-    const int b = RandomBelow(static_cast<int>(std::trunc(challenge)));
-    const int outcome = static_cast<int>(std::trunc((a - b) / 35.0));
+    const int a = RandomBelow(SaturatedInt(strength));
+    const int b = RandomBelow(SaturatedInt(challenge));
+    const int outcome = SaturatedInt((a - b) / 35.0);
     if (outcome == 0)
         return;
 

@@ -5,6 +5,7 @@
 #include "Daily_news.h"
 #include "Leader.h"
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Player.h"
 #include "Random_helpers.h"
@@ -80,7 +81,7 @@ double TIssues::GetAveragePosition(const TPlayer* player, bool weighted, bool as
 }
 
 int TIssues::GetRoundedAveragePosition(const TPlayer* player) const {
-    return static_cast<int>(RoundToDigits(GetAveragePosition(player, true, false), 0));
+    return SaturatedInt(RoundToDigits(GetAveragePosition(player, true, false), 0));
 }
 
 double PositionToPercent(double position) {

@@ -1,6 +1,7 @@
 #include "Leader.h"
 
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Random_helpers.h"
 
@@ -18,7 +19,7 @@ QString TrainSkill(double level, int& counter, const char* opening, const char* 
     const double ceiling = ScaleAttributeToPercent(TopLevel);
     const bool held = level >= TopLevel && counter > ceiling;
     if (held)
-        counter = static_cast<int>(ceiling + 1);
+        counter = SaturatedInt(ceiling + 1);
     QString text = QLatin1String(opening) + QString::number(counter - before) + QStringLiteral(" to ") +
                    QString::number(counter) + QLatin1Char('/') + RealToText(ScaleAttributeToPercent(level)) +
                    QLatin1Char('.');

@@ -4,6 +4,7 @@
 #include "Election.h"
 #include "File_utilities.h"
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Player.h"
 #include "Political_unit.h"
 
@@ -189,7 +190,7 @@ void TParty::TPrimarySchedule::Rebuild(const TPU& root) {
         if (!election)
             continue;
         if (std::trunc(election->Date - today) >= 0)
-            Add(static_cast<int>(std::trunc(election->Date)), unit);
+            Add(SaturatedInt(election->Date), unit);
     }
     Sort(0);
 }

@@ -3,6 +3,7 @@
 
 #include "Election.h"
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 
 #include <cmath>
@@ -41,8 +42,7 @@ void TParty::TDelegates::ListHeldContestUnits(std::vector<TPU*>& list) const {
 int TParty::TDelegates::GetWonDelegates(const TPU* unit) const {
     int total = 0;
     for (int i = 0; i < Party->GetCandidateCount(); ++i)
-        total =
-            static_cast<int>(std::trunc(total + Party->GetCandidate(i)->PrimaryResults.GetDelegates(unit)));
+        total = SaturatedInt(total + Party->GetCandidate(i)->PrimaryResults.GetDelegates(unit));
     return total;
 }
 
@@ -71,7 +71,7 @@ std::int64_t TParty::TDelegates::GetUnallocatedDelegates(const TPU* unit) const 
 }
 
 int TParty::TDelegates::GetTotalDelegates(const TPU* unit) const {
-    return static_cast<int>(GetWonDelegates(unit) + GetUnallocatedDelegates(unit));
+    return ClampToInt(GetWonDelegates(unit) + GetUnallocatedDelegates(unit));
 }
 
 int TParty::TDelegates::GetMajority() const {

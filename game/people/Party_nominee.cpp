@@ -5,6 +5,7 @@
 #include "Game_engine.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Perc.h"
 #include "Player.h"
@@ -190,7 +191,7 @@ int TParty::GetNomineeSelection() const {
 }
 
 int TParty::PollRatingFromShare(double percent) {
-    return static_cast<int>(RoundToDigits(percent / 10, 0));
+    return SaturatedInt(RoundToDigits(percent / 10, 0));
 }
 
 int TParty::GetPollRating(const TPerc* nationalResult) const {

@@ -3,6 +3,7 @@
 #include "Election.h"
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 
@@ -66,6 +67,5 @@ void TPlayer::UpdateCandidacyInclination() {
     }
 
     const double inclination = std::trunc(DecisionScore + score);
-    DecisionScore = static_cast<int>(
-        std::clamp<double>(inclination, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    DecisionScore = SaturatedInt(inclination);
 }

@@ -2,9 +2,11 @@
 
 #include "Game_engine.h"
 #include "Key_list.h"
+#include "Number_limits.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -133,20 +135,21 @@ TDailyNews& TDailyNews::CopyStoriesFrom(const TDailyNews& source) {
     return *this;
 }
 
+// The sums are kept wide, the power (extent times slant) too: both may be anything a file gave them.
 int TDailyNews::GetPlayerCoverage(const TPlayer* player) const {
-    int coverage = 0;
+    std::int64_t coverage = 0;
     for (const auto& story : Stories)
         if (story->Player == player)
-            coverage += std::abs(story->GetPower());
-    return coverage;
+            coverage += std::abs(std::int64_t{story->Extent} * story->Slant);
+    return ClampToInt(coverage);
 }
 
 int TDailyNews::GetIssueCoverage(const QString& issueId) const {
-    int coverage = 0;
+    std::int64_t coverage = 0;
     for (const auto& story : Stories)
         if (story->Issue && story->Issue->Id == issueId)
             coverage += story->Extent;
-    return coverage;
+    return ClampToInt(coverage);
 }
 
 void TDailyNews::Save(TSaveWriter& writer) const {

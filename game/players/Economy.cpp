@@ -2,6 +2,7 @@
 
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Perc.h"
 #include "Poll.h"
@@ -24,7 +25,7 @@ int TEconomy::ParseSpeed(const QString& text) {
 void TEconomy::AddTarget(std::unique_ptr<TEconomyTarget> entry) {
     if (!entry)
         return;
-    chance_total += entry->chance;
+    chance_total = SaturatedAdd(chance_total, entry->chance);
     targets.push_back(std::move(entry));
 }
 
@@ -53,7 +54,7 @@ void TEconomy::RemoveReachedTarget() {
     for (auto it = targets.begin(); it != targets.end(); ++it) {
         if (it->get() != target)
             continue;
-        chance_total -= target->chance;
+        chance_total = SaturatedSubtract(chance_total, target->chance);
         targets.erase(it);
         break;
     }

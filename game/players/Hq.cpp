@@ -2,6 +2,7 @@
 
 #include "Campaign_regional.h"
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Save_steps.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // Days of work are whole in the ballot lines' rules; the fraction is dropped toward zero.
 int CutDays(double days) {
-    return static_cast<int>(std::trunc(days));
+    return SaturatedInt(days);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game_engine.h"
 #include "Interviewer.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Save_steps.h"
 
@@ -28,7 +29,7 @@ QString PollIdOf(const TPoll* poll, const QString& pendingId) {
 }
 
 int SpyCost(const TGameEngine* engine) {
-    return engine ? static_cast<int>(std::trunc(engine->SpyOps.CostPerTurn)) : 0;
+    return engine ? SaturatedInt(engine->SpyOps.CostPerTurn) : 0;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Game_engine.h"
 #include "Leader.h"
 #include "News_story.h"
+#include "Number_limits.h"
 #include "Poll.h"
 
 #include <array>
@@ -32,7 +33,7 @@ void TPlayer::TSpins::SetAction(const TNewsStory& story, int code) {
 
 int TPlayer::TSpins::GetPointsOfTurn() const {
     const TLeader* leader = Player ? Player->Leader : nullptr;
-    return leader ? static_cast<int>(std::trunc(ScaleAttributeToFive(leader->SpinStrength))) : 0;
+    return leader ? SaturatedInt(ScaleAttributeToFive(leader->SpinStrength)) : 0;
 }
 
 int TPlayer::TSpins::GetPointsAssigned() const {

@@ -2,6 +2,7 @@
 
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
@@ -156,7 +157,7 @@ TPlayer* TResearch::GetTargetBeingResearched(const TPU* unit) const {
 
 int TResearch::GetProgressFor(const TPU* unit) const {
     const TBreakthrough* record = findBreakthroughBeingResearched(unit);
-    return record ? static_cast<int>(record->progress) : 0;
+    return record ? SaturatedInt(record->progress) : 0;
 }
 
 int TResearch::CountCompletedFor(const TPU* unit) const {

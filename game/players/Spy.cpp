@@ -2,6 +2,7 @@
 
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
 
@@ -17,7 +18,7 @@ bool TSpy::AttemptInfiltration() {
 void TSpy::Save(TSaveWriter& writer) const {
     WriteLine(writer, target && target->Leader ? target->Leader->Id : QString());
     WriteLine(writer, infiltrations);
-    WriteLine(writer, static_cast<int>(cost));
+    WriteLine(writer, SaturatedInt(cost));
     WriteLine(writer, infiltrated);
     WriteLine(writer, chance);
 }

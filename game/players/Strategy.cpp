@@ -1,5 +1,6 @@
 #include "Strategy.h"
 
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
@@ -104,7 +105,7 @@ TPU* TStrategy::ChooseChildUnit(const TPU& unit) const {
                 break;
             }
     }
-    const int r = RandomBelow(static_cast<int>(total));
+    const int r = RandomBelow(ClampToInt(total));
     long long running = 0;
     for (int c = 0; c < unit.GetChildCount(); ++c) {
         running += totals[static_cast<std::size_t>(c)];

@@ -2,6 +2,7 @@
 
 #include "Leader.h"
 #include "News_story.h"
+#include "Number_limits.h"
 #include "Offer.h"
 #include "Player.h"
 
@@ -32,8 +33,7 @@ void OfferWithdrawal(TGameEngine& engine, TPlayer* player) {
 void Announce(TGameEngine& engine, TPlayer* player, const QString& note, const QString& headline,
               int extraPower) {
     engine.Notes.AddNote(player, note, false, TNotes::Alerts);
-    const int power =
-        static_cast<int>(std::trunc(ScaleAttributeToFive(player->Leader->CommandStrength) + extraPower));
+    const int power = SaturatedInt(ScaleAttributeToFive(player->Leader->CommandStrength) + extraPower);
     engine.News.AddStory(player, engine.Issues.FindIssue(QStringLiteral("leadership")), power, 1, headline,
                          TNewsStory::Ordinary);
 }

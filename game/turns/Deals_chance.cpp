@@ -3,6 +3,7 @@
 
 #include "Game_engine.h"
 #include "Leader.h"
+#include "Number_limits.h"
 #include "Offer.h"
 #include "Player.h"
 #include "Poll.h"
@@ -29,10 +30,10 @@ double IssueChangeAdjustment(const TLeader* receiving) {
 } // namespace
 
 int TGameEngine::TOffers::GetAcceptChance(const TOffer& offer) const {
-    const int netPips = offer.GivenPips - offer.ReceivedPips;
+    const int netPips = SaturatedSubtract(offer.GivenPips, offer.ReceivedPips);
     const double base = 5.0 * netPips;
     if (offer.GivenTerms().empty() && offer.ReceivedTerms().empty())
-        return netPips > 0 ? 100 : static_cast<int>(base);
+        return netPips > 0 ? 100 : SaturatedInt(base);
 
     // Only the first of these kinds the offer holds counts.
     constexpr std::array valuedKinds{TOffer::Coalition,
@@ -125,7 +126,7 @@ int TGameEngine::TOffers::GetAcceptChance(const TOffer& offer) const {
         offer.HasOnlyTerm(TOffer::OfferChangeIssuePosition))
         value = 100;
     value = std::clamp(value, -100.0, 100.0);
-    return static_cast<int>(std::trunc(value));
+    return SaturatedInt(value);
 }
 
 std::optional<double> TGameEngine::TOffers::CoalitionValue(const TOffer& offer) const {

@@ -8,6 +8,7 @@
 #include "Leader.h"
 #include "Message_service.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Offer.h"
 #include "Party.h"
@@ -24,12 +25,12 @@ const QString leadershipId = QStringLiteral("leadership");
 // How a relation reads in a message: to one decimal, then cut to a whole number.
 int RelationReading(const TLeader* leader, const TPlayer* toward) {
     const double value = leader->Relations ? leader->Relations->GetRelation(toward) : 1.0;
-    return static_cast<int>(std::trunc(RoundToDigits(value, 1)));
+    return SaturatedInt(RoundToDigits(value, 1));
 }
 
 // A strength of 0..10 as a story's power, 0..5.
 int StoryPower(double strength) {
-    return static_cast<int>(std::trunc(ScaleAttributeToFive(strength)));
+    return SaturatedInt(ScaleAttributeToFive(strength));
 }
 
 QString RelationsText(int before, int after) {
@@ -319,7 +320,7 @@ void TGameEngine::TRunningMates::ConfirmRunningMate(TPlayer* player) const {
     mate->Player = player;
     mate->Activities = std::make_unique<TActivities>(Engine, mate->Id);
     mate->RunningMateOf = player;
-    const int power = static_cast<int>(std::trunc(ScaleAttributeToFive(leader->SpinStrength) - 1));
+    const int power = SaturatedInt(ScaleAttributeToFive(leader->SpinStrength) - 1);
     const QString headline = leader->Name.LastName + QStringLiteral(" Chooses ") + mate->Name.LastName +
                              QStringLiteral(" As Vice-Presidential Candidate!");
     // The story waits for the next processed day, whenever the choice is made.

@@ -5,6 +5,7 @@
 #include "Issues.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Party.h"
 #include "Perc.h"
@@ -205,7 +206,7 @@ void TGameEngine::TDebates::DoViceLeaderDebates() {
             QString summary;
             const double score =
                 GetDebateScore(*debate, *PlayerAt(participants, k), true, true, summary, participants);
-            participants.SetKey(k, static_cast<int>(TruncToInt64(score)));
+            participants.SetKey(k, SaturatedInt(score));
         }
         participants.Sort(1);
         ReportViceLeaderDebate(*Engine, participants);
@@ -256,7 +257,7 @@ void TGameEngine::TDebates::AnnounceUpcomingDebates(const TProduct& product) {
         return;
     // Counted from the first day the next turn processes.
     const auto daysAhead = [this](const TDebate& debate) {
-        return static_cast<int>(std::trunc(debate.Date - Engine->Calendar.CurrentDate - 1));
+        return SaturatedInt(debate.Date - Engine->Calendar.CurrentDate - 1);
     };
     const auto warn = [this](const TDebate& debate, int days, const QString& kind) {
         QString text;

@@ -158,12 +158,12 @@ void TElectionDays::AnnounceResults(const TInt64KeyList& winners) const {
         if (i > 0)
             power -= 2;
         power = std::max(1.0, power);
-        Engine.News.AddStory(winner.Player, leadership, static_cast<int>(std::trunc(power)), 2, headline, 0);
+        Engine.News.AddStory(winner.Player, leadership, SaturatedInt(power), 2, headline, 0);
 
         if (first && !first->NominationSecured && locked) {
-            int lockPower = static_cast<int>(ScaleAttributeToFive(first->SpinStrength));
+            int lockPower = SaturatedInt(ScaleAttributeToFive(first->SpinStrength));
             if (first->Party && first->Party->GetCandidateCount() == 1)
-                lockPower -= 2;
+                lockPower = SaturatedSubtract(lockPower, 2);
             lockPower = std::max(1, lockPower);
             Engine.News.AddStory(first->Player, leadership, lockPower, 2,
                                  first->Name.LastName + QStringLiteral(" Locks Up Nomination!"), 0);

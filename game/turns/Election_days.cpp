@@ -7,6 +7,7 @@
 #include "Game_engine.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Poll.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Whole days from the current date to the date; 0 on the day itself.
 int DaysAhead(TDateValue date, TDateValue today) {
-    return static_cast<int>(std::trunc(date - today));
+    return SaturatedInt(date - today);
 }
 
 // A party's contest in the unit that is still to be held: the party has no nominee, the election has

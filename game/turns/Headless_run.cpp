@@ -8,6 +8,7 @@
 #include "Format_settings.h"
 #include "Leader.h"
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Perc.h"
 #include "Political_unit.h"
@@ -186,7 +187,7 @@ void TRun::TellScores(const TGameEngine& engine) {
         score.Leader = LeaderName(player.get());
         score.Party = PartyName(player.get());
         score.Score = engine.Highscore.Compute(player.get(), false, &score.Lines);
-        score.Rating = TGameEngine::THighscore::GetRating(static_cast<int>(std::floor(score.Score)));
+        score.Rating = TGameEngine::THighscore::GetRating(SaturatedInt(std::floor(score.Score)));
         score.RatingWord = TGameEngine::THighscore::GetRatingWord(score.Rating);
         Line(QStringLiteral("Score of %1 (%2): %3, %4")
                  .arg(score.Leader, score.Party, Number(score.Score, 1), score.RatingWord));

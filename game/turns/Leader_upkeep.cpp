@@ -5,6 +5,7 @@
 #include "Hq.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Player.h"
 #include "Vice_leader.h"
@@ -38,13 +39,13 @@ void StepTrack(TGameEngine& engine, TPlayer* owner, const TSkillTrack& track) {
     TNotes& notes = engine.Notes;
     if (progress >= ScaleAttributeToPercent(level)) {
         if (track.TopTestedFirst && level >= 10) {
-            progress = static_cast<int>(std::trunc(ScaleAttributeToPercent(level)));
+            progress = SaturatedInt(ScaleAttributeToPercent(level));
         } else {
             level += 1;
             progress = 10;
             if (level > 10) {
                 level = 10;
-                progress = static_cast<int>(std::trunc(ScaleAttributeToPercent(10)));
+                progress = SaturatedInt(ScaleAttributeToPercent(10));
             } else {
                 QString text = track.RiseNote;
                 if (track.RiseNamesLevels)
@@ -55,7 +56,7 @@ void StepTrack(TGameEngine& engine, TPlayer* owner, const TSkillTrack& track) {
         }
     } else if (progress < 0) {
         level -= 1;
-        progress = static_cast<int>(std::trunc(ScaleAttributeToPercent(level) - track.DropMargin));
+        progress = SaturatedInt(ScaleAttributeToPercent(level) - track.DropMargin);
         if (level < 0) {
             level = 0;
             progress = 0;

@@ -7,6 +7,7 @@
 #include "Hq.h"
 #include "Leader.h"
 #include "Notes.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Perc.h"
 #include "Player.h"
@@ -54,11 +55,11 @@ void TGameEngine::FundraiseFromUnusedCPs() {
                  (ScenarioFactors.MoneyCoefficient / 100.0) * (points / 3.0);
         if (amount < 0)
             amount = 0;
-        amount += RandomBelow(static_cast<int>(TruncToInt64(amount * 0.1)));
+        amount += RandomBelow(SaturatedInt(amount * 0.1));
         if (amount <= 0)
             continue;
         leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
-        AddUnusedCPsFundraisingNote(static_cast<int>(TruncToInt64(amount)), player);
+        AddUnusedCPsFundraisingNote(SaturatedInt(amount), player);
         leader->Funds.AddRaised(amount);
     }
 }

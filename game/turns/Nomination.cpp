@@ -9,6 +9,7 @@
 #include "Election_days.h"
 #include "Game_engine.h"
 #include "Message_service.h"
+#include "Number_limits.h"
 #include "Number_text.h"
 #include "Random_helpers.h"
 
@@ -177,7 +178,7 @@ void TElectionDays::HoldConventionVote(TParty* party) const {
 
 void TGameEngine::TNomination::AwardNominationPips(TLeader* nominee) const {
     if (nominee && nominee->Relations)
-        nominee->Relations->AddPips(static_cast<int>(ScaleAttributeToFive(nominee->CommandStrength) * 5.0));
+        nominee->Relations->AddPips(SaturatedInt(ScaleAttributeToFive(nominee->CommandStrength) * 5.0));
 }
 
 void TGameEngine::TNomination::ApplyLeaderPercentageBonuses(const TPlayer* player) const {
@@ -211,7 +212,7 @@ void TGameEngine::TNomination::AnnounceConventionWinner(const TLeader* nominee) 
                              (nominee->Party ? nominee->Party->Name : QString()) +
                              QStringLiteral(" Convention!");
     Engine->News.AddStory(nominee->Player, Engine->Issues.FindIssue(QStringLiteral("leadership")),
-                          static_cast<int>(ScaleAttributeToFive(nominee->SpinStrength)), 2, headline, 0);
+                          SaturatedInt(ScaleAttributeToFive(nominee->SpinStrength)), 2, headline, 0);
     Engine->Notes.AddNote(nullptr, headline, false, TNotes::Alerts);
 }
 
@@ -259,8 +260,8 @@ void TGameEngine::TNomination::ApplyComputerNomineeChoices(TLeader* nominee, TPa
                              QStringLiteral(" As Vice-Presidential Candidate!");
     // On the pending day: the story reaches the news with the next processed day.
     Engine->News.Pending->AddStory(player, Engine->Issues.FindIssue(QStringLiteral("leadership")),
-                                   static_cast<int>(ScaleAttributeToFive(nominee->SpinStrength) - 1), 1,
-                                   headline, 0);
+                                   SaturatedInt(ScaleAttributeToFive(nominee->SpinStrength) - 1), 1, headline,
+                                   0);
     Engine->Notes.AddMessageToAll(headline);
 }
 

@@ -2,6 +2,7 @@
 // and turn each candidate's national momentum into news and headquarters morale.
 #include "Game_engine.h"
 #include "Issues.h"
+#include "Number_limits.h"
 #include "Political_unit.h"
 #include "Random_helpers.h"
 
@@ -104,7 +105,7 @@ void TGameEngine::TIssuesG::ProcessPlankChanges() {
 
 void TGameEngine::TRelationsG::RecoverRelations() {
     // Day 0 (30 December 1899) was a Saturday: relations mend on Saturdays only.
-    if (static_cast<std::int64_t>(Engine->Calendar.CurrentDate) % 7 != 0)
+    if (SaturatedInt64(Engine->Calendar.CurrentDate) % 7 != 0)
         return;
     const TPlayers& players = Engine->Players;
     for (int i = 0; i < players.GetActivePlayerCount(); ++i)

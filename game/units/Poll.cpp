@@ -1,6 +1,7 @@
 #include "Poll.h"
 
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
@@ -135,7 +136,7 @@ int TPoll::SeatsWon(const TLeader* candidate) const {
             continue;
         sum += candidate ? record->GetCandidateSeats(candidate) : record->TotalSeats;
     }
-    return static_cast<int>(sum);
+    return ClampToInt(sum);
 }
 
 bool TPoll::LeaderHasSeatMajority() const {

@@ -2,6 +2,7 @@
 
 #include "Election.h"
 #include "Game_engine.h"
+#include "Number_limits.h"
 #include "Party.h"
 #include "Player.h"
 #include "Political_unit.h"
@@ -412,7 +413,7 @@ void TSeats::AllocatePr(int digits) {
         fractions.Sort(1);
         // Leftover seats go to the largest fractions, and round again when there are more seats than
         // candidates to take them (a lone candidate with no share), so that no seat is left unallocated.
-        const std::int64_t leftover = TotalSeats - static_cast<std::int64_t>(std::trunc(awards.Sum()));
+        const std::int64_t leftover = TotalSeats - SaturatedInt64(awards.Sum());
         for (std::int64_t n = 0; n < leftover && fractions.Count() > 0; ++n) {
             const int index = awards.IndexOfData(fractions.DataAt(static_cast<int>(n % fractions.Count())));
             awards.SetKey(index, awards.KeyAt(index) + 1);
@@ -426,7 +427,7 @@ void TSeats::AllocatePr(int digits) {
             continue;
         const int index = awards.IndexOfData(candidate);
         if (index >= 0)
-            Award(static_cast<std::int64_t>(std::trunc(awards.KeyAt(index))), candidate);
+            Award(SaturatedInt64(awards.KeyAt(index)), candidate);
         else
             SetCandidateSeats(0, candidate);
     }

@@ -20,6 +20,60 @@ TEST(SaturatedInteger, OutOfRangeAndNanNeverOverflow) {
     EXPECT_EQ(SaturatedInt(2147483647.0), 2147483647);
 }
 
+TEST(SaturatedInteger, RealsTruncateInRangeAndSaturateOutside) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {std::nan(""), 0},
+        {-std::nan(""), 0},
+        {inf, max},
+        {-inf, min},
+        {1e308, max},
+        {-1e308, min},
+        {2147483647.0, max},
+        {2147483647.75, max},
+        {2147483648.0, max},
+        {2147483646.5, 2147483646},
+        {-2147483648.0, min},
+        {-2147483648.75, min},
+        {-2147483649.0, min},
+        {-2147483647.5, -2147483647},
+        {0.5, 0},
+        {-0.5, 0},
+        {1.5, 1},
+        {2.5, 2},
+        {-1.5, -1},
+        {-2.99, -2},
+        {99.999, 99},
+        {-0.0, 0},
+        {5.4e9, max},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(SaturatedInt(row.value), row.expected) << row.value;
+}
+
+TEST(SaturatedInteger, IntArithmeticStopsAtTheEdges) {
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    EXPECT_EQ(SaturatedAdd(max, 70), max);
+    EXPECT_EQ(SaturatedAdd(min, -1), min);
+    EXPECT_EQ(SaturatedAdd(max, min), -1);
+    EXPECT_EQ(SaturatedAdd(20, -30), -10);
+    EXPECT_EQ(SaturatedSubtract(0, min), max);
+    EXPECT_EQ(SaturatedSubtract(min, 1), min);
+    EXPECT_EQ(SaturatedSubtract(-5, 7), -12);
+    EXPECT_EQ(SaturatedMultiply(max, 2), max);
+    EXPECT_EQ(SaturatedMultiply(min, -1), max);
+    EXPECT_EQ(SaturatedMultiply(65536, -65536), min);
+    EXPECT_EQ(SaturatedMultiply(-6, 7), -42);
+    EXPECT_EQ(ClampToInt(std::int64_t{1} << 40), max);
+    EXPECT_EQ(ClampToInt(-(std::int64_t{1} << 40)), min);
+}
+
 TEST(CurrencyValue, ScaledArithmeticAndText) {
     EXPECT_EQ(Currency(3).Raw(), 30000);
     EXPECT_EQ(Currency(1.23456).Raw(), 12346);

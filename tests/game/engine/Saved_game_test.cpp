@@ -7,6 +7,7 @@
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Round_trip.h"
+#include "Safe_save.h"
 #include "Saved_game.h"
 #include "Scripted_messages.h"
 
@@ -128,6 +129,99 @@ TEST_F(SavedGame, NoSaveIsMadeWhileGovernmentTalksAreUnderWay) {
     const QString path = saves.filePath(QStringLiteral("game.sav"));
     EXPECT_TRUE(game->SaveGame(path, Header).contains(QStringLiteral("government talks")));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+// A disk that fails at any step, the wait for the disk included, gives a failed save: the old file stays as
+// it was, no temporary file is left, and the message names the file and the system's reason.
+TEST_F(SavedGame, AFailingDiskLeavesTheOldSaveAndSaysWhy) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns().front());
+    ASSERT_NE(game, nullptr);
+    QTemporaryDir saves;
+    const QString path = saves.filePath(QStringLiteral("game.sav"));
+    ASSERT_EQ(game->SaveGame(path, Header), QString());
+    const QByteArray old = FileBytes(path);
+    const QStringList newHeader = {QStringLiteral("a later save")};
+    ASSERT_NE(game->SaveGameBytes(newHeader), old);
+
+    const struct {
+        TSaveStep step;
+        const char* reason;
+    } cases[] = {
+        {TSaveStep::OpenFile, "Permission denied"},
+        {TSaveStep::WriteFile, "No space left on device"},
+        {TSaveStep::FlushFile, "the disk did not confirm the write: Input/output error"},
+        {TSaveStep::SwitchFile, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TSaveFailurePointScope failing([&](TSaveStep step, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("game.sav"));
+            return step == c.step ? TStepOutcome::Fail : TStepOutcome::Go;
+        });
+        const QString message = game->SaveGame(path, newHeader);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Unable to write to specified save game file.")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
+        EXPECT_EQ(FileBytes(path), old);
+        EXPECT_EQ(FolderEntries(saves.path()), QStringList{QStringLiteral("game.sav")});
+    }
+    EXPECT_EQ(game->SaveGame(path, newHeader), QString()) << "the disk works again";
+    EXPECT_EQ(FileBytes(path), game->SaveGameBytes(newHeader));
+}
+
+// A save killed while it replaced the file leaves its temporary file beside it; the next save or load of that
+// file clears such leftovers of its own and nothing else.
+TEST_F(SavedGame, SavingOrLoadingClearsOnlyTheFilesOwnStaleTemporaries) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns().front());
+    ASSERT_NE(game, nullptr);
+    QTemporaryDir saves;
+    const QString path = saves.filePath(QStringLiteral("game.sav"));
+    const QStringList stale = {QStringLiteral("game.sav.AbC123"), QStringLiteral("game.sav.zzzzzz")};
+    const QStringList others = {
+        QStringLiteral("game.sav.tmp"),     QStringLiteral("game.sav.AbC1234"),
+        QStringLiteral("game.sav.AbC12"),   QStringLiteral("game.sav.Ab-123"),
+        QStringLiteral("other.sav.AbC123"), QStringLiteral("xgame.sav.AbC123"),
+        QStringLiteral("game.savAbC1234"),  QStringLiteral("notes.txt"),
+    };
+    const auto plant = [&] {
+        for (const QString& name : stale + others) {
+            QFile file(saves.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("left behind");
+        }
+    };
+    ASSERT_TRUE(QDir(saves.path()).mkdir(QStringLiteral("game.sav.Folder")));
+    QStringList kept = others;
+    kept << QStringLiteral("game.sav") << QStringLiteral("game.sav.Folder");
+    kept.sort();
+
+    plant();
+    ASSERT_EQ(game->SaveGame(path, Header), QString());
+    EXPECT_EQ(FolderEntries(saves.path()), kept);
+
+    plant();
+    const TLoadedGame loaded = TGameEngine::LoadGame(path, folders);
+    EXPECT_FALSE(loaded.Error);
+    EXPECT_EQ(FolderEntries(saves.path()), kept);
+    EXPECT_EQ(FileBytes(saves.filePath(QStringLiteral("notes.txt"))), QByteArray("left behind"));
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include "Political_unit.h"
 #include "Test_support.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -67,6 +69,29 @@ TEST_F(InterviewOffers, TheDailyChanceAddsStrengthsMomentumAndNews) {
     player->Leader->SpinStrength = 6;
     EXPECT_EQ(interviews.GetDailyOfferChance(player, false), 62);
     EXPECT_EQ(interviews.GetDailyOfferChance(player, true), 31);
+}
+
+// Strengths and stories far outside anything a campaign gives still make a defined chance at the int edges.
+TEST_F(InterviewOffers, ExtremeStrengthsAndStoriesStopAtTheIntEdges) {
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    const struct {
+        double strength;
+        int extent;
+        int expected;
+    } cases[] = {
+        {1e308, 0, max},      {-1e308, 0, min}, {std::numeric_limits<double>::infinity(), 0, max},
+        {std::nan(""), 0, 0}, {0, max, max},    {0, min, max},
+        {-1e308, max, min},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.strength << " / " << c.extent);
+        game->News.Current()->ClearStories();
+        player->Leader->CommandStrength = c.strength;
+        if (c.extent != 0)
+            game->News.AddStory(player, nullptr, c.extent, -1, QStringLiteral("Huge"), 0);
+        EXPECT_EQ(game->Interviews.GetDailyOfferChance(player, false), c.expected);
+    }
 }
 
 TEST_F(InterviewOffers, SureOffersForEachFullHundredUpToFive) {

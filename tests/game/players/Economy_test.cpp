@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -144,6 +145,34 @@ TEST(Economy, PickTargetTakesTheFirstRunningSumThatReachesTheDraw) {
         EXPECT_EQ(engine.Economy.target, engine.Economy.GetTarget(c.picked));
         EXPECT_TRUE(random.Script().wholes.empty()) << "one draw, even with nothing to pick";
     }
+}
+
+// Weights at the int edges make a total stuck at the edge, never one wrapped to the other sign, and the draw
+// below it still picks.
+TEST(Economy, ChancesAtTheIntEdgesSaturateTheTotal) {
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    TGameEngine engine;
+    TEconomy& economy = engine.Economy;
+    economy.AddTarget(Target(1, max));
+    economy.AddTarget(Target(5, 70));
+    EXPECT_EQ(economy.chance_total, max);
+    TScriptedRandomScope random;
+    random.Script().wholes = {max - 1};
+    economy.PickTarget();
+    EXPECT_EQ(economy.target, economy.GetTarget(0));
+    economy.level = 1;
+    economy.RemoveReachedTarget();
+    EXPECT_EQ(economy.chance_total, 0);
+
+    TGameEngine negative;
+    negative.Economy.AddTarget(Target(1, min));
+    negative.Economy.AddTarget(Target(5, -70));
+    EXPECT_EQ(negative.Economy.chance_total, min);
+    negative.Economy.target = negative.Economy.GetTarget(1);
+    negative.Economy.level = 5;
+    negative.Economy.RemoveReachedTarget();
+    EXPECT_EQ(negative.Economy.chance_total, min + 70);
 }
 
 // The walk through its states: waiting, walking, a reached target leaving the pool, the next one picked, and
