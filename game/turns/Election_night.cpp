@@ -65,7 +65,12 @@ void TGameEngine::TElectionNight::RunNight(const TProduct& product) {
     CheckCall(product);
     if (!Winner)
         DecideWinner(product);
-    CollectPartners();
+    // Only a government that needs its partners has them: a party with a majority of its own governs alone
+    // whatever coalitions it belongs to, and a minority government was formed without any.
+    CoalitionPartners.clear();
+    SupplyPartners.clear();
+    if (Outcome == TOutcomeKind::Coalition || Outcome == TOutcomeKind::ConfidenceAndSupply)
+        CollectPartners();
     AnnounceGovernmentTerms();
     // The night's window closing ends the election: from here on deals and the score count as made after it.
     Engine->Elections.Negotiating = true;

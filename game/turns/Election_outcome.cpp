@@ -176,13 +176,12 @@ void TGameEngine::TElectionNight::FormGovernment(TPlayer* player) {
                    (chosen ? chosen->Name.FullName() : QString()) + QStringLiteral(" as the next ") +
                    texts.LeaderPosition + QStringLiteral("!"));
     Winner = player;
-    CollectPartners();
-    if (chosen && NationalSeats(chosen) >= UniversalTally.MajorityThreshold())
+    if (chosen && NationalSeats(chosen) >= UniversalTally.MajorityThreshold()) {
         Outcome = TOutcomeKind::Majority;
-    else if (!CoalitionPartners.empty())
-        Outcome = TOutcomeKind::Coalition;
-    else
-        Outcome = TOutcomeKind::ConfidenceAndSupply;
+        return;
+    }
+    CollectPartners();
+    Outcome = CoalitionPartners.empty() ? TOutcomeKind::ConfidenceAndSupply : TOutcomeKind::Coalition;
 }
 
 void TGameEngine::TElectionNight::AnnounceGovernmentTerms() {

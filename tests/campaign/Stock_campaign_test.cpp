@@ -10,6 +10,7 @@
 #include "Qt_printers.h"
 #include "Scripted_messages.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,6 +165,74 @@ TEST_F(StockCampaignTest, HasTheSizeOfARealCampaign) {
         Children(store.Root(TCampaignFile::Events)->FirstChildElement("scripted_events"), "event");
     EXPECT_GE(events.size(), 20u);
     EXPECT_LE(events.size(), 40u);
+}
+
+// The outcome messages put " party" after a party's name ("The Heritage party, with support from ...") and
+// a plural verb after its member noun ("... 's Heritagers support ..."), "The " before the appointing office
+// and nothing before the institution ("... which party will lead the Assembly of Rivira ...").
+TEST_F(StockCampaignTest, NamesReadRightInTheSentencesTheGameBuildsAroundThem) {
+    const auto parties = Children(store.Root(TCampaignFile::Parties), "party");
+    ASSERT_FALSE(parties.empty());
+    for (const tinyxml2::XMLElement* party : parties) {
+        const QString name = TCampaignTx::GetPartyName(party);
+        const QString noun = TCampaignTx::GetPartyNameNoun(party);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(name.split(QLatin1Char(' ')).contains(QStringLiteral("party"), Qt::CaseInsensitive));
+        EXPECT_TRUE(noun.endsWith(QLatin1Char('s'))) << noun.toStdString() << " is not plural";
+        EXPECT_NE(noun, name);
+    }
+    const QString institution = store.GetScenarioLeaderInstitution();
+    EXPECT_TRUE(institution.startsWith(QStringLiteral("the "))) << institution.toStdString();
+    const QString appointedBy = store.GetScenarioLeaderAppointedBy();
+    EXPECT_FALSE(appointedBy.startsWith(QStringLiteral("the "), Qt::CaseInsensitive))
+        << appointedBy.toStdString();
+}
+
+// Election night carries a bloc by its largest party but counts only the chosen leader's own coalition
+// partners: a coalition of A with B and B with C, but not A with C, would let B lead a government of all
+// three however small B is. Every coalition is therefore a closed bloc, and some party stands outside every
+// bloc, so that a hung chamber can also go to the talks.
+TEST_F(StockCampaignTest, CoalitionsAreClosedBlocs) {
+    const int count = store.GetPartyCount();
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(store.GetPartyIdByIndex(i));
+    // Read as a new game reads them: each party with every later one.
+    const auto partners = [&](int a, int b) {
+        return store.GetPartyRelationCoalition(ids[std::min(a, b)], ids[std::max(a, b)]);
+    };
+    std::vector<int> bloc(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        bloc[static_cast<size_t>(i)] = i;
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
+            if (partners(a, b)) {
+                const int from = bloc[static_cast<size_t>(b)];
+                for (int& member : bloc)
+                    if (member == from)
+                        member = bloc[static_cast<size_t>(a)];
+            }
+    QSet<int> blocs;
+    int alone = 0;
+    for (int a = 0; a < count; ++a) {
+        int members = 0;
+        for (int b = 0; b < count; ++b) {
+            if (bloc[static_cast<size_t>(a)] != bloc[static_cast<size_t>(b)])
+                continue;
+            ++members;
+            if (a != b) {
+                EXPECT_TRUE(partners(a, b)) << ids[a].toStdString() << " and " << ids[b].toStdString()
+                                            << " share a bloc but are no coalition partners";
+            }
+        }
+        if (members == 1)
+            ++alone;
+        else
+            blocs.insert(bloc[static_cast<size_t>(a)]);
+    }
+    EXPECT_GE(blocs.size(), 1);
+    EXPECT_GE(alone, 1);
 }
 
 namespace {

@@ -43,15 +43,17 @@ void WriteScenario(XMLDocument& document, TCampaignCounts& counts) {
         QStringLiteral("Meridane stock campaign. Rivira, its people and its numbers are invented."));
     XMLElement* leader = Add(scenario, "leader");
     AddText(leader, "position", QStringLiteral("Prime Minister"));
-    AddText(leader, "institution", QStringLiteral("Assembly of Rivira"));
-    AddText(leader, "appointed_by", QStringLiteral("the High Steward"));
+    // The outcome messages read "The " + appointed_by + " must decide which party will lead " + institution.
+    AddText(leader, "institution", QStringLiteral("the Assembly of Rivira"));
+    AddText(leader, "appointed_by", QStringLiteral("High Steward"));
     AddText(scenario, "primaries_introduction", QStringLiteral("_"));
     AddText(
         scenario, "generalelection_introduction",
         QStringLiteral("Prime Minister Edmund Carrowby has asked the High Steward to dissolve the Assembly. "
                        "After nine years of Heritage government, 340 ridings from the Western Isles to the "
-                       "Iron Country will choose the next Assembly of Rivira. Can the Heritage Party hold "
-                       "on, will the Civic Alliance return, or will Rivira wake up to a minority "
+                       "Iron Country will choose the next Assembly of Rivira. Can the Heritage Party and "
+                       "its Liberty League partners hold on, will the Civic Alliance return at the head of "
+                       "its bloc with the Commonwealth and Verdant parties, or will Rivira wake up to a hung "
                        "parliament and weeks of bargaining?"));
     XMLElement* primaries = Add(scenario, "primaries");
     Set(primaries, "option", QStringLiteral("no"));
@@ -744,9 +746,13 @@ void WritePercentages(XMLDocument& document, const TWorld& world, TStockRandom& 
 const char* const Levels[5] = {"Very Bad", "Bad", "Normal", "Good", "Very Good"};
 // Between the parties in the order CIV HER COM VER FRL CAS: 0 very bad to 4 very good.
 constexpr int PartyLevels[PartyCount][PartyCount] = {
-    {4, 1, 3, 3, 0, 2}, {1, 4, 0, 1, 2, 1}, {3, 0, 4, 4, 0, 3},
-    {3, 1, 4, 4, 0, 2}, {0, 2, 0, 0, 4, 1}, {2, 1, 3, 2, 1, 4},
+    {4, 1, 3, 3, 0, 2}, {1, 4, 0, 1, 3, 1}, {3, 0, 4, 4, 0, 3},
+    {3, 1, 4, 4, 0, 2}, {0, 3, 0, 0, 4, 1}, {2, 1, 3, 2, 1, 4},
 };
+// The standing coalitions (CIV HER COM VER FRL CAS), 0 for a party in none. Every member is a coalition
+// partner of every other: election night carries a bloc by its largest party, and asks each party's
+// own partners only, so a bloc open at one end would let its smallest member lead the largest.
+constexpr int Blocs[PartyCount] = {1, 2, 1, 1, 2, 0};
 
 void WriteRelations(XMLDocument& document, const TWorld& world, TStockRandom& random, TIdLedger& ledger) {
     XMLElement* root = Root(document, "relations");
@@ -757,7 +763,8 @@ void WriteRelations(XMLDocument& document, const TWorld& world, TStockRandom& ra
             XMLElement* relation = AddText(parties, "relation", Latin(Levels[level]));
             Set(relation, "from", world.parties[static_cast<size_t>(a)].id);
             Set(relation, "to", world.parties[static_cast<size_t>(b)].id);
-            Set(relation, "coalition", level >= 3 ? QStringLiteral("true") : QStringLiteral("false"));
+            const bool partners = Blocs[a] != 0 && Blocs[a] == Blocs[b];
+            Set(relation, "coalition", partners ? QStringLiteral("true") : QStringLiteral("false"));
         }
     XMLElement* leaders = Add(root, "leaders");
     for (size_t a = 0; a < world.leaders.size(); ++a)

@@ -2,6 +2,7 @@
 // The generator's own random source. It is seeded with a fixed number and never touches the game's
 // generator, so the stock campaign comes out the same on every run.
 
+#include <cmath>
 #include <cstdint>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,11 @@ public:
     }
     // A real in [0, 1).
     double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+    // A standard normal deviate (Box-Muller), for figures that cluster around a mean with long tails.
+    double Normal() {
+        const double u = 1.0 - Unit(); // in (0, 1], so the logarithm is finite
+        return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * Unit());
+    }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
     const QString& Pick(const QStringList& list) {
         return list.at(Between(0, static_cast<int>(list.size()) - 1));

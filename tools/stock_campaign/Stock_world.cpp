@@ -1,6 +1,7 @@
 #include "Stock_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 const char* const PositionNames[7] = {"Far-Left",     "Left",  "Center-Left", "Center",
@@ -99,22 +100,22 @@ struct TProvinceDef {
 // clang-format off
 const TProvinceDef ProvinceDefs[] = {
     {"CAL", "Calvaro", "CV", 5, 20, "Port Sennick", "The Western Isles", "Salt and Stone", 1868, false, 38,
-     250, {36, 28, 16, 7, 3, 0}, 2000, 63, 98000,
+     250, {34, 28, 20, 7, 3, 0}, 2000, 63, 98000,
      "A ragged coast of fjords and islands, living from fish and ferries."},
     {"BRI", "Brisander", "BR", 34, 35, "Fort Callan", "The Oil Plains", "Work Wins", 1871, false, 105, 200,
-     {14, 52, 10, 3, 11, 0}, 2030, 64, 112000, "Prairie and oil fields; its towns grew rich and quickly."},
+     {14, 54, 7, 3, 11, 0}, 2030, 64, 112000, "Prairie and oil fields; its towns grew rich and quickly."},
     {"HAL", "Halvessa", "HV", 14, 25, "Ravensholm", "The Wheat Sea", "From the Soil", 1871, false, 150, 285,
      {18, 44, 18, 3, 7, 0}, 2030, 65, 96000, "Farms to every horizon and grain elevators in every town."},
     {"QUE", "Quellin", "QL", 14, 30, "Estermont", "The Lake Country", "Clear Waters", 1869, false, 215, 200,
-     {28, 33, 19, 5, 5, 0}, 2100, 66, 99000, "A thousand lakes, pulp mills and a university town."},
+     {26, 32, 24, 5, 5, 0}, 2100, 66, 99000, "A thousand lakes, pulp mills and a university town."},
     {"VAL", "Valmora", "VM", 121, 55, "Alderquay", "The Heartland", "Strength in Many", 1866, false, 270, 290,
      {31, 35, 14, 6, 4, 0}, 2130, 67, 118000,
      "The most people, the most money and the capital city of Rivira."},
     {"CAS", "Castrelle", "CS", 78, 45, "Sainte-Marelle", "The Old Province", "We Remember", 1866, false, 340,
-     205, {22, 14, 16, 4, 3, 31}, 2130, 68, 109000,
+     205, {23, 14, 15, 4, 3, 29}, 2130, 68, 109000,
      "The oldest province, with its own language, its own law and long memories."},
     {"ORV", "Orvenne", "OV", 42, 40, "Brackenhold", "The Orchard Coast", "Fruit of Patience", 1867, false,
-     400, 290, {28, 29, 21, 9, 3, 0}, 2200, 66, 103000,
+     400, 290, {27, 28, 26, 9, 3, 0}, 2200, 66, 103000,
      "Orchards, vineyards and the busy port of Brackenhold."},
     {"SER", "Serandor", "SD", 11, 30, "Tolmere", "The Granite Shore", "Hold Fast", 1867, false, 430, 160, {38,
      26, 18, 5, 3, 0}, 2200, 67, 92000, "Granite quarries and shipyards on a cold bright shore."},
@@ -124,13 +125,13 @@ const TProvinceDef ProvinceDefs[] = {
     {"OST", "Ostrevia", "OS", 7, 25, "Larkwell", "The Island Gate", "Welcome Ashore", 1873, false, 470, 340,
      {42, 22, 16, 8, 2, 0}, 2230, 70, 86000, "Islands at the mouth of the southern sea lanes."},
     {"NOR", "Nordessa Territory", "NT", 2, 0, "Whitecairn", "Land of the Long Night",
-     "Together Through Winter", 1898, true, 95, 75, {38, 20, 26, 4, 2, 0}, 2000, 60, 42000,
+     "Together Through Winter", 1898, true, 95, 75, {34, 20, 30, 4, 2, 0}, 2000, 60, 42000,
      "Tundra and mountains; the gold rush town of Whitecairn."},
     {"YSO", "Ysolde Reach", "YR", 1, 0, "Aurel Sound", "The Bright Ice", "North of Everything", 1999, true,
      215, 70, {40, 22, 22, 4, 2, 0}, 2100, 58, 38000,
      "The youngest territory, governed by its first peoples."},
     {"KEL", "Kelvarr Territory", "KT", 1, 0, "Ironfrost", "The Iron Country", "Iron Endures", 1905, true, 385,
-     72, {34, 30, 20, 4, 2, 0}, 2200, 61, 45000, "Mines, a railway and a great deal of snow."},
+     72, {30, 28, 26, 4, 2, 0}, 2200, 61, 45000, "Mines, a railway and a great deal of snow."},
 };
 // clang-format on
 constexpr int ProvinceCount = static_cast<int>(sizeof(ProvinceDefs) / sizeof(ProvinceDefs[0]));
@@ -152,17 +153,17 @@ struct TPartyDef {
 
 // clang-format off
 const TPartyDef PartyDefs[PartyCount] = {
-    {"CIV", "Civic Alliance", "Civic", "CA", QColor(196, 32, 48), 0, "", {3, 2, 3, 3, 3, 3, 4, 4, 3, 3, 3, 3,
+    {"CIV", "Civic Alliance", "Civics", "CA", QColor(196, 32, 48), 0, "", {3, 2, 3, 3, 3, 3, 4, 4, 3, 3, 3, 3,
      4, 3, 3, 3, 3}, 6000000, 0, false, 171},
-    {"HER", "Heritage Party", "Heritage", "HP", QColor(28, 72, 168), 1, "", {5, 5, 5, 5, 5, 4, 6, 5, 5, 5, 5,
+    {"HER", "Heritage", "Heritagers", "HP", QColor(28, 72, 168), 1, "", {5, 5, 5, 5, 5, 4, 6, 5, 5, 5, 5,
      5, 5, 5, 5, 5, 5}, 8000000, 1, true, 171},
-    {"COM", "Commonwealth Party", "Commonwealther", "CP", QColor(232, 128, 16), 2, "", {2, 1, 2, 2, 2, 2, 2,
+    {"COM", "Commonwealth", "Commonwealthers", "CP", QColor(232, 128, 16), 2, "", {2, 1, 2, 2, 2, 2, 2,
      3, 1, 2, 2, 2, 3, 2, 3, 2, 2}, 3000000, -1, false, 60},
-    {"VER", "Verdant Party", "Verdant", "VP", QColor(40, 148, 60), 3, "", {3, 2, 3, 1, 2, 3, 3, 3, 2, 3, 3, 2,
+    {"VER", "Verdant", "Verdants", "VP", QColor(40, 148, 60), 3, "", {3, 2, 3, 1, 2, 3, 3, 3, 2, 3, 3, 2,
      3, 3, 2, 2, 3}, 1000000, -2, false, 4},
-    {"FRL", "Liberty League", "Leaguer", "LL", QColor(104, 48, 148), 4, "", {6, 6, 6, 6, 6, 5, 6, 6, 6, 6, 6,
+    {"FRL", "Liberty League", "Leaguers", "LL", QColor(104, 48, 148), 4, "", {6, 6, 6, 6, 6, 5, 6, 6, 6, 6, 6,
      6, 6, 6, 5, 5, 6}, 1500000, 2, false, 12},
-    {"CAS", "Castrellan Bloc", "Bloc member", "CB", QColor(0, 146, 168), 5, "CAS", {3, 3, 3, 3, 3, 3, 3, 2, 3,
+    {"CAS", "Castrellan Bloc", "Bloquists", "CB", QColor(0, 146, 168), 5, "CAS", {3, 3, 3, 3, 3, 3, 3, 2, 3,
      3, 4, 4, 1, 3, 3, 3, 4}, 2000000, -3, false, 45},
 };
 // clang-format on
@@ -213,9 +214,30 @@ const TLeaderDef LeaderDefs[] = {
 // clang-format on
 
 // Points each party has gained since the last election (CIV HER COM VER FRL CAS).
+constexpr std::uint64_t LocalSeed = 0x4c4f43414c313500ull; // "LOCAL15"
+
 constexpr int LastSwing[PartyCount] = {6, -8, 2, 1, 1, -1};
-// City ridings lean to the Civic, Commonwealth and Verdant parties.
-constexpr double UrbanLean[PartyCount] = {4, -6, 2, 1.5, -2, 1};
+// City ridings lean to the Civic, Commonwealth and Verdant parties, the country to Heritage and the League.
+constexpr double UrbanLean[PartyCount] = {5, -9, 4, 2, -2, 1};
+constexpr double RuralLean[PartyCount] = {-2, 5, -1, -0.5, 1.5, 0};
+// How far a party's support in one part of a province strays from its support in the whole province, as the
+// spread of the logarithm of the factor.
+constexpr double LocalSpread = 0.45;
+// Neighbouring ridings, from a city's quarters out into the country, form the local areas of about this
+// many ridings each.
+constexpr int RidingsPerArea = 6;
+
+// Every party's factor in each local area of a province: its strongholds and its deserts. Without them one
+// party would lead in every riding of a province at once, and a swing of a point or two would move whole
+// provinces in a first-past-the-post count.
+std::vector<std::array<double, PartyCount>> MakeLocalAreas(TStockRandom& local, int ridings) {
+    std::vector<std::array<double, PartyCount>> areas(
+        static_cast<size_t>(std::max(1, (ridings + RidingsPerArea / 2) / RidingsPerArea)));
+    for (auto& area : areas)
+        for (double& factor : area)
+            factor = std::exp(LocalSpread * local.Normal());
+    return areas;
+}
 
 int Clamp(int value, int low, int high) {
     return std::max(low, std::min(high, value));
@@ -296,6 +318,9 @@ int TWorld::RidingIndex(const QString& id) const {
 
 TWorld MakeWorld(TStockRandom& random) {
     TWorld world;
+    // The local strongholds draw from a source of their own, so that the names and pictures drawn from the
+    // main one stay as they were.
+    TStockRandom local(LocalSeed);
     QSet<QString> placeNames, abbreviations;
     for (const TProvinceDef& def : ProvinceDefs) {
         placeNames.insert(QString::fromLatin1(def.capital));
@@ -385,6 +410,7 @@ TWorld MakeWorld(TStockRandom& random) {
             def.territory && def.ridings == 1
                 ? QStringList{province.name}
                 : MakeRidingNames(random, province.cities, def.ridings, urban, placeNames);
+        const std::vector<std::array<double, PartyCount>> areas = MakeLocalAreas(local, def.ridings);
         for (int r = 0; r < def.ridings; ++r) {
             TRiding riding;
             riding.id =
@@ -402,8 +428,9 @@ TWorld MakeWorld(TStockRandom& random) {
                                     world.parties[static_cast<size_t>(party)].region == p;
                 riding.onBallot[party] = stands;
                 double w = stands ? def.shares[party] * (0.7 + 0.6 * random.Unit()) : 0;
-                if (stands && riding.urban)
-                    w += UrbanLean[party];
+                if (stands)
+                    w = w * areas[static_cast<size_t>(r * areas.size() / def.ridings)][party] +
+                        (riding.urban ? UrbanLean[party] : RuralLean[party]);
                 weights[party] = std::max(stands ? 1.0 : 0.0, w);
             }
             Apportion(weights, SupportTotal, riding.support);

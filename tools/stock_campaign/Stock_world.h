@@ -37,6 +37,8 @@ extern const TAttributeIssueDef AttributeIssues[4];
 extern const char* const PositionNames[7];
 
 struct TParty {
+    // The game puts " party" after the name ("the Heritage party"); the noun names the members, plural
+    // ("the Heritagers support ...").
     QString id, name, noun, abbreviation;
     QColor light, medium, dark;
     int symbol = 0;

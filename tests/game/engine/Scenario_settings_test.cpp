@@ -133,7 +133,7 @@ const TSettingRow SettingRows[] = {
     {"leader position", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderPosition; }, "Prime Minister",
      "Prime Minister"},
     {"leader institution", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderInstitution; },
-     "Storting of Rivira", "Assembly of Rivira"},
+     "Storting of Rivira", "the Assembly of Rivira"},
     {"appointed by", [](const TGameEngine& e) { return e.ScenarioTexts.LeaderAppointedBy; }, "Crown",
      "High Steward"},
     {"spare text", [](const TGameEngine& e) { return e.ScenarioTexts.Spare; }, "", ""},

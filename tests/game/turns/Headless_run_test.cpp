@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -143,7 +144,8 @@ TEST(HeadlessRun, RunCampaignIsAcceptedByTheIntegrityCheck) {
 }
 
 // Whether the game opens with the primaries or at the general election, every voter group gets its starting
-// support from the run campaign's figures, and every riding's general election counts votes from the first day.
+// support from the run campaign's figures, and every riding's general election counts votes from the first
+// day.
 TEST(HeadlessRun, RunCampaignGivesEveryRidingVotersWithOrWithoutPrimaries) {
     for (const bool primaries : {true, false}) {
         SCOPED_TRACE(primaries ? "with primaries" : "at the general election");
@@ -325,6 +327,44 @@ TEST(HeadlessRun, TheStockCampaignPlaysToItsEndWithEveryPlayerScored) {
     EXPECT_EQ(result.Scores.size(), 6u);
     for (const THeadlessScore& score : result.Scores)
         EXPECT_NE(score.RatingWord, QStringLiteral("Unknown")) << score.Leader.toStdString();
+}
+
+// Election night carries a bloc by its largest party, so whoever governs with coalition partners holds at
+// least as many seats as each of them; a majority or minority government has no partners. Seed 1 ends with a
+// bloc's government and seed 7 with a minority government of a bloc's largest party; should no seed end with
+// a bloc's government any more, the test says so.
+TEST(HeadlessRun, TheStockCampaignsBlocGovernmentsAreLedByTheirLargestParty) {
+    THeadlessRunOptions options;
+    options.PersonsCount = 500;
+    int blocGovernments = 0;
+    for (const std::uint64_t seed : {1, 7}) {
+        SCOPED_TRACE(seed);
+        const THeadlessRunResult result = PlayGame(CreationFixture::StockCampaign(), seed, options);
+        ASSERT_TRUE(result.Finished()) << result.Error.toStdString();
+        QMap<QString, std::int64_t> seatsOfLeader;
+        for (const THeadlessScore& score : result.Scores)
+            for (const THeadlessPartyResult& party : result.Parties)
+                if (party.Party == score.Party)
+                    seatsOfLeader.insert(score.Leader, party.Seats);
+        using TOutcomeKind = TGameEngine::TElectionNight::TOutcomeKind;
+        if (result.Outcome != TOutcomeKind::Coalition &&
+            result.Outcome != TOutcomeKind::ConfidenceAndSupply) {
+            EXPECT_TRUE(result.CoalitionPartners.isEmpty())
+                << result.CoalitionPartners.join(", ").toStdString();
+            EXPECT_TRUE(result.SupplyPartners.isEmpty()) << result.SupplyPartners.join(", ").toStdString();
+        }
+        if (result.CoalitionPartners.isEmpty())
+            continue;
+        ++blocGovernments;
+        ASSERT_TRUE(seatsOfLeader.contains(result.Winner)) << result.Winner.toStdString();
+        for (const QString& partner : result.CoalitionPartners) {
+            ASSERT_TRUE(seatsOfLeader.contains(partner)) << partner.toStdString();
+            EXPECT_GE(seatsOfLeader[result.Winner], seatsOfLeader[partner])
+                << result.Winner.toStdString() << " leads " << partner.toStdString();
+        }
+    }
+    if (blocGovernments == 0)
+        GTEST_SKIP() << "none of the seeds ended with a bloc's government: choose others";
 }
 
 // The stock campaign at the least voter detail, saved and loaded after every turn, against the game played
