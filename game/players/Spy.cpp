@@ -4,6 +4,7 @@
 #include "Leader.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 bool TSpy::AttemptInfiltration() {
     chance = chance == 1 ? 2 : chance + 2;
@@ -25,10 +26,10 @@ void TSpy::Save(TSaveWriter& writer) const {
 void TSpy::Load(TSaveReader& reader, const TGameEngine& engine) {
     target = ReadReference(reader, QStringLiteral("leader"),
                            [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
-    infiltrations = reader.ReadInt();
-    cost = reader.ReadInt();
+    infiltrations = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    cost = ValueRanges::ReadWhole(reader, ValueRanges::Money);
     infiltrated = reader.ReadInt() != 0;
-    chance = reader.ReadInt();
+    chance = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 }
 
 void TSpies::CreateSpyOn(TPlayer* target) {
@@ -96,5 +97,5 @@ void TSpies::Load(TSaveReader& reader, const TGameEngine& engine) {
         spy->Load(reader, engine);
         spies.push_back(std::move(spy));
     }
-    cost = reader.ReadInt();
+    cost = ValueRanges::ReadWhole(reader, ValueRanges::Money);
 }

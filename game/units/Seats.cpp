@@ -7,6 +7,7 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -484,10 +485,12 @@ void SaveSeatList(TSaveWriter& writer, const TInt64KeyList& list) {
     }
 }
 
+constexpr long long MostSeats = static_cast<long long>(ValueRanges::Seats.Hi);
+
 void LoadSeatList(TSaveReader& reader, const TParties& parties, TInt64KeyList& list) {
     const int count = ReadCount(reader, 2);
     for (int i = 0; i < count; ++i) {
-        const std::int64_t seats = reader.ReadInt64();
+        const std::int64_t seats = ReadInt64InRange(reader, -MostSeats, MostSeats);
         TLeader* candidate = ReadReference(reader, QStringLiteral("candidate"),
                                            [&](const QString& id) { return parties.FindLeaderById(id); });
         list.Add(seats, candidate);
@@ -532,8 +535,8 @@ void TSeats::Load(TSaveReader& reader, TPU* unit, const TParties& parties, TElec
     Perc.Load(reader, parties);
     LoadSeatList(reader, parties, CandidateSeats);
     LoadSeatList(reader, parties, TiedSeats);
-    TotalSeats = reader.ReadInt64();
-    WonSeats = reader.ReadInt64();
-    RemainingSeats = reader.ReadInt64();
-    Threshold = reader.ReadReal();
+    TotalSeats = ReadInt64InRange(reader, 0, MostSeats);
+    WonSeats = ReadInt64InRange(reader, -MostSeats, MostSeats);
+    RemainingSeats = ReadInt64InRange(reader, -MostSeats, MostSeats);
+    Threshold = ValueRanges::ReadReal(reader, ValueRanges::Rule);
 }

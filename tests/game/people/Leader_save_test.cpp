@@ -130,7 +130,7 @@ protected:
                           QStringLiteral("Rally=-1")};
         funds.ExpenseLines = {QStringLiteral("Polling: $ 300")};
         funds.Funds = -1.5;
-        funds.StartingFunds = 1e15;
+        funds.StartingFunds = 1e12;
         funds.TurnChange = -2800.25;
         funds.CanFundraise = false;
         funds.BlockGrantAccepted = true;
