@@ -41,7 +41,7 @@ inline constexpr TRange StartingFunds{-1e11, 1e11};
 inline constexpr TRange Coefficient{0, 1'000'000};
 // The seats one election fills: far more than any legislature, few enough that allocating them seat by seat
 // every day stays quick.
-inline constexpr TRange Seats{0, 100'000};
+inline constexpr TRange Seats{-100'000, 100'000};
 // A count of people (a population, eligible voters, votes): the largest nation many times over.
 inline constexpr TRange People{0, 1e13};
 // Votes and delegates as the counts move them between candidates: a figure may pass below 0 on its way, never

@@ -485,12 +485,10 @@ void SaveSeatList(TSaveWriter& writer, const TInt64KeyList& list) {
     }
 }
 
-constexpr long long MostSeats = static_cast<long long>(ValueRanges::Seats.Hi);
-
 void LoadSeatList(TSaveReader& reader, const TParties& parties, TInt64KeyList& list) {
     const int count = ReadCount(reader, 2);
     for (int i = 0; i < count; ++i) {
-        const std::int64_t seats = ReadInt64InRange(reader, -MostSeats, MostSeats);
+        const std::int64_t seats = reader.ReadInt64();
         TLeader* candidate = ReadReference(reader, QStringLiteral("candidate"),
                                            [&](const QString& id) { return parties.FindLeaderById(id); });
         list.Add(seats, candidate);
@@ -535,8 +533,8 @@ void TSeats::Load(TSaveReader& reader, TPU* unit, const TParties& parties, TElec
     Perc.Load(reader, parties);
     LoadSeatList(reader, parties, CandidateSeats);
     LoadSeatList(reader, parties, TiedSeats);
-    TotalSeats = ReadInt64InRange(reader, 0, MostSeats);
-    WonSeats = ReadInt64InRange(reader, -MostSeats, MostSeats);
-    RemainingSeats = ReadInt64InRange(reader, -MostSeats, MostSeats);
+    TotalSeats = reader.ReadInt64();
+    WonSeats = reader.ReadInt64();
+    RemainingSeats = reader.ReadInt64();
     Threshold = ValueRanges::ReadReal(reader, ValueRanges::Rule);
 }
