@@ -71,9 +71,18 @@ int TPartiesXml::GetPartyNomineeSelection(XMLElement* party) {
     return DefaultNomineeSelection;
 }
 
+// Read as it stands: the game asks this of the campaign it was made from, which it must leave as it is.
 int TCampaignTx::GetPartyNomineeSelectionById(const QString& partyId) const {
-    XMLElement* party = FindParty(partyId);
-    return party ? GetPartyNomineeSelection(party) : DefaultNomineeSelection;
+    const char* word = nullptr;
+    if (const XMLElement* selection =
+            Child(static_cast<const XMLElement*>(FindParty(partyId)), "nominee_selection"))
+        word = selection->Attribute("value");
+    if (!word)
+        return DefaultNomineeSelection;
+    for (int code = 0; code < static_cast<int>(NomineeSelectionWords.size()); ++code)
+        if (QString::fromUtf8(word) == QLatin1String(NomineeSelectionWords[code]))
+            return code;
+    return DefaultNomineeSelection;
 }
 
 void TPartiesXml::SetPartyNomineeSelection(XMLElement* party, int code) {

@@ -2,6 +2,8 @@
 // ranked-choice counting (ranked_choice.xml).
 
 #include "Campaign_tx.h"
+#include "Convert_error.h"
+#include "Number_text.h"
 #include "Store_xml.h"
 
 #include <array>
@@ -222,8 +224,24 @@ void TCampaignTx::ApplyVoterFlows(const QString& sourcePartyId, TDoubleKeyList& 
         GiveEqualShares(flows);
         return;
     }
+    // Read as it stands: a game counting its votes never completes the campaign it was made from.
     TDoubleKeyList stored;
-    GetVoterFlows(sourcePartyId, stored);
+    const XMLElement* parties = StoreXml::Child(Root(TCampaignFile::RankedChoice), "parties");
+    for (const XMLElement* source = parties ? parties->FirstChildElement("source_party") : nullptr; source;
+         source = source->NextSiblingElement("source_party")) {
+        if (StoreXml::AttributeText(source, "id") != sourcePartyId)
+            continue;
+        const XMLElement* flow = source->FirstChildElement("voter_flow");
+        for (const XMLElement* target = flow ? flow->FirstChildElement("target_party") : nullptr; target;
+             target = target->NextSiblingElement("target_party")) {
+            double percentage = 0;
+            try {
+                percentage = TextToDouble(StoreXml::AttributeText(target, "percentage"));
+            } catch (const EConvertError&) {
+            }
+            stored.Add(percentage, FindParty(StoreXml::AttributeText(target, "id")));
+        }
+    }
     for (int i = 0; i < stored.Count(); ++i) {
         const int index = flows.IndexOfData(stored.DataAt(i));
         if (index >= 0)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -253,18 +254,22 @@ bool TSaveReader::ReadBool() {
 }
 
 double TSaveReader::ReadReal() {
+    // 2^53: past it a double no longer holds every whole number.
+    constexpr double largest = 9007199254740992.0;
     const QStringView line = Take("a number");
-    if (const std::optional<double> plain = ReadPlainReal(line))
-        return *plain;
-    // Saves write reals with a point whatever the user's settings; a comma comes from a file that was
-    // written by something else, or under another reading of the same line, and is not trusted.
-    if (line.contains(QLatin1Char(',')))
-        Fail(QStringLiteral("%1 is not a number with a decimal point").arg(Quoted(line)));
-    try {
-        return TextToDouble(line.toString());
-    } catch (const EConvertError&) {
-        Fail(QStringLiteral("%1 is not a number").arg(Quoted(line)));
+    double value = 0;
+    if (const std::optional<double> plain = ReadPlainReal(line)) {
+        value = *plain;
+    } else {
+        try {
+            value = TextToDouble(line.toString());
+        } catch (const EConvertError&) {
+            Fail(QStringLiteral("%1 is not a number").arg(Quoted(line)));
+        }
     }
+    if (!std::isfinite(value) || std::abs(value) > largest)
+        Fail(QStringLiteral("%1 is no number the game can use").arg(Quoted(line)));
+    return value;
 }
 
 bool TSaveReader::TakeNull() {

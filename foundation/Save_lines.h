@@ -87,7 +87,9 @@ public:
     long long ReadInt64();
     unsigned ReadUnsigned();
     bool ReadBool();
-    // A decimal comma is refused: saves always write a point.
+    // A decimal point or comma, as every reader of the program takes them. NaN, an infinity, or a magnitude
+    // above 2^53 (where a double stops holding every whole number, far beyond any sum, count or date of a
+    // game) is a damaged save: no rule of the game can use it.
     double ReadReal();
     // True, and the line taken, when the next line is the absent-object mark; otherwise nothing is taken.
     bool TakeNull();

@@ -6,6 +6,7 @@
 
 #include "Game_engine.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ void WritePlayer(TSaveWriter& writer, const TPlayer* player) {
 }
 
 TPlayer* ReadPlayer(TSaveReader& reader, const TGameEngine& engine) {
-    return ReadOptionalReference(reader, QStringLiteral("player's leader"), [&](const QString& id) {
-        return engine.Players.FindPlayerByLeaderId(id);
-    });
+    return ReadOptionalReference(reader, QStringLiteral("player's leader"),
+                                 [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
 }
 
 TLeader* ReadLeader(TSaveReader& reader, const TParties& parties) {
@@ -70,7 +70,7 @@ void TEndorsementOffer::Load(TSaveReader& reader, TEndorser* endorser, const TPa
     PipsByLeader = std::make_unique<TIntKeyList>();
     const int count = ReadCount(reader, 2);
     for (int i = 0; i < count; ++i) {
-        const int pips = reader.ReadInt();
+        const int pips = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
         PipsByLeader->Add(pips, ReadLeader(reader, parties));
     }
 }
@@ -131,17 +131,17 @@ void TEndorser::Load(TSaveReader& reader, const TParties& parties, TGameEngine& 
     StatusPlayer = ReadPlayer(reader, engine);
     Issue = ReadOptionalReference(reader, QStringLiteral("issue"),
                                   [&](const QString& id) { return engine.Issues.FindIssue(id); });
-    Position = reader.ReadInt();
+    Position = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     OnlyPos = reader.ReadBool();
     for (int position = 1; position <= 7; ++position)
         *OnlyPosFlag(position) = reader.ReadBool();
-    PPEffect = reader.ReadInt();
+    PPEffect = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     National = reader.ReadBool();
     UnitNames.clear();
     const int names = ReadCount(reader);
     for (int i = 0; i < names; ++i)
         UnitNames.append(reader.ReadText());
-    MonetaryBonus = reader.ReadReal();
+    MonetaryBonus = ValueRanges::ReadReal(reader, ValueRanges::Funds);
     TPU* root = engine.RootUnit.get();
     ReadUnitList(reader, MomentumByUnit, root);
     ReadUnitList(reader, FootsoldiersByUnit, root);

@@ -8,6 +8,7 @@
 #include "Setup_read.h"
 #include "Setup_unit_index.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 #include <tinyxml2.h>
@@ -28,14 +29,22 @@ struct TEndorserPlace {
     }
 };
 
-// A whole number of the endorser's; text that is none is reported and read as 0.
-int WholeNumber(const QString& text, const TEndorserPlace& place, const QString& field) {
+// A whole number of the endorser's; text that is none, or a number play could not add up, is reported and
+// read as 0.
+int WholeNumber(const QString& text, const TEndorserPlace& place, const QString& field,
+                const ValueRanges::TRange& range = ValueRanges::Rule) {
+    int value = 0;
     try {
-        return WholeTextToInt(text);
+        value = WholeTextToInt(text);
     } catch (const EConvertError&) {
         place.Add(field, QStringLiteral("'%1' is not a whole number; 0 is used").arg(text));
         return 0;
     }
+    if (range.Holds(value))
+        return value;
+    place.Add(field, QStringLiteral("'%1' is outside %2 to %3; 0 is used")
+                         .arg(text, QString::number(range.WholeLo()), QString::number(range.WholeHi())));
+    return 0;
 }
 
 // "-1" stands for no date (0); text that is no date is reported and read as no date.
@@ -129,7 +138,8 @@ void ReadEndorser(TGameEngine& engine, const TCampaignTx& store, const XMLElemen
 
     auto endorser = std::make_unique<TEndorser>(
         id, issue, position,
-        WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), place, QStringLiteral("monetary_bonus")),
+        WholeNumber(StoreXml::ChildText(element, "monetary_bonus"), place, QStringLiteral("monetary_bonus"),
+                    ValueRanges::Money),
         StoreXml::ChildText(element, "name"), hasEndDate, endDate,
         WholeNumber(StoreXml::ChildText(element, "pp_effect"), place, QStringLiteral("pp_effect")),
         StoreXml::ChildText(element, "description"), unitValues.national, &unitValues.names,

@@ -9,6 +9,7 @@
 #include "Game_engine.h"
 #include "Save_steps.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <tinyxml2.h>
 
@@ -168,7 +169,7 @@ void TEventEffect::Load(TSaveReader& reader) {
     Target = reader.ReadInt();
     Type = reader.ReadInt();
     TargetId = reader.ReadText();
-    Amount = reader.ReadInt();
+    Amount = ValueRanges::ReadWhole(reader, ValueRanges::Money);
 }
 
 void TEventOutcome::Save(TSaveWriter& writer) const {
@@ -206,9 +207,9 @@ void TEvent::Save(TSaveWriter& writer) const {
 
 void TEvent::Load(TSaveReader& reader, const TIssues& issues) {
     Id = reader.ReadText();
-    TimesLeft = reader.ReadInt();
+    TimesLeft = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     WillOccur = reader.ReadBool();
-    Chance = reader.ReadInt();
+    Chance = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     StartDate = ReadDayLine(reader);
     EndDate = ReadDayLine(reader);
     LoadList(reader, Conditions, 2, [&](TEventCondition& condition) { condition.Load(reader); });

@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "Relations.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ void TRelations::Load(TSaveReader& reader, const TParties& parties, TLeader* own
         Pacts.push_back(std::move(pact));
     }
 
-    pips = reader.ReadInt();
+    pips = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 
     const int valueCount = ReadCount(reader, 2);
     RelationValues.Clear();
     for (int i = 0; i < valueCount; ++i) {
-        const double value = reader.ReadReal();
+        const double value = ValueRanges::ReadReal(reader, ValueRanges::Rule);
         RelationValues.Add(value, player());
     }
 

@@ -4,6 +4,8 @@
 #include "Date_text.h"
 #include "Number_text.h"
 
+#include <cmath>
+
 void TCreationReport::Add(const QString& file, const QString& element, const QString& message) {
     lines.push_back({file, element, message});
 }
@@ -40,11 +42,17 @@ int Whole(const QString& file, const QString& element, const QString& text) {
 }
 
 double Real(const QString& file, const QString& element, const QString& text) {
+    // 2^53: past it a double no longer holds every whole number, and no figure of a campaign lies there.
+    constexpr double largest = 9007199254740992.0;
+    double value = 0;
     try {
-        return TextToDouble(text);
+        value = TextToDouble(text);
     } catch (const EConvertError&) {
         throw ECreationError(file, element, text, QStringLiteral("is not a number"));
     }
+    if (!std::isfinite(value) || std::abs(value) > largest)
+        throw ECreationError(file, element, text, QStringLiteral("is no number the game can use"));
+    return value;
 }
 
 TDateValue Date(const QString& file, const QString& element, const QString& text) {
@@ -53,6 +61,21 @@ TDateValue Date(const QString& file, const QString& element, const QString& text
     } catch (const EConvertError&) {
         throw ECreationError(file, element, text, QStringLiteral("is not a date"));
     }
+}
+
+int WholeIn(const QString& file, const QString& element, const QString& text, int lo, int hi) {
+    const int value = Whole(file, element, text);
+    if (value < lo || value > hi)
+        throw ECreationError(file, element, text, QStringLiteral("is outside %1 to %2").arg(lo).arg(hi));
+    return value;
+}
+
+double RealIn(const QString& file, const QString& element, const QString& text, double lo, double hi) {
+    const double value = Real(file, element, text);
+    if (value < lo || value > hi)
+        throw ECreationError(file, element, text,
+                             QStringLiteral("is outside %1 to %2").arg(RealToText(lo), RealToText(hi)));
+    return value;
 }
 
 void Missing(const QString& file, const QString& element) {

@@ -50,12 +50,16 @@ private:
 };
 
 // The strict conversions every creation reader uses: a text that does not convert ends creation with the file
-// and the element named. Reals accept "." or "," whatever the user's locale; dates are read as the campaign
-// files write them.
+// and the element named. Reals accept "." or "," whatever the user's locale, and never NaN, an infinity or a
+// magnitude beyond which a double no longer holds every whole number; dates are read as the campaign files
+// write them.
 namespace CreationRead {
 int Whole(const QString& file, const QString& element, const QString& text);
 double Real(const QString& file, const QString& element, const QString& text);
 TDateValue Date(const QString& file, const QString& element, const QString& text);
+// The same for a value the game can only use within lo..hi: outside it ends creation, naming the range.
+int WholeIn(const QString& file, const QString& element, const QString& text, int lo, int hi);
+double RealIn(const QString& file, const QString& element, const QString& text, double lo, double hi);
 // A required value that is absent.
 [[noreturn]] void Missing(const QString& file, const QString& element);
 } // namespace CreationRead

@@ -4,6 +4,13 @@
 
 #include "Game_engine.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
+
+using ValueRanges::Coefficient;
+using ValueRanges::Money;
+using ValueRanges::ReadReal;
+using ValueRanges::ReadWhole;
+using ValueRanges::Rule;
 
 namespace {
 
@@ -42,10 +49,10 @@ void TGameEngine::TLeaderActivities::Save(TSaveWriter& writer) const {
 }
 
 void TGameEngine::TLeaderActivities::Load(TSaveReader& reader) {
-    TimesLeaderWithoutPenalty = reader.ReadInt();
-    TimesViceLeaderWithoutPenalty = reader.ReadInt();
-    TimesCrusaderWithoutPenalty = reader.ReadInt();
-    CostCrusader = reader.ReadReal();
+    TimesLeaderWithoutPenalty = ReadWhole(reader, Rule);
+    TimesViceLeaderWithoutPenalty = ReadWhole(reader, Rule);
+    TimesCrusaderWithoutPenalty = ReadWhole(reader, Rule);
+    CostCrusader = ReadReal(reader, Money);
 }
 
 // ---- Advertising ----
@@ -61,11 +68,11 @@ void TAdTypes::Save(TSaveWriter& writer) const {
 
 void TAdTypes::Load(TSaveReader& reader) {
     LoadTypes(reader, Engine->RootUnit.get());
-    MaxPerPlayer = reader.ReadInt();
-    BonusLocalizedRegion = reader.ReadReal();
-    BonusLocalizedConstituency = reader.ReadReal();
-    AdsStrengthHighlySuccessfulMultiple = reader.ReadReal();
-    AdHighlySuccessfulInsightBonus = reader.ReadReal();
+    MaxPerPlayer = ReadWhole(reader, Rule);
+    BonusLocalizedRegion = ReadReal(reader, Rule);
+    BonusLocalizedConstituency = ReadReal(reader, Rule);
+    AdsStrengthHighlySuccessfulMultiple = ReadReal(reader, Rule);
+    AdHighlySuccessfulInsightBonus = ReadReal(reader, Rule);
 }
 
 // ---- Calendar and debates ----
@@ -86,7 +93,7 @@ void TGameEngine::TCalendar::Load(TSaveReader& reader) {
     DayOfTurn = ReadIntInRange(reader, 0, DaysPerTurn);
     PollWeekday = ReadIntInRange(reader, 0, 6);
     Label = reader.ReadText();
-    AdBanDaysBeforeElection = reader.ReadInt();
+    AdBanDaysBeforeElection = ReadWhole(reader, Rule);
     StartDate = ReadDayLine(reader);
     EndDate = ReadDayLine(reader);
     CurrentDate = ReadDayLine(reader);
@@ -116,10 +123,10 @@ void TGameEngine::TScenarioFactors::Save(TSaveWriter& writer) const {
 }
 
 void TGameEngine::TScenarioFactors::Load(TSaveReader& reader) {
-    MoneyCoefficient = reader.ReadReal();
-    FundraisingCoefficient = reader.ReadReal();
-    IntraPartyCoefficient = reader.ReadReal();
-    InterPartyCoefficient = reader.ReadReal();
+    MoneyCoefficient = ReadReal(reader, Coefficient);
+    FundraisingCoefficient = ReadReal(reader, Coefficient);
+    IntraPartyCoefficient = ReadReal(reader, Rule);
+    InterPartyCoefficient = ReadReal(reader, Rule);
     TiedColor = ReadColourLine(reader);
 }
 
@@ -159,10 +166,10 @@ void TGameEngine::TRegionalOps::TOperationRules::Save(TSaveWriter& writer) const
 }
 
 void TGameEngine::TRegionalOps::TOperationRules::Load(TSaveReader& reader) {
-    TurnsToCreate = reader.ReadReal();
-    CpsPerTurnToCreate = reader.ReadReal();
-    CostPerTurnToCreate = reader.ReadReal();
-    CostPerTurn = reader.ReadReal();
+    TurnsToCreate = ReadReal(reader, Rule);
+    CpsPerTurnToCreate = ReadReal(reader, Rule);
+    CostPerTurnToCreate = ReadReal(reader, Money);
+    CostPerTurn = ReadReal(reader, Money);
 }
 
 void TGameEngine::TRegionalOps::Save(TSaveWriter& writer) const {
@@ -176,7 +183,7 @@ void TGameEngine::TRegionalOps::Load(TSaveReader& reader) {
     Ground.Load(reader);
     OrganizationalStrength.Load(reader);
     Targeted.Load(reader);
-    GotvPercentagePerPoint = reader.ReadReal();
+    GotvPercentagePerPoint = ReadReal(reader, Rule);
 }
 
 void TGameEngine::TScenarioTexts::Save(TSaveWriter& writer) const {
@@ -199,10 +206,10 @@ void TGameEngine::TSpyOps::Save(TSaveWriter& writer) const {
 }
 
 void TGameEngine::TSpyOps::Load(TSaveReader& reader) {
-    ChanceCaughtPerDay = reader.ReadReal();
-    IncreasesSpinningPercentage = reader.ReadInt();
-    IfCaughtRelationsCost = reader.ReadInt();
-    CostPerTurn = reader.ReadReal();
+    ChanceCaughtPerDay = ReadReal(reader, Rule);
+    IncreasesSpinningPercentage = ReadWhole(reader, Rule);
+    IfCaughtRelationsCost = ReadWhole(reader, Rule);
+    CostPerTurn = ReadReal(reader, Money);
 }
 
 // ---- News ----
@@ -235,7 +242,7 @@ void TGameEngine::TNews::Load(TSaveReader& reader) {
     Pending = std::move(pending);
     StoryCounter = reader.ReadInt();
     InitialHeadline = reader.ReadText();
-    ChanceScandalExhaustsItselfPerDay = reader.ReadInt();
+    ChanceScandalExhaustsItselfPerDay = ReadWhole(reader, Rule);
 }
 
 // ---- Polls ----
@@ -252,12 +259,12 @@ void TGameEngine::TPollStore::Save(TSaveWriter& writer) const {
 }
 
 void TGameEngine::TPollStore::Load(TSaveReader& reader) {
-    InitialSeatPlusMinus = reader.ReadInt();
-    CostSeat = reader.ReadReal();
-    CostNational = reader.ReadReal();
+    InitialSeatPlusMinus = ReadWhole(reader, Rule);
+    CostSeat = ReadReal(reader, Money);
+    CostNational = ReadReal(reader, Money);
     LoadPolls(reader);
     Reserved = reader.ReadInt();
-    LockMargin = reader.ReadInt();
-    EdgeMargin = reader.ReadInt();
-    TieMargin = reader.ReadInt();
+    LockMargin = ReadWhole(reader, Rule);
+    EdgeMargin = ReadWhole(reader, Rule);
+    TieMargin = ReadWhole(reader, Rule);
 }

@@ -23,6 +23,21 @@ int ReadIntInRange(TSaveReader& reader, int lo, int hi) {
     return value;
 }
 
+double ReadRealInRange(TSaveReader& reader, double lo, double hi) {
+    const double value = reader.ReadReal();
+    if (value < lo || value > hi)
+        reader.Fail(
+            QStringLiteral("%1 is outside %2 to %3").arg(RealToText(value), RealToText(lo), RealToText(hi)));
+    return value;
+}
+
+long long ReadInt64InRange(TSaveReader& reader, long long lo, long long hi) {
+    const long long value = reader.ReadInt64();
+    if (value < lo || value > hi)
+        reader.Fail(QStringLiteral("%1 is outside %2 to %3").arg(value).arg(lo).arg(hi));
+    return value;
+}
+
 void WriteDayLine(TSaveWriter& writer, TDateValue date) {
     WriteLine(writer, static_cast<long long>(TruncToInt64(date)));
 }

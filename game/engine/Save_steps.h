@@ -18,6 +18,9 @@ int ReadCount(TSaveReader& reader, int linesPerItem = 1);
 
 // A whole number that must lie in lo..hi (a kind, a level, an index into a fixed table).
 int ReadIntInRange(TSaveReader& reader, int lo, int hi);
+// The same for a real (a rate, a share, a sum of money) and for a 64-bit whole number.
+double ReadRealInRange(TSaveReader& reader, double lo, double hi);
+long long ReadInt64InRange(TSaveReader& reader, long long lo, long long hi);
 
 // A date kept to the day: its day number cut toward zero.
 void WriteDayLine(TSaveWriter& writer, TDateValue date);

@@ -12,11 +12,17 @@
 #include "Message_service.h"
 #include "Safe_save.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+using ValueRanges::Money;
+using ValueRanges::ReadReal;
+using ValueRanges::ReadWhole;
+using ValueRanges::Rule;
 
 namespace {
 
@@ -263,11 +269,11 @@ void TGameEngine::LoadGameState(TSaveReader& reader, const TCampaignFolders& fol
     RunningMates.Load(reader);
     LeaderActivities.Load(reader);
     AdTypes.Load(reader);
-    CreationProgress.UpgradeCostPerTime = reader.ReadReal();
-    CreationProgress.UpgradeCpsPerTime = reader.ReadInt();
-    LeaderRoster.MaintainCost = reader.ReadReal();
-    CampaignPoints.BaseCp = reader.ReadReal();
-    CampaignPoints.CpPerCommandStrength = reader.ReadInt();
+    CreationProgress.UpgradeCostPerTime = ReadReal(reader, Money);
+    CreationProgress.UpgradeCpsPerTime = ReadWhole(reader, Rule);
+    LeaderRoster.MaintainCost = ReadReal(reader, Money);
+    CampaignPoints.BaseCp = ReadReal(reader, Rule);
+    CampaignPoints.CpPerCommandStrength = ReadWhole(reader, Rule);
     Surrogates.Load(reader);
     // -1 between turns; any other place must be a player's.
     CurrentPlayerIndex = ReadIntInRange(reader, -1, PlayerCount() - 1);
@@ -288,9 +294,9 @@ void TGameEngine::LoadGameState(TSaveReader& reader, const TCampaignFolders& fol
     Elections.FundamentalUnitsIdenticalToSecondary = reader.ReadBool();
     Elections.GeneralElectionStarted = reader.ReadBool();
     Interviews.Load(reader);
-    UnitStandings.ChanceDecayPerDay = reader.ReadInt();
-    UnitStandings.RequiredForBigMo = reader.ReadInt();
-    UnitStandings.RequiredForMedMo = reader.ReadInt();
+    UnitStandings.ChanceDecayPerDay = ReadWhole(reader, Rule);
+    UnitStandings.RequiredForBigMo = ReadWhole(reader, Rule);
+    UnitStandings.RequiredForMedMo = ReadWhole(reader, Rule);
     News.Load(reader);
     RegionalOps.Load(reader);
     Setup.UniversalAlienated = reader.ReadReal();
@@ -358,7 +364,7 @@ void TGameEngine::TPlayers::LoadPlayerBlocks(TSaveReader& reader) {
         const int bonuses = ReadCount(reader, 2);
         leader->PercentageBonuses.clear();
         for (int i = 0; i < bonuses; ++i) {
-            const int bonus = reader.ReadInt();
+            const int bonus = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
             leader->AddPercentageBonus(bonus, ReadUnit(reader, units));
         }
         leader->DebateFocus = LoadFocus(reader, *this);

@@ -7,8 +7,10 @@
 #include "Number_text.h"
 #include "Store_xml.h"
 #include "Tx_functions.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 using tinyxml2::XMLElement;
@@ -59,9 +61,16 @@ struct TSetting {
     TGames Games = TGames::Every;
     // For TForm::Word.
     const char* Word = nullptr;
-    // The rules divide by the value.
-    bool AboveZero = false;
+    // A number outside it ends creation; null for a number any value of its type serves.
+    const ValueRanges::TRange* Range = nullptr;
 };
+
+constexpr const ValueRanges::TRange* Rule = &ValueRanges::Rule;
+constexpr const ValueRanges::TRange* Money = &ValueRanges::Money;
+constexpr const ValueRanges::TRange* Coefficient = &ValueRanges::Coefficient;
+// The three levels the new-game options offer; a saved game holds no other.
+constexpr ValueRanges::TRange DifficultyLevels{0, 2};
+constexpr const ValueRanges::TRange* Difficulty = &DifficultyLevels;
 
 // clang-format off
 const TSetting Settings[] = {
@@ -80,13 +89,13 @@ const TSetting Settings[] = {
     {"show_seat_swing_info", nullptr, TForm::Word, "",
      +[](TGameEngine& e) -> bool& { return e.GameSettings.ShowSeatSwingInfo; }, TGames::Every, "yes"},
     {"cp_per_command_strength", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.CampaignPoints.CpPerCommandStrength; }},
+     +[](TGameEngine& e) -> int& { return e.CampaignPoints.CpPerCommandStrength; }, TGames::Every, nullptr, Rule},
 
     // The options chosen for the new game, which the new-game set-up writes on the root.
     {"", "spies_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.GameSettings.SpiesOn; }},
     {"", "fogofwar_on", TForm::Whole, nullptr, +[](TGameEngine& e) -> bool& { return e.GameSettings.FogOfWarOn; }},
     {"", "primaries_on", TForm::WholeIsZero, nullptr, +[](TGameEngine& e) -> bool& { return e.Elections.GeneralElectionStarted; }},
-    {"", "computer_difficulty", TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.ComputerDifficulty; }},
+    {"", "computer_difficulty", TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.ComputerDifficulty; }, TGames::Every, nullptr, Difficulty},
     // Cut toward zero to a whole number of voter groups.
     {"", "persons_count", TForm::Real, nullptr, +[](TGameEngine& e) -> std::int64_t& { return e.GameSettings.PersonsCount; }},
 
@@ -97,40 +106,40 @@ const TSetting Settings[] = {
     {"leader/appointed_by", nullptr, TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.LeaderAppointedBy; }},
     {"currency_symbol", nullptr, TForm::Text, "", +[](TGameEngine& e) -> QString& { return e.ScenarioTexts.CurrencySymbol; }},
-    {"base_cp", nullptr, TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.CampaignPoints.BaseCp; }},
+    {"base_cp", nullptr, TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.CampaignPoints.BaseCp; }, TGames::Every, nullptr, Rule},
 
     // Advertising.
     {"advertising/max_per_player", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.AdTypes.MaxPerPlayer; }},
-    {"advertising/pac", "status", TForm::Word, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.PacOn; },
+     +[](TGameEngine& e) -> int& { return e.AdTypes.MaxPerPlayer; }, TGames::Every, nullptr, Rule},
+    {"advertising/pac", "status", TForm::Word, "", +[](TGameEngine& e) -> int& { return e.GameSettings.PacOn; },
      TGames::Every, "on"},
     {"advertising/ban_days_before_election", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.Calendar.AdBanDaysBeforeElection; }},
+     +[](TGameEngine& e) -> int& { return e.Calendar.AdBanDaysBeforeElection; }, TGames::Every, nullptr, Rule},
     {"advertising/bonus_localized_region", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.AdTypes.BonusLocalizedRegion; }},
+     +[](TGameEngine& e) -> double& { return e.AdTypes.BonusLocalizedRegion; }, TGames::Every, nullptr, Rule},
     {"advertising/bonus_localized_constituency", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.AdTypes.BonusLocalizedConstituency; }},
+     +[](TGameEngine& e) -> double& { return e.AdTypes.BonusLocalizedConstituency; }, TGames::Every, nullptr, Rule},
     {"advertising/ads_strength_highly_successful_multiple", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.AdTypes.AdsStrengthHighlySuccessfulMultiple; }},
+     +[](TGameEngine& e) -> double& { return e.AdTypes.AdsStrengthHighlySuccessfulMultiple; }, TGames::Every, nullptr, Rule},
     {"advertising/ad_highly_successful_insight_bonus", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.AdTypes.AdHighlySuccessfulInsightBonus; }},
+     +[](TGameEngine& e) -> double& { return e.AdTypes.AdHighlySuccessfulInsightBonus; }, TGames::Every, nullptr, Rule},
 
     // Money and the party coefficients. The money coefficient is a whole number kept as a real.
     {"money_coefficient", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.MoneyCoefficient; }, TGames::Every, nullptr, true},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.MoneyCoefficient; }, TGames::Every, nullptr, Coefficient},
     {"fundraising_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.FundraisingCoefficient; }, TGames::Every, nullptr, true},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.FundraisingCoefficient; }, TGames::Every, nullptr, Coefficient},
     {nullptr, nullptr, TForm::Real, "1",
      +[](TGameEngine& e) -> double& { return e.ScenarioFactors.IntraPartyCoefficient; }, TGames::WithoutPrimaries},
     {"inter_party_coefficient", nullptr, TForm::Real, "1",
-     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithoutPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithoutPrimaries, nullptr, Rule},
     {"intra_party_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.IntraPartyCoefficient; }, TGames::WithPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.IntraPartyCoefficient; }, TGames::WithPrimaries, nullptr, Rule},
     {"inter_party_coefficient", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithPrimaries},
+     +[](TGameEngine& e) -> double& { return e.ScenarioFactors.InterPartyCoefficient; }, TGames::WithPrimaries, nullptr, Rule},
 
     // The economy's starting level; its targets follow the table.
-    {"economy/initial", nullptr, TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.Economy.level; }},
+    {"economy/initial", nullptr, TForm::Whole, nullptr, +[](TGameEngine& e) -> int& { return e.Economy.level; }, TGames::Every, nullptr, Rule},
 
     // The calendar. The start date is the one the new-game set-up chose.
     {"", "start_date", TForm::Date, nullptr, +[](TGameEngine& e) -> double& { return e.Calendar.StartDate; }},
@@ -142,88 +151,88 @@ const TSetting Settings[] = {
     // Polls.
     {"poll", "day", TForm::Weekday, nullptr, +[](TGameEngine& e) -> int& { return e.Calendar.PollWeekday; }},
     {"poll", "initial_seat_plus_minus", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PollStore.InitialSeatPlusMinus; }},
-    {"poll", "cost_seat", TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.PollStore.CostSeat; }},
+     +[](TGameEngine& e) -> int& { return e.PollStore.InitialSeatPlusMinus; }, TGames::Every, nullptr, Rule},
+    {"poll", "cost_seat", TForm::Real, nullptr, +[](TGameEngine& e) -> double& { return e.PollStore.CostSeat; }, TGames::Every, nullptr, Money},
     {"poll", "cost_national", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.PollStore.CostNational; }},
+     +[](TGameEngine& e) -> double& { return e.PollStore.CostNational; }, TGames::Every, nullptr, Money},
     {"poll_percent_difference", "lock", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PollStore.LockMargin; }},
+     +[](TGameEngine& e) -> int& { return e.PollStore.LockMargin; }, TGames::Every, nullptr, Rule},
     {"poll_percent_difference", "edge", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PollStore.EdgeMargin; }},
+     +[](TGameEngine& e) -> int& { return e.PollStore.EdgeMargin; }, TGames::Every, nullptr, Rule},
     {"poll_percent_difference", "tie", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.PollStore.TieMargin; }},
+     +[](TGameEngine& e) -> int& { return e.PollStore.TieMargin; }, TGames::Every, nullptr, Rule},
 
     // Regional organisation: whole numbers in the file, reals in the game. Four of the values are rules of
     // the game that no campaign changes; ground operations cost as much while being built as once built.
     {"targeted", "turns_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.TurnsToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.TurnsToCreate; }, TGames::Every, nullptr, Rule},
     {"targeted", "cps_per_turn_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.CpsPerTurnToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.CpsPerTurnToCreate; }, TGames::Every, nullptr, Rule},
     {nullptr, nullptr, TForm::Real, "0",
      +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.CostPerTurnToCreate; }},
     {"targeted", "cost_per_turn", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.CostPerTurn; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Targeted.CostPerTurn; }, TGames::Every, nullptr, Money},
     {nullptr, nullptr, TForm::Real, "-1",
      +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.TurnsToCreate; }},
     {nullptr, nullptr, TForm::Real, "0.5",
      +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.CpsPerTurnToCreate; }},
     {"organizational_strength", "cost_per_turn_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.CostPerTurnToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.CostPerTurnToCreate; }, TGames::Every, nullptr, Money},
     {"organizational_strength", "cost_per_turn", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.CostPerTurn; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.OrganizationalStrength.CostPerTurn; }, TGames::Every, nullptr, Money},
     {"ground", "turns_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.TurnsToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.TurnsToCreate; }, TGames::Every, nullptr, Rule},
     {"ground", "cps_per_turn_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CpsPerTurnToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CpsPerTurnToCreate; }, TGames::Every, nullptr, Rule},
     {"ground", "cost_per_turn", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CostPerTurn; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CostPerTurn; }, TGames::Every, nullptr, Money},
     {"ground", "cost_per_turn", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CostPerTurnToCreate; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.Ground.CostPerTurnToCreate; }, TGames::Every, nullptr, Money},
     {"gotv_percentage_per_point", nullptr, TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.RegionalOps.GotvPercentagePerPoint; }},
+     +[](TGameEngine& e) -> double& { return e.RegionalOps.GotvPercentagePerPoint; }, TGames::Every, nullptr, Rule},
 
     // Campaign attributes, barnstorming, surrogates.
     {"campaign_attributes", "upgrade_cost_per_time", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.CreationProgress.UpgradeCostPerTime; }},
+     +[](TGameEngine& e) -> double& { return e.CreationProgress.UpgradeCostPerTime; }, TGames::Every, nullptr, Money},
     {"campaign_attributes", "upgrade_cps_per_time", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.CreationProgress.UpgradeCpsPerTime; }},
+     +[](TGameEngine& e) -> int& { return e.CreationProgress.UpgradeCpsPerTime; }, TGames::Every, nullptr, Rule},
     {"campaign_attributes", "maintain_cost", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.LeaderRoster.MaintainCost; }},
+     +[](TGameEngine& e) -> double& { return e.LeaderRoster.MaintainCost; }, TGames::Every, nullptr, Money},
     {"barnstorm", "times_leader_without_penalty", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesLeaderWithoutPenalty; }},
+     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesLeaderWithoutPenalty; }, TGames::Every, nullptr, Rule},
     {"barnstorm", "times_vice_leader_without_penalty", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesViceLeaderWithoutPenalty; }},
+     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesViceLeaderWithoutPenalty; }, TGames::Every, nullptr, Rule},
     {"barnstorm", "times_crusader_without_penalty", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesCrusaderWithoutPenalty; }},
+     +[](TGameEngine& e) -> int& { return e.LeaderActivities.TimesCrusaderWithoutPenalty; }, TGames::Every, nullptr, Rule},
     {"barnstorm", "cost_crusader", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.LeaderActivities.CostCrusader; }},
+     +[](TGameEngine& e) -> double& { return e.LeaderActivities.CostCrusader; }, TGames::Every, nullptr, Money},
     {"crusader", "turns_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.Surrogates.TurnsToCreate; }},
+     +[](TGameEngine& e) -> int& { return e.Surrogates.TurnsToCreate; }, TGames::Every, nullptr, Rule},
     {"crusader", "cps_per_turn_to_create", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.Surrogates.CpsPerTurnToCreate; }},
+     +[](TGameEngine& e) -> int& { return e.Surrogates.CpsPerTurnToCreate; }, TGames::Every, nullptr, Rule},
     {"crusader", "name", TForm::Text, nullptr, +[](TGameEngine& e) -> QString& { return e.Surrogates.Name; }},
     {"crusader", "name_abbrev", TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.Surrogates.NameAbbrev; }},
 
     // Momentum, scandals, spies.
     {"momentum", "chance_decay_per_day", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.UnitStandings.ChanceDecayPerDay; }},
+     +[](TGameEngine& e) -> int& { return e.UnitStandings.ChanceDecayPerDay; }, TGames::Every, nullptr, Rule},
     {"momentum", "required_for_big_mo", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForBigMo; }},
+     +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForBigMo; }, TGames::Every, nullptr, Rule},
     {"momentum", "required_for_med_mo", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForMedMo; }},
-    {"initial_headline", nullptr, TForm::Text, nullptr,
+     +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForMedMo; }, TGames::Every, nullptr, Rule},
+    {"initial_headline", nullptr, TForm::Text, "",
      +[](TGameEngine& e) -> QString& { return e.News.InitialHeadline; }},
     {"chance_scandal_exhausts_itself_per_day", nullptr, TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.News.ChanceScandalExhaustsItselfPerDay; }},
+     +[](TGameEngine& e) -> int& { return e.News.ChanceScandalExhaustsItselfPerDay; }, TGames::Every, nullptr, Rule},
     {"spy", "chance_caught_per_day", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.SpyOps.ChanceCaughtPerDay; }},
+     +[](TGameEngine& e) -> double& { return e.SpyOps.ChanceCaughtPerDay; }, TGames::Every, nullptr, Rule},
     {"spy", "increases_spinning_percentage", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.SpyOps.IncreasesSpinningPercentage; }},
+     +[](TGameEngine& e) -> int& { return e.SpyOps.IncreasesSpinningPercentage; }, TGames::Every, nullptr, Rule},
     {"spy", "if_caught_relations_cost", TForm::Whole, nullptr,
-     +[](TGameEngine& e) -> int& { return e.SpyOps.IfCaughtRelationsCost; }},
+     +[](TGameEngine& e) -> int& { return e.SpyOps.IfCaughtRelationsCost; }, TGames::Every, nullptr, Rule},
     {"spy", "cost_per_turn", TForm::Real, nullptr,
-     +[](TGameEngine& e) -> double& { return e.SpyOps.CostPerTurn; }},
+     +[](TGameEngine& e) -> double& { return e.SpyOps.CostPerTurn; }, TGames::Every, nullptr, Money},
 };
 // clang-format on
 
@@ -310,13 +319,21 @@ private:
     }
 
     void Store(const TSetting& setting, const QString& path, const QString& text) {
-        const auto whole = [&] { return CreationRead::Whole(ScenarioFile, path, text); };
-        const auto real = [&] {
-            const double value =
-                setting.Form == TForm::Whole ? whole() : CreationRead::Real(ScenarioFile, path, text);
-            if (setting.AboveZero && !(value > 0))
-                throw ECreationError(ScenarioFile, path, text, QStringLiteral("must be above 0"));
+        const auto inRange = [&](double value) {
+            if (setting.Range && !setting.Range->Holds(value))
+                throw ECreationError(ScenarioFile, path, text,
+                                     QStringLiteral("is outside %1 to %2")
+                                         .arg(RealToText(setting.Range->Lo), RealToText(setting.Range->Hi)));
             return value;
+        };
+        const auto whole = [&] {
+            const int value = CreationRead::Whole(ScenarioFile, path, text);
+            inRange(value);
+            return value;
+        };
+        const auto real = [&] {
+            return setting.Form == TForm::Whole ? inRange(whole())
+                                                : inRange(CreationRead::Real(ScenarioFile, path, text));
         };
         const auto isWord = [&] { return text == QString::fromUtf8(setting.Word); };
         std::visit(
@@ -366,6 +383,7 @@ void ReadEconomyTargets(TGameEngine& engine, const TSettingsReader& reader) {
     if (!targets)
         return;
     int place = 0;
+    qint64 chances = 0;
     for (const XMLElement* child = targets->FirstChildElement(); child; child = child->NextSiblingElement()) {
         const QString at =
             QStringLiteral("%1/%2[%3]").arg(path, QString::fromUtf8(child->Name())).arg(++place);
@@ -378,6 +396,15 @@ void ReadEconomyTargets(TGameEngine& engine, const TSettingsReader& reader) {
         auto target = std::make_unique<TEconomyTarget>();
         target->economy_target = whole("economy_target");
         target->chance = whole("chance");
+        if (!ValueRanges::Rule.Holds(target->economy_target))
+            throw ECreationError(ScenarioFile, PathOf(at, "economy_target"),
+                                 QString::number(target->economy_target),
+                                 QStringLiteral("is outside -1000000 to 1000000"));
+        // A target is drawn by its share of one whole-number total of the chances.
+        chances += target->chance;
+        if (target->chance < 0 || chances > std::numeric_limits<int>::max())
+            throw ECreationError(ScenarioFile, PathOf(at, "chance"), QString::number(target->chance),
+                                 QStringLiteral("is negative, or the chances add up beyond 2147483647"));
         const QString speed = StoreXml::AttributeText(child, "speed");
         target->speed = TEconomy::ParseSpeed(speed);
         if (!target->speed) {

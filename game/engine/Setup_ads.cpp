@@ -5,9 +5,9 @@
 #include "Setup_read.h"
 #include "Setup_unit_index.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <cmath>
-#include <limits>
 #include <tinyxml2.h>
 
 using tinyxml2::XMLElement;
@@ -16,27 +16,24 @@ namespace {
 
 const QString AdsFile = QStringLiteral("ads.xml");
 
-double FiniteText(const XMLElement* parent, const char* name) {
-    const XMLElement* child = SetupRead::Required(AdsFile, parent, name);
-    return SetupRead::FiniteReal(AdsFile, SetupRead::Where(child), GetElementText(child));
+using ValueRanges::Money;
+using ValueRanges::Rule;
+
+double MoneyText(const XMLElement* parent, const char* name) {
+    return SetupRead::RealIn(AdsFile, parent, name, Money.Lo, Money.Hi);
 }
 
-// Whole money units, cut toward zero.
-int Budget(const XMLElement* quality) {
-    const XMLElement* child = SetupRead::Required(AdsFile, quality, "budget");
-    const QString text = GetElementText(child);
-    const double budget = std::trunc(SetupRead::FiniteReal(AdsFile, SetupRead::Where(child), text));
-    if (std::fabs(budget) > std::numeric_limits<int>::max())
-        throw ECreationError(AdsFile, SetupRead::Where(child), text, QStringLiteral("is out of range"));
-    return static_cast<int>(budget);
+int RuleWhole(const XMLElement* parent, const char* name) {
+    return SetupRead::WholeIn(AdsFile, parent, name, Rule.WholeLo(), Rule.WholeHi());
 }
 
 TAdQuality ReadQuality(const XMLElement* element) {
     TAdQuality quality;
     quality.Name = SetupRead::RequiredText(AdsFile, element, "name");
-    quality.Budget = Budget(element);
-    quality.TurnsToMake = SetupRead::Whole(AdsFile, element, "turns_to_make");
-    quality.ChanceHighlySuccessful = SetupRead::Whole(AdsFile, element, "chance_highly_successful");
+    // Whole money units in 32 bits, cut toward zero; a billion leaves room for the sums it goes into.
+    quality.Budget = static_cast<int>(std::trunc(SetupRead::RealIn(AdsFile, element, "budget", -1e9, 1e9)));
+    quality.TurnsToMake = RuleWhole(element, "turns_to_make");
+    quality.ChanceHighlySuccessful = RuleWhole(element, "chance_highly_successful");
     return quality;
 }
 
@@ -54,19 +51,19 @@ void TGameEngine::TSetup::ReadAdTypes() {
         adType->Name = SetupRead::RequiredText(AdsFile, element, "name");
         adType->Description = StoreXml::ChildText(element, "description");
         adType->UniversalDistribution = SetupRead::Whole(AdsFile, element, "universal_distribution") != 0;
-        adType->BasePower = SetupRead::Whole(AdsFile, element, "base_power");
-        adType->AttackBackfireChance = SetupRead::Whole(AdsFile, element, "attack_backfire_chance");
-        adType->AttackPowerBonus = SetupRead::Whole(AdsFile, element, "attack_power_bonus");
-        adType->MaxTurnsCanRun = SetupRead::Whole(AdsFile, element, "max_turns_can_run");
-        adType->BroadcastCostDefault = FiniteText(element, "broadcast_cost_default");
-        // Other units' costs are divided by it.
+        adType->BasePower = RuleWhole(element, "base_power");
+        adType->AttackBackfireChance = RuleWhole(element, "attack_backfire_chance");
+        adType->AttackPowerBonus = RuleWhole(element, "attack_power_bonus");
+        adType->MaxTurnsCanRun = RuleWhole(element, "max_turns_can_run");
+        adType->BroadcastCostDefault = MoneyText(element, "broadcast_cost_default");
+        // Other units' costs are divided by it; 0 gives no cost by population.
         const XMLElement* costDefault = StoreXml::Child(element, "broadcast_cost_default");
         adType->Population = SetupRead::FiniteRealAttribute(AdsFile, costDefault, "population");
-        if (adType->Population <= 0)
+        if (!ValueRanges::People.Holds(adType->Population))
             throw ECreationError(AdsFile, SetupRead::AttributeWhere(costDefault, "population"),
                                  StoreXml::AttributeText(costDefault, "population"),
-                                 QStringLiteral("is not above 0"));
-        adType->BroadcastCostUniversal = FiniteText(element, "broadcast_cost_universal_political_unit");
+                                 QStringLiteral("is not a number of people"));
+        adType->BroadcastCostUniversal = MoneyText(element, "broadcast_cost_universal_political_unit");
         const XMLElement* qualities = SetupRead::Required(AdsFile, element, "ad_qualities");
         for (const XMLElement* quality = qualities->FirstChildElement(); quality;
              quality = quality->NextSiblingElement())
@@ -78,6 +75,10 @@ void TGameEngine::TSetup::ReadAdTypes() {
         for (const XMLElement* entry = costs ? costs->FirstChildElement() : nullptr; entry;
              entry = entry->NextSiblingElement()) {
             const double cost = SetupRead::FiniteRealAttribute(AdsFile, entry, "cost");
+            if (!Money.Holds(cost))
+                throw ECreationError(AdsFile, SetupRead::AttributeWhere(entry, "cost"),
+                                     StoreXml::AttributeText(entry, "cost"),
+                                     QStringLiteral("is no sum of money"));
             TPU* unit = units.Find(StoreXml::AttributeText(entry, "id"));
             if (!unit) {
                 // The saved game names each entry's unit; an entry without one could not come back.

@@ -5,6 +5,7 @@
 #include "Issue.h"
 #include "Setup_read.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <tinyxml2.h>
 
@@ -22,9 +23,11 @@ std::unique_ptr<TDebate> ReadDebate(const XMLElement* element, TGameEngine& engi
     debate->Language = TDebate::IsFrenchLanguage(StoreXml::ChildText(element, "language"));
     if (debate->Language != 0)
         engine.GameSettings.FrenchDebates = true;
-    debate->PercentToQualify = SetupRead::Whole(ScenarioFile, element, "percent_to_qualify");
+    debate->PercentToQualify = SetupRead::WholeIn(ScenarioFile, element, "percent_to_qualify",
+                                                  ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
     if (const XMLElement* maximum = StoreXml::Child(element, "max_candidates_count"))
-        debate->MaxCandidatesCount = SetupRead::WholeAttribute(ScenarioFile, maximum, "value");
+        debate->MaxCandidatesCount = SetupRead::WholeAttributeIn(
+            ScenarioFile, maximum, "value", ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
     const XMLElement* invites = StoreXml::Child(element, "invites");
     if (invites && StoreXml::AttributeText(invites, "value") == QLatin1String("yes"))
         for (const XMLElement* invite = invites->FirstChildElement("invite"); invite;

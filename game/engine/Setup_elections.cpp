@@ -9,6 +9,7 @@
 #include "Party.h"
 #include "Political_unit.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 #include <climits>
@@ -98,22 +99,23 @@ void AddBallotLine(TElection& election, TParty* party, const QString& id, bool o
         const QString& Text;
         bool Real;
         const XMLElement* Element;
+        const ValueRanges::TRange& Range;
     };
-    const TFigure figures[] = {{"strength", texts.strength, false, source},
-                               {"fundraising", texts.fundraising, false, source},
-                               {"initial_funds", texts.initialFunds, true, source},
-                               {"points_required", texts.pointsRequired, false, ballot}};
+    const TFigure figures[] = {
+        {"strength", texts.strength, false, source, ValueRanges::Rule},
+        {"fundraising", texts.fundraising, false, source, ValueRanges::Money},
+        {"initial_funds", texts.initialFunds, true, source, ValueRanges::StartingFunds},
+        {"points_required", texts.pointsRequired, false, ballot, ValueRanges::Rule},
+        {"highscore_bonus", texts.highscoreBonus, false, source, ValueRanges::Rule}};
     for (const TFigure& figure : figures) {
         if (figure.Text.isEmpty())
             continue;
         const QString path = AttributePath(figure.Element, figure.Attribute);
-        if (figure.Real) {
-            const double value = CreationRead::Real(UnitsFile, path, figure.Text);
-            if (!std::isfinite(value))
-                throw ECreationError(UnitsFile, path, figure.Text, QStringLiteral("is not a number"));
-        } else {
-            CreationRead::Whole(UnitsFile, path, figure.Text);
-        }
+        if (figure.Real)
+            CreationRead::RealIn(UnitsFile, path, figure.Text, figure.Range.Lo, figure.Range.Hi);
+        else
+            CreationRead::WholeIn(UnitsFile, path, figure.Text, figure.Range.WholeLo(),
+                                  figure.Range.WholeHi());
     }
     election.Campaigns.AddCampaign(party, id, onBallot, texts);
 }
@@ -254,9 +256,11 @@ void TGameEngine::TSetup::ReadGeneralElection(const XMLElement* event, TPU* unit
     if (election->DirectPopVote)
         election->Seats.Method = SeatMethod::DirectPopularVote;
     election->Seats.TotalSeats =
-        CreationRead::Whole(UnitsFile, ChildPath(seat, "number"), Text(Required(seat, "number")));
+        CreationRead::WholeIn(UnitsFile, ChildPath(seat, "number"), Text(Required(seat, "number")),
+                              ValueRanges::Seats.WholeLo(), ValueRanges::Seats.WholeHi());
     if (const XMLElement* cutOff = StoreXml::Child(seat, "cut_off"))
-        election->Seats.Threshold = CreationRead::Real(UnitsFile, ChildPath(seat, "cut_off"), Text(cutOff));
+        election->Seats.Threshold = CreationRead::RealIn(UnitsFile, ChildPath(seat, "cut_off"), Text(cutOff),
+                                                         ValueRanges::Rule.Lo, ValueRanges::Rule.Hi);
     unit->AddElection(std::move(election));
 }
 
@@ -281,8 +285,10 @@ void TGameEngine::TSetup::ReadPrimaryElection(const XMLElement* event, TPU* unit
     election->Party = party;
     election->Closed = Text(openClosed).toUpper() == QLatin1String("OPEN") ? 0 : 1;
     const QString turnout = TCampaignTx::GetElectionEventTurnout(event);
-    election->Turnout =
-        turnout.isEmpty() ? -1.0 : CreationRead::Real(UnitsFile, AttributePath(event, "turnout"), turnout);
+    election->Turnout = turnout.isEmpty()
+                            ? -1.0
+                            : CreationRead::RealIn(UnitsFile, AttributePath(event, "turnout"), turnout,
+                                                   ValueRanges::Rule.Lo, ValueRanges::Rule.Hi);
     const QString points = AttributeOr(ballot, "points_required", QStringLiteral("5"));
 
     // One line for every leader of the party who takes part in the game, in parties.xml order. Every leader
@@ -306,15 +312,18 @@ void TGameEngine::TSetup::ReadPrimaryElection(const XMLElement* event, TPU* unit
     Required(seat, "type");
     election->Seats.Method = ReadSeatMethod(seat, TCampaignTx::GetElectionEventSeatType(event));
     Required(seat, "number");
-    election->Seats.TotalSeats = CreationRead::Whole(UnitsFile, ChildPath(seat, "number"),
-                                                     Written(TCampaignTx::GetElectionEventSeatNumber(event)));
+    election->Seats.TotalSeats = CreationRead::WholeIn(
+        UnitsFile, ChildPath(seat, "number"), Written(TCampaignTx::GetElectionEventSeatNumber(event)),
+        ValueRanges::Seats.WholeLo(), ValueRanges::Seats.WholeHi());
     const QString cutOff = StoreXml::ChildText(seat, "cut_off");
     if (!cutOff.isEmpty()) {
-        const double value = std::trunc(CreationRead::Real(UnitsFile, ChildPath(seat, "cut_off"), cutOff));
-        election->Seats.Threshold = std::clamp(value, double(INT_MIN), double(INT_MAX)) + 0.0;
+        const double value = std::trunc(CreationRead::RealIn(UnitsFile, ChildPath(seat, "cut_off"), cutOff,
+                                                             ValueRanges::Rule.Lo, ValueRanges::Rule.Hi));
+        election->Seats.Threshold = value + 0.0;
     }
     if (const XMLElement* bonus = StoreXml::Child(event, "profile_bonus"))
         election->ProfileBonus =
-            CreationRead::Whole(UnitsFile, ChildPath(event, "profile_bonus"), Text(bonus));
+            CreationRead::WholeIn(UnitsFile, ChildPath(event, "profile_bonus"), Text(bonus),
+                                  ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
     unit->AddElection(std::move(election));
 }

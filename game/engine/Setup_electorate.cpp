@@ -50,16 +50,26 @@ void TGameEngine::TSetup::SetUpElectorates() {
         return;
     BuildVoterGroups();
 
-    // Campaigns always carry it and nothing offers a default, so a campaign without a number here is broken.
+    // Only kept with the game: no rule of play reads it, so a campaign without a usable figure gets 0, as the
+    // campaign's own readers give, and the author is told.
     const QString file = CampaignFileName(TCampaignFile::Percentages);
     const tinyxml2::XMLElement* percentages =
         Engine->CampaignStore ? Engine->CampaignStore->Root(TCampaignFile::Percentages) : nullptr;
-    if (!percentages)
-        CreationRead::Missing(file, QStringLiteral("percentages"));
-    const tinyxml2::XMLElement* alienated = SetupRead::Required(file, percentages, "universal_alienated");
-    const char* text = alienated->GetText();
-    UniversalAlienated =
-        SetupRead::FiniteReal(file, SetupRead::Where(alienated), QString::fromUtf8(text ? text : ""));
+    const tinyxml2::XMLElement* alienated =
+        percentages ? percentages->FirstChildElement("universal_alienated") : nullptr;
+    UniversalAlienated = 0;
+    if (!alienated) {
+        Report.Add(file, QStringLiteral("percentages > universal_alienated"),
+                   QStringLiteral("is missing; 0 is used"));
+    } else {
+        const QString text = SetupRead::ChildTextOf(percentages, "universal_alienated");
+        try {
+            UniversalAlienated = SetupRead::FiniteReal(file, SetupRead::Where(alienated), text);
+        } catch (const ECreationError&) {
+            Report.Add(file, SetupRead::Where(alienated),
+                       QStringLiteral("'%1' is not a number; 0 is used").arg(text));
+        }
+    }
 
     Engine->IssuesG.UpdateDistanceDivisor();
     Engine->IssuesG.Distances.RefreshAll(*Engine);

@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Setup_read.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <tinyxml2.h>
 
@@ -18,7 +19,8 @@ QString NameOf(const XMLElement* element) {
 }
 
 int WholeText(const XMLElement* parent, const char* name) {
-    return SetupRead::Whole(EventsFile, parent, name);
+    return SetupRead::WholeIn(EventsFile, parent, name, ValueRanges::Rule.WholeLo(),
+                              ValueRanges::Rule.WholeHi());
 }
 
 TDateValue DateText(const XMLElement* parent, const char* name) {
@@ -147,7 +149,8 @@ void TGameEngine::TSetup::ReadEventOutcomes(TEvent& event, const XMLElement* ele
             }
             effect->TargetId = StoreXml::AttributeText(target, "id");
             effect->Amount =
-                CreationRead::Whole(EventsFile, SetupRead::Where(change), GetElementText(change));
+                CreationRead::WholeIn(EventsFile, SetupRead::Where(change), GetElementText(change),
+                                      ValueRanges::Money.WholeLo(), ValueRanges::Money.WholeHi());
             outcome->AddEffect(std::move(effect));
         }
         event.AddOutcome(std::move(outcome));

@@ -3,6 +3,7 @@
 #include "Campaign_tx.h"
 #include "Game_engine.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 
 #include <QHash>
 
@@ -20,7 +21,8 @@ void ReadPositions(const QString& file, const XMLElement* element, TIssue& issue
         const char* id = child->Attribute("id");
         position->Id = id ? QString::fromUtf8(id) : QString();
         position->Description = SetupRead::RequiredText(file, child, "description");
-        position->Fundraising = SetupRead::Whole(file, child, "fundraising");
+        position->Fundraising = SetupRead::WholeIn(file, child, "fundraising", ValueRanges::Rule.WholeLo(),
+                                                   ValueRanges::Rule.WholeHi());
         issue.AddPosition(std::move(position));
     }
 }

@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Rating_scales.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 
 using SetupRead::AttributeOf;
 using SetupRead::ChildTextOf;
@@ -106,7 +107,8 @@ void TGameEngine::TSetup::ReadLeaders() {
     // Relations name every player, so they are made once the list is complete.
     for (std::size_t i = 0; i < leaderElements.size(); ++i) {
         TLeader* leader = Engine->Players.List[i]->Leader;
-        const int points = SetupRead::Whole(file, leaderElements[i], "political_influence_points");
+        const int points = SetupRead::WholeIn(file, leaderElements[i], "political_influence_points",
+                                              ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
         leader->Relations = std::make_unique<TRelations>(leader, &Engine->Players.List);
         leader->Relations->AddPips(points);
     }
@@ -126,10 +128,9 @@ void TGameEngine::TSetup::ReadPlayerGoals(TPlayer* player, const XMLElement* goa
          goal = goal->NextSiblingElement()) {
         const QString text = GetElementText(goal);
         const QString name = QString::fromUtf8(goal->Name());
-        // The high score and the goal texts read a set share or seat target as a whole number.
-        const bool target = name == QLatin1String("percentage") || name == QLatin1String("seats");
-        if (target && text != QLatin1String("-1"))
-            CreationRead::Whole(PartiesFile(), SetupRead::Where(goal), text);
+        // The high score, the strategy and the goal texts read a set share or seat target as a number.
+        if (const QString problem = ValueRanges::GoalValueProblem(name, text); !problem.isEmpty())
+            throw ECreationError(PartiesFile(), SetupRead::Where(goal), text, problem);
         player->Goals.Add({name, text.isNull() ? QLatin1String("") : text});
     }
 }
@@ -154,7 +155,11 @@ void TGameEngine::TSetup::CreateLeader(TParty* party, const XMLElement* leaders)
         l.Status.Value = general ? TLeader::TStatus::Official
                                  : TLeader::StatusFromText(AttributeOf(status, "campaign_type"));
         l.InitialStatus = l.Status;
-        l.Id = AttributeOf(element, "id");
+        // Saved games and the voters' opinions name a candidate by his id alone.
+        l.Id = SetupRead::RequiredAttribute(file, element, "id");
+        if (l.Id.isEmpty())
+            throw ECreationError(file, SetupRead::AttributeWhere(element, "id"), l.Id,
+                                 QStringLiteral("is no id a saved game can name the candidate by"));
         l.Name.FirstName = ChildTextOf(element, "firstname");
         l.Name.LastName = ChildTextOf(element, "lastname");
         l.Name.Title = ChildTextOf(element, "title");
@@ -219,8 +224,9 @@ void TGameEngine::TSetup::CreateLeader(TParty* party, const XMLElement* leaders)
                               "debating_general");
         if (attributes && attributes->FirstChildElement("debating_bonus_alt")) {
             const XMLElement* bonus = attributes->FirstChildElement("debating_bonus_alt");
-            a.debating_bonus_alt = SetupRead::FiniteReal(file, SetupRead::Where(bonus),
-                                                         ChildTextOf(attributes, "debating_bonus_alt"));
+            a.debating_bonus_alt = CreationRead::RealIn(file, SetupRead::Where(bonus),
+                                                        ChildTextOf(attributes, "debating_bonus_alt"),
+                                                        ValueRanges::Rating.Lo, ValueRanges::Rating.Hi);
         }
         a.ambition = Rating(file, attributes, "ambition_10", "ambition");
         a.ideologue = Rating(file, attributes, "ideologue_10", "ideologue");
@@ -229,7 +235,8 @@ void TGameEngine::TSetup::CreateLeader(TParty* party, const XMLElement* leaders)
 
         // The political action committee: the first "pac" of "pacs".
         const XMLElement* pac = SetupRead::Required(file, SetupRead::Required(file, element, "pacs"), "pac");
-        l.Pac.Amount = SetupRead::WholeAttribute(file, pac, general ? "general" : "primaries");
+        l.Pac.Amount = SetupRead::WholeAttributeIn(file, pac, general ? "general" : "primaries",
+                                                   ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
         l.Pac.Name = AttributeOf(pac, "name");
         l.Pac.Type = AttributeOf(pac, "type");
         l.NominationSecured = general;

@@ -22,7 +22,9 @@ void TGameEngine::TSetup::LinkConventionUnits() {
                        QStringLiteral("parties/party[%1]/convention/political_unit@id").arg(party->Id),
                        QStringLiteral("'%1' is no unit directly below %2; the convention is held in %2")
                            .arg(convention.PoliticalUnitId, root->Name));
+        // Named as well, so a saved game finds the place again: a name no unit has would not load.
         convention.PoliticalUnit = root;
+        convention.PoliticalUnitId = root->Name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "File_utilities.h"
 #include "Game_engine.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 
 #include <QImageReader>
 
@@ -86,12 +87,15 @@ void TGameEngine::TSetup::ReadParties() {
         party->Name = SetupRead::RequiredText(file, element, "name");
         party->NounName = SetupRead::RequiredText(file, element, "name_noun");
         party->Abbreviation = SetupRead::RequiredText(file, element, "abbreviation");
-        party->Funds = SetupRead::Real(file, element, "funds");
-        party->BlockGrant = SetupRead::Real(file, element, "general_election_block_grant");
+        using ValueRanges::StartingFunds;
+        party->Funds = SetupRead::RealIn(file, element, "funds", StartingFunds.Lo, StartingFunds.Hi);
+        party->BlockGrant = SetupRead::RealIn(file, element, "general_election_block_grant", StartingFunds.Lo,
+                                              StartingFunds.Hi);
         const XMLElement* grant = element->FirstChildElement("general_election_block_grant");
         party->BlockGrantHighscoreBonus =
             grant->Attribute("highscore_bonus_if_accept")
-                ? SetupRead::WholeAttribute(file, grant, "highscore_bonus_if_accept")
+                ? SetupRead::WholeAttributeIn(file, grant, "highscore_bonus_if_accept",
+                                              ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi())
                 : 0;
         const XMLElement* picture = element->FirstChildElement("picture");
         party->PictureFile = ReadPictureName(

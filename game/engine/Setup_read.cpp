@@ -6,6 +6,7 @@
 #include "Political_unit.h"
 #include "Rating_scales.h"
 #include "Store_xml.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -69,6 +70,21 @@ int WholeAttribute(const QString& file, const XMLElement* element, const char* n
     return CreationRead::Whole(file, AttributeWhere(element, name), RequiredAttribute(file, element, name));
 }
 
+int WholeIn(const QString& file, const XMLElement* parent, const char* name, int lo, int hi) {
+    const XMLElement* child = Required(file, parent, name);
+    return CreationRead::WholeIn(file, Where(child), TextOf(child), lo, hi);
+}
+
+double RealIn(const QString& file, const XMLElement* parent, const char* name, double lo, double hi) {
+    const XMLElement* child = Required(file, parent, name);
+    return CreationRead::RealIn(file, Where(child), TextOf(child), lo, hi);
+}
+
+int WholeAttributeIn(const QString& file, const XMLElement* element, const char* name, int lo, int hi) {
+    return CreationRead::WholeIn(file, AttributeWhere(element, name), RequiredAttribute(file, element, name),
+                                 lo, hi);
+}
+
 QString AttributeWhere(const XMLElement* element, const char* name) {
     return Where(element) + QStringLiteral(" @") + QString::fromUtf8(name);
 }
@@ -89,8 +105,9 @@ double FiniteRealAttribute(const QString& file, const XMLElement* element, const
     } catch (const EConvertError&) {
         value = std::nan("");
     }
-    if (!std::isfinite(value))
-        throw ECreationError(file, AttributeWhere(element, name), text, QStringLiteral("is not a number"));
+    // Where the attribute sits is worked out only now, for the message.
+    if (!std::isfinite(value) || std::abs(value) > 9007199254740992.0)
+        return CreationRead::Real(file, AttributeWhere(element, name), text);
     return value;
 }
 
@@ -119,7 +136,10 @@ double Rating(const QString& file, const TRatingSource& source) {
     const QString where =
         source.Attribute ? AttributeWhere(source.Element, source.Attribute) : Where(source.Element);
     const double level = FiniteReal(file, where, text);
-    return source.FivePoint ? FivePointToTenPoint(level) : level;
+    const double tenPoint = source.FivePoint ? FivePointToTenPoint(level) : level;
+    if (!ValueRanges::Rating.Holds(tenPoint))
+        throw ECreationError(file, where, text, QStringLiteral("is outside the ratings the game can use"));
+    return tenPoint;
 }
 
 void ReadPercentageBonuses(TCreationReport& report, const QString& file, const tinyxml2::XMLElement* element,
@@ -128,7 +148,8 @@ void ReadPercentageBonuses(TCreationReport& report, const QString& file, const t
         element ? element->FirstChildElement("percentage_bonuses") : nullptr;
     for (const tinyxml2::XMLElement* entry = bonuses ? bonuses->FirstChildElement() : nullptr; entry;
          entry = entry->NextSiblingElement()) {
-        const int bonus = Whole(file, entry, "bonus");
+        const int bonus =
+            WholeIn(file, entry, "bonus", ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
         const QString id = AttributeOf(entry, "id");
         TPU* unit = root ? root->FindByName(id) : nullptr;
         if (!unit) {

@@ -35,6 +35,12 @@ QString RequiredAttribute(const QString& file, const tinyxml2::XMLElement* eleme
 int Whole(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
 double Real(const QString& file, const tinyxml2::XMLElement* parent, const char* name);
 int WholeAttribute(const QString& file, const tinyxml2::XMLElement* element, const char* name);
+// The same for values the game can only use within lo..hi.
+int WholeIn(const QString& file, const tinyxml2::XMLElement* parent, const char* name, int lo, int hi);
+double RealIn(const QString& file, const tinyxml2::XMLElement* parent, const char* name, double lo,
+              double hi);
+int WholeAttributeIn(const QString& file, const tinyxml2::XMLElement* element, const char* name, int lo,
+                     int hi);
 // Where an attribute sits: the element's place, then " @name".
 QString AttributeWhere(const tinyxml2::XMLElement* element, const char* name);
 // A real that must be a finite number ("." or "," as the separator); anything else stops creation.

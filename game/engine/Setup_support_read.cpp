@@ -12,6 +12,7 @@
 #include "Product.h"
 #include "Setup_read.h"
 #include "Setup_support.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +27,10 @@ QString FiguresFile() {
     return CampaignFileName(TCampaignFile::Percentages);
 }
 
-// A shift number, strictly: "." or "," as the separator; anything else stops creation.
+// A shift number, strictly: "." or "," as the separator; anything else, or a shift of more than the rules'
+// figures hold, stops creation.
 double ShiftNumber(const QString& element, const QString& text) {
-    return SetupRead::FiniteReal(FiguresFile(), element, text);
+    return CreationRead::RealIn(FiguresFile(), element, text, ValueRanges::Rule.Lo, ValueRanges::Rule.Hi);
 }
 
 // Shifts are whole percent: the value cut toward zero (and kept within the whole numbers).

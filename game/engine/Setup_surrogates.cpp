@@ -3,11 +3,12 @@
 #include "Game_engine.h"
 #include "Number_text.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 
 #include <QHash>
 
-using tinyxml2::XMLElement;
 using SetupRead::AttributeOf;
+using tinyxml2::XMLElement;
 
 namespace {
 
@@ -48,7 +49,8 @@ TSurrogate* TGameEngine::TSurrogates::CreateSurrogate(const XMLElement* crusader
     s.PersonName.LastName = TCampaignTx::GetCrusaderLastName(element);
     const auto whole = [&](const char* name, const QString& text) {
         const XMLElement* child = SetupRead::Required(file, crusader, name);
-        return CreationRead::Whole(file, SetupRead::Where(child), text.isNull() ? QLatin1String("") : text);
+        return CreationRead::WholeIn(file, SetupRead::Where(child), text.isNull() ? QLatin1String("") : text,
+                                     ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
     };
     s.BarnstormingPower = whole("barnstorming_power", TCampaignTx::GetCrusaderBarnstormingPower(element));
     s.FundraisingPower = whole("fundraising_power", TCampaignTx::GetCrusaderFundraisingPower(element));

@@ -7,6 +7,7 @@
 #include "Setup_read.h"
 #include "Store_xml.h"
 #include "Unit_tree.h"
+#include "Value_ranges.h"
 
 #include <QHash>
 
@@ -48,6 +49,9 @@ qint64 WholeFigure(const XMLElement* unit, const char* name) {
     if (!ParseWholeNumber(text, value))
         throw ECreationError(UnitsFile(), SetupRead::Where(child), text.isNull() ? QLatin1String("") : text,
                              QStringLiteral("is not a whole number"));
+    if (!ValueRanges::People.Holds(static_cast<double>(value)))
+        throw ECreationError(UnitsFile(), SetupRead::Where(child), text,
+                             QStringLiteral("is no number of people the game can count"));
     return value;
 }
 
@@ -55,7 +59,8 @@ qint64 WholeFigure(const XMLElement* unit, const char* name) {
 int Whole(const XMLElement* element, const QString& text, const char* child = nullptr) {
     const QString path =
         SetupRead::Where(element) + (child ? QStringLiteral(" > ") + QString::fromUtf8(child) : QString());
-    return CreationRead::Whole(UnitsFile(), path, text.isNull() ? QLatin1String("") : text);
+    return CreationRead::WholeIn(UnitsFile(), path, text.isNull() ? QLatin1String("") : text,
+                                 ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi());
 }
 
 // The unit's issue entries by issue id; of two entries for one issue the first counts.
@@ -321,4 +326,9 @@ void TGameEngine::TSetup::SumAbstractFigures() {
     }
     nation->Description.Population = population;
     nation->Description.EligibleVoters = voters;
+    // The nation's figures hold every unit's; past the range the game counts people in, its arithmetic
+    // would no longer be exact.
+    if (!ValueRanges::People.Holds(population) || !ValueRanges::People.Holds(voters))
+        throw ECreationError(UnitsFile(), QStringLiteral("political_units"), QString(),
+                             QStringLiteral("holds more people or voters in all than the game can count"));
 }

@@ -3,6 +3,7 @@
 #include "Game_engine.h"
 #include "Rating_scales.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 
 using SetupRead::AttributeOf;
 using SetupRead::ChildTextOf;
@@ -78,7 +79,8 @@ void TGameEngine::TSetup::CreateViceLeader(ViceLeader* viceLeader, const XMLElem
     }
     v.Sex.Value = TSex::Parse(ChildTextOf(element, "sex"));
     v.PoliticalPointsCost = element->FirstChildElement("political_points_cost")
-                                ? SetupRead::Whole(file, element, "political_points_cost")
+                                ? SetupRead::WholeIn(file, element, "political_points_cost",
+                                                     ValueRanges::Rule.WholeLo(), ValueRanges::Rule.WholeHi())
                                 : 1;
     const XMLElement* attributes = element->FirstChildElement("attributes");
     const auto skill = [&](const char* tenPointName, const char* legacyName) {

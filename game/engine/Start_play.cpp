@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "Product.h"
 #include "Setup_read.h"
+#include "Value_ranges.h"
 #include "Vice_leader.h"
 
 void TGameEngine::TSetup::StartPlay() {
@@ -71,7 +72,9 @@ void TGameEngine::TSetup::ReadStartingFunds() {
             const QString text = store->GetLeaderFundsOnDate(element, year, month, day, &problems);
             for (const QString& problem : problems)
                 Report.Add(file, SetupRead::Where(element), problem);
-            const double own = SetupRead::FiniteReal(file, SetupRead::Where(element), text);
+            const double own =
+                CreationRead::RealIn(file, SetupRead::Where(element), text, ValueRanges::StartingFunds.Lo,
+                                     ValueRanges::StartingFunds.Hi);
             StartingFunds.push_back({leader, own});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Leader.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ void TDebateParticipant::Save(TSaveWriter& writer) const {
 
 void TDebateParticipant::Load(TSaveReader& reader) {
     LeaderId = reader.ReadText();
-    Score = reader.ReadReal();
+    Score = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     FocusLeaderId = reader.ReadText();
     ReservedText = reader.ReadText();
-    IssueFamiliarityTerm = reader.ReadReal();
-    IssueFamiliarityUpgradeTerm = reader.ReadReal();
-    DebatingTerm = reader.ReadReal();
-    DebatingUpgradeTerm = reader.ReadReal();
-    CharismaTerm = reader.ReadReal();
-    EnergyTerm = reader.ReadReal();
-    PartyTerm = reader.ReadReal();
-    RandomTerm = reader.ReadReal();
+    IssueFamiliarityTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    IssueFamiliarityUpgradeTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    DebatingTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    DebatingUpgradeTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    CharismaTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    EnergyTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    PartyTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    RandomTerm = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     const int effects = ReadCount(reader);
     for (int i = 0; i < effects; ++i)
         FocusEffects.append(reader.ReadText());
@@ -80,8 +81,8 @@ void TDebate::Save(TSaveWriter& writer) const {
 
 void TDebate::Load(TSaveReader& reader) {
     Date = ReadDayLine(reader);
-    PercentToQualify = reader.ReadInt();
-    MaxCandidatesCount = reader.ReadInt();
+    PercentToQualify = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    MaxCandidatesCount = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Language = reader.ReadInt();
     IsPrimaries = reader.ReadBool();
     PartyId = reader.ReadText();

@@ -1,6 +1,8 @@
 #include "Interviewer.h"
 
 #include "Issue.h"
+#include "Save_steps.h"
+#include "Value_ranges.h"
 
 TInterviewer::TInterviewer() : Stance(TIssue::Parse(QStringLiteral("center"))) {}
 
@@ -26,7 +28,8 @@ void TInterviewer::Save(TSaveWriter& writer) const {
 
 void TInterviewer::Load(TSaveReader& reader) {
     Name = reader.ReadText();
-    Stance = reader.ReadInt();
-    Visibility = reader.ReadInt();
-    Contentiousness = reader.ReadInt();
+    Stance = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    // The levels the campaign's words give.
+    Visibility = ReadIntInRange(reader, 0, 2);
+    Contentiousness = ReadIntInRange(reader, 1, 3);
 }

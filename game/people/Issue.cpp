@@ -4,6 +4,7 @@
 #include "Number_text.h"
 #include "Party.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <array>
 #include <cmath>
@@ -30,8 +31,8 @@ void TIssuePosition::Load(TSaveReader& reader) {
     Id = reader.ReadText();
     ValueText = reader.ReadText();
     Description = reader.ReadText();
-    Value = reader.ReadInt();
-    Fundraising = reader.ReadInt();
+    Value = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    Fundraising = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 }
 
 int TIssue::AddPosition(std::unique_ptr<TIssuePosition> position) {
@@ -173,7 +174,7 @@ void TIssue::Load(TSaveReader& reader, const TParties* parties) {
     Id = reader.ReadText();
     Name = reader.ReadText();
     Index = reader.ReadInt();
-    Centre = reader.ReadReal();
+    Centre = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     // Flags were written "1" or "0"; any other whole number still counts as set.
     AttributeMark = reader.ReadInt() != 0;
     ScandalsApply = reader.ReadInt() != 0;
@@ -190,8 +191,8 @@ void TIssue::Load(TSaveReader& reader, const TParties* parties) {
     LoadLeaderKeys(reader, *parties, Momentum);
     WeightedMomentum.Clear();
     LoadLeaderKeys(reader, *parties, WeightedMomentum);
-    Importance = reader.ReadReal();
-    ImportanceProgress = reader.ReadReal();
+    Importance = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    ImportanceProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
 }
 
 void SaveLeaderKeys(TSaveWriter& writer, const TDoubleKeyList& list) {
@@ -206,7 +207,7 @@ void SaveLeaderKeys(TSaveWriter& writer, const TDoubleKeyList& list) {
 void LoadLeaderKeys(TSaveReader& reader, const TParties& parties, TDoubleKeyList& list) {
     const int count = ReadCount(reader, 2);
     for (int i = 0; i < count; ++i) {
-        const double value = reader.ReadReal();
+        const double value = ValueRanges::ReadReal(reader, ValueRanges::Rule);
         TLeader* leader = ReadReference(reader, QStringLiteral("candidate"),
                                         [&](const QString& id) { return parties.FindLeaderById(id); });
         list.Add(value, leader);

@@ -5,6 +5,7 @@
 #include "Issue.h"
 #include "Number_text.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ void TLeader::TIssueBonuses::Load(TSaveReader& reader, const TGameEngine& engine
     Items.clear();
     const int count = ReadCount(reader, BonusLines);
     for (int i = 0; i < count; ++i) {
-        const int bonus = reader.ReadInt();
+        const int bonus = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
         const TIssue* issue = ReadReference(reader, QStringLiteral("issue"),
                                             [&](const QString& id) { return engine.Issues.FindIssue(id); });
         Items.push_back({issue->Id, bonus});

@@ -6,6 +6,13 @@
 #include "Game_engine.h"
 #include "Number_text.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
+
+using ValueRanges::Rating;
+using ValueRanges::ReadReal;
+using ValueRanges::ReadWhole;
+using ValueRanges::Rule;
+using ValueRanges::Votes;
 
 namespace {
 
@@ -45,9 +52,9 @@ void TLeader::TPrimaryResults::Load(TSaveReader& reader) {
     for (int i = 0; i < count; ++i) {
         const QString unitId = reader.ReadText();
         const TDateValue date = ReadDayLine(reader);
-        const double delegates = reader.ReadReal();
-        const double voteShare = reader.ReadReal();
-        const double votes = reader.ReadReal();
+        const double delegates = ReadReal(reader, Votes);
+        const double voteShare = ReadReal(reader, Rule);
+        const double votes = ReadReal(reader, Votes);
         AddResult(unitId, date, delegates, voteShare, votes);
     }
     FirstRoundConventionWin = ReadFlagLine(reader);
@@ -114,32 +121,32 @@ void TLeader::Save(TSaveWriter& writer) const {
 
 void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine) {
     Party = party;
-    Funds.TotalRaised = reader.ReadReal();
-    Funds.RaisedThisTurn = reader.ReadReal();
+    Funds.TotalRaised = ReadReal(reader, ValueRanges::Funds);
+    Funds.RaisedThisTurn = ReadReal(reader, ValueRanges::Funds);
     ReadTextList(reader, Funds.Expenses);
     ReadTextList(reader, Funds.ExpenseLines);
     TAttributes& a = Attributes;
     for (double* level :
          {&a.charisma, &a.stamina, &a.leadership, &a.integrity, &a.experience, &a.issue_familiarity,
           &a.debating, &a.debating_bonus_alt, &a.ambition, &a.ideologue})
-        *level = reader.ReadReal();
+        *level = ReadReal(reader, Rating);
     a.stay_in_primaries_until_convention = ReadFlagLine(reader);
-    EnergyFromStamina = reader.ReadReal();
-    a.issue_familiarity_progress = reader.ReadInt();
-    a.debating_progress = reader.ReadInt();
-    DaysOffTrail = reader.ReadInt();
+    EnergyFromStamina = ReadReal(reader, Rule);
+    a.issue_familiarity_progress = ReadWhole(reader, Rule);
+    a.debating_progress = ReadWhole(reader, Rule);
+    DaysOffTrail = ReadWhole(reader, Rule);
     for (double* level :
          {&StrategicStrength, &CommandStrength, &AdsStrength, &SpinStrength, &FundraisingStrength,
           &ResearchStrength, &PollingStrength, &GroundStrength, &Corruption})
-        *level = reader.ReadReal();
+        *level = ReadReal(reader, Rating);
     // Only ever a whole number: written as a real, read as a whole number.
-    Pac.Amount = reader.ReadInt();
+    Pac.Amount = ReadWhole(reader, Rule);
     Pac.Name = reader.ReadText();
     Pac.Type = reader.ReadText();
     for (TStrengthUpgrade& upgrade : Upgrades) {
         upgrade.Active = ReadFlagLine(reader);
-        upgrade.DailyPoints = reader.ReadInt();
-        upgrade.Progress = reader.ReadInt();
+        upgrade.DailyPoints = ReadWhole(reader, Rule);
+        upgrade.Progress = ReadWhole(reader, Rule);
     }
     MediumColor = ReadColourLine(reader);
     LightColor = ReadColourLine(reader);
@@ -147,9 +154,9 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     Nominee = ReadFlagLine(reader);
     NominationSecured = ReadFlagLine(reader);
     NominationNoticePending = ReadFlagLine(reader);
-    Funds.Funds = reader.ReadReal();
-    Funds.StartingFunds = reader.ReadReal();
-    Funds.TurnChange = reader.ReadReal();
+    Funds.Funds = ReadReal(reader, ValueRanges::Funds);
+    Funds.StartingFunds = ReadReal(reader, ValueRanges::Funds);
+    Funds.TurnChange = ReadReal(reader, ValueRanges::Funds);
     Funds.CanFundraise = ReadFlagLine(reader);
     Funds.BlockGrantAccepted = ReadFlagLine(reader);
     Portrait.Load(reader);
@@ -162,7 +169,7 @@ void TLeader::Load(TSaveReader& reader, TParty* party, const TGameEngine& engine
     Name.Load(reader);
     Reserved = reader.ReadInt();
     Sex.Value = reader.ReadInt();
-    Energy = reader.ReadReal();
+    Energy = ReadReal(reader, Rule);
     SeatsDisplayPosition = reader.ReadInt();
     Status.Value = reader.ReadInt();
     InitialStatus.Value = reader.ReadInt();

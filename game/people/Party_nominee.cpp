@@ -1,6 +1,7 @@
 #include "Party.h"
 
 #include "Campaign_tx.h"
+#include "Convert_error.h"
 #include "Endorser.h"
 #include "Game_engine.h"
 #include "Message_service.h"
@@ -9,6 +10,8 @@
 #include "Number_text.h"
 #include "Perc.h"
 #include "Player.h"
+#include "Rating_scales.h"
+#include "Value_ranges.h"
 
 #include <array>
 #include <cmath>
@@ -17,26 +20,45 @@ namespace {
 
 constexpr int PrimariesAndConvention = 2;
 
-using TGeneralGetter = double (*)(tinyxml2::XMLElement*, QStringList*);
-
 struct TStrengthRow {
     const char* word;
-    TGeneralGetter general;
+    // The general-election rating, its ten-point element and its older name.
+    const char* tenPoint;
+    const char* legacy;
     double TLeader::*strength;
 };
 
 // The order in which the campaign's values are read and the changes listed: Strategic comes first although
 // the record keeps Command first.
 const std::array<TStrengthRow, 8> StrengthRows{{
-    {"Strategic ", &TCampaignTx::GetLeaderStrategicStrengthGeneral, &TLeader::StrategicStrength},
-    {"Command ", &TCampaignTx::GetLeaderCommandStrengthGeneral, &TLeader::CommandStrength},
-    {"Ads ", &TCampaignTx::GetLeaderAdsStrengthGeneral, &TLeader::AdsStrength},
-    {"Spin ", &TCampaignTx::GetLeaderSpinStrengthGeneral, &TLeader::SpinStrength},
-    {"Fundraising ", &TCampaignTx::GetLeaderFundraisingStrengthGeneral, &TLeader::FundraisingStrength},
-    {"Research ", &TCampaignTx::GetLeaderResearchStrengthGeneral, &TLeader::ResearchStrength},
-    {"Polling ", &TCampaignTx::GetLeaderPollingStrengthGeneral, &TLeader::PollingStrength},
-    {"Ground ", &TCampaignTx::GetLeaderGroundStrengthGeneral, &TLeader::GroundStrength},
+    {"Strategic ", "strategic_general_10", "strategic_strength_general", &TLeader::StrategicStrength},
+    {"Command ", "command_general_10", "command_strength_general", &TLeader::CommandStrength},
+    {"Ads ", "ads_general_10", "ads_strength_general", &TLeader::AdsStrength},
+    {"Spin ", "spin_general_10", "spin_strength_general", &TLeader::SpinStrength},
+    {"Fundraising ", "fundraising_general_10", "fundraising_strength_general", &TLeader::FundraisingStrength},
+    {"Research ", "research_general_10", "research_strength_general", &TLeader::ResearchStrength},
+    {"Polling ", "polling_general_10", "polling_strength_general", &TLeader::PollingStrength},
+    {"Ground ", "ground_general_10", "ground_strength_general", &TLeader::GroundStrength},
 }};
+
+// A general-election rating as the store's getters read it, found without writing into the campaign (its
+// getters add the elements they miss): 5 when it is not there or is no rating the game can use.
+double GeneralRating(const tinyxml2::XMLElement* attributes, const TStrengthRow& row) {
+    constexpr double Middle = 5;
+    const TRatingSource source = FindLeaderRating(attributes, row.tenPoint, row.legacy);
+    if (!source.Element)
+        return Middle;
+    const char* text =
+        source.Attribute ? source.Element->Attribute(source.Attribute) : source.Element->GetText();
+    double level = 0;
+    try {
+        level = TextToDouble(QString::fromUtf8(text ? text : ""));
+    } catch (const EConvertError&) {
+        return Middle;
+    }
+    const double tenPoint = source.FivePoint ? FivePointToTenPoint(level) : level;
+    return std::isfinite(tenPoint) && ValueRanges::Rating.Holds(tenPoint) ? tenPoint : Middle;
+}
 
 } // namespace
 
@@ -46,14 +68,14 @@ QString TParty::RaiseToGeneralStrengths(
     const TCampaignTx* campaign = Engine ? Engine->CampaignStore.get() : nullptr;
     if (!campaign)
         return {};
-    tinyxml2::XMLElement* element = campaign->FindLeaderInAnyParty(leader.Id);
-    tinyxml2::XMLElement* attributes = element ? TCampaignTx::GetLeaderAttributes(element) : nullptr;
+    const tinyxml2::XMLElement* element = campaign->FindLeaderInAnyParty(leader.Id);
+    const tinyxml2::XMLElement* attributes = element ? element->FirstChildElement("attributes") : nullptr;
     // The game's candidates are made from this same campaign; one it no longer knows keeps his strengths.
     if (!attributes)
         return {};
     std::array<double, StrengthRows.size()> general{};
     for (std::size_t i = 0; i < StrengthRows.size(); ++i)
-        general[i] = StrengthRows[i].general(attributes, nullptr);
+        general[i] = GeneralRating(attributes, StrengthRows[i]);
 
     QString changes;
     for (std::size_t i = 0; i < StrengthRows.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ void TParty::Load(TSaveReader& reader) {
     Name = reader.ReadText();
     NounName = reader.ReadText();
     Abbreviation = reader.ReadText();
-    Funds = reader.ReadReal();
+    Funds = ValueRanges::ReadReal(reader, ValueRanges::Funds);
     RegionalAllUnits = ReadFlagLine(reader);
     SeatsDisplayPosition = reader.ReadInt();
-    BlockGrant = reader.ReadReal();
+    BlockGrant = ValueRanges::ReadReal(reader, ValueRanges::Funds);
     // A whole number, accepted in the real form too.
-    BlockGrantHighscoreBonus = static_cast<int>(TruncToInt64(reader.ReadReal()));
+    BlockGrantHighscoreBonus = static_cast<int>(ValueRanges::ReadReal(reader, ValueRanges::Rule));
     Incumbent = ReadFlagLine(reader);
     Platform.Load(reader, nullptr, this, *Engine);
     const int candidateCount = ReadCount(reader, MinimumRecordLines);

@@ -2,6 +2,7 @@
 
 #include "Game_engine.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void TPlatform::TPlank::Save(TSaveWriter& writer) const {
 }
 
 void TPlatform::TPlank::Load(TSaveReader& reader, const TGameEngine& engine) {
-    Position = reader.ReadInt();
-    PreviousPosition = reader.ReadInt();
+    Position = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    PreviousPosition = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Issue = ReadReference(reader, QStringLiteral("issue"),
                           [&](const QString& id) { return engine.Issues.FindIssue(id); });
     Locked = reader.ReadInt() != 0;

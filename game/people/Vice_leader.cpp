@@ -4,6 +4,7 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void ViceLeader::Load(TSaveReader& reader, const QString& id, TParty* party, TPl
     Id = id;
     Party = party;
     Player = player;
-    PoliticalPointsCost = reader.ReadInt();
+    PoliticalPointsCost = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     ReservedNumber = reader.ReadInt();
     Name.Load(reader);
     Portrait.Load(reader);
@@ -115,13 +116,13 @@ void ViceLeader::Load(TSaveReader& reader, const QString& id, TParty* party, TPl
     for (bool* flag : {&ReservedFlag1, &ReservedFlag2, &ReservedFlag3})
         *flag = ReadFlagLine(reader);
     for (double* level : {&Leadership, &Integrity, &Experience, &IssueFamiliarity})
-        *level = reader.ReadReal();
-    IssueFamiliarityCounter = reader.ReadInt();
+        *level = ValueRanges::ReadReal(reader, ValueRanges::Rating);
+    IssueFamiliarityCounter = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     for (double* level : {&Charisma, &Stamina, &Debating})
-        *level = reader.ReadReal();
-    DebatingCounter = reader.ReadInt();
-    EnergyPoints = reader.ReadReal();
-    StaminaLevel = reader.ReadReal();
+        *level = ValueRanges::ReadReal(reader, ValueRanges::Rating);
+    DebatingCounter = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    EnergyPoints = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    StaminaLevel = ValueRanges::ReadReal(reader, ValueRanges::Rating);
     Sex.Value = reader.ReadInt();
 }
 

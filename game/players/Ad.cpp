@@ -7,6 +7,7 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 
@@ -249,15 +250,15 @@ void TAd::Save(TSaveWriter& writer) const {
 void TAd::Load(TSaveReader& reader, TGameEngine* engine) {
     Engine = engine;
     TPU* const root = engine ? engine->RootUnit.get() : nullptr;
-    TurnsLeft = reader.ReadInt();
-    TurnsToMake = reader.ReadInt();
-    DelayTurns = reader.ReadInt();
+    TurnsLeft = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    TurnsToMake = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    DelayTurns = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Targeted = reader.ReadBool();
-    BasePower = reader.ReadInt();
-    AttackPowerBonus = reader.ReadInt();
-    CharismaBonus = reader.ReadReal();
+    BasePower = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    AttackPowerBonus = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    CharismaBonus = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     UsesInsight = reader.ReadBool();
-    CreationCost = reader.ReadReal();
+    CreationCost = ValueRanges::ReadReal(reader, ValueRanges::Money);
     LoadUnitList(reader, root, RunningUnits, 1);
     LoadUnitList(reader, root, RunCounts, std::numeric_limits<int>::max());
     Unconfirmed = reader.ReadBool();
@@ -265,11 +266,11 @@ void TAd::Load(TSaveReader& reader, TGameEngine* engine) {
     Halted = reader.ReadBool();
     JustCompleted = reader.ReadBool();
     Quality = ReadIntInRange(reader, 0, 2);
-    ChanceHighlySuccessful = reader.ReadReal();
-    AdsStrengthBonus = reader.ReadReal();
-    InsightBonus = reader.ReadReal();
-    AttackBackfireChance = reader.ReadReal();
-    MaxRunsPerUnit = reader.ReadInt();
+    ChanceHighlySuccessful = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    AdsStrengthBonus = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    InsightBonus = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    AttackBackfireChance = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    MaxRunsPerUnit = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     auto adType = std::make_unique<TAdType>();
     adType->Load(reader, root);
     ownAdType = std::move(adType);

@@ -2,6 +2,7 @@
 
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <array>
 
@@ -78,28 +79,28 @@ void TAdType::Load(TSaveReader& reader, TPU* root) {
     for (int i = 0; i < qualities; ++i) {
         auto quality = std::make_unique<TAdQuality>();
         quality->Name = reader.ReadText();
-        quality->Budget = reader.ReadInt();
-        quality->TurnsToMake = reader.ReadInt();
-        quality->ChanceHighlySuccessful = reader.ReadInt();
+        quality->Budget = ValueRanges::ReadWhole(reader, ValueRanges::Money);
+        quality->TurnsToMake = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+        quality->ChanceHighlySuccessful = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
         Qualities.push_back(std::move(quality));
     }
     Id = reader.ReadText();
     Name = reader.ReadText();
     Description = reader.ReadText();
     UniversalDistribution = reader.ReadBool();
-    BasePower = reader.ReadInt();
-    AttackBackfireChance = reader.ReadInt();
-    AttackPowerBonus = reader.ReadInt();
-    MaxTurnsCanRun = reader.ReadInt();
+    BasePower = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    AttackBackfireChance = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    AttackPowerBonus = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    MaxTurnsCanRun = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     const int costs = ReadCount(reader, 2);
     BroadcastCosts.Clear();
     for (int i = 0; i < costs; ++i) {
-        const double cost = reader.ReadReal();
+        const double cost = ValueRanges::ReadReal(reader, ValueRanges::Money);
         BroadcastCosts.Add(cost, ReadUnitReference(reader, root));
     }
-    BroadcastCostDefault = reader.ReadReal();
-    Population = reader.ReadReal();
-    BroadcastCostUniversal = reader.ReadReal();
+    BroadcastCostDefault = ValueRanges::ReadReal(reader, ValueRanges::Money);
+    Population = ValueRanges::ReadReal(reader, ValueRanges::People);
+    BroadcastCostUniversal = ValueRanges::ReadReal(reader, ValueRanges::Money);
 }
 
 TAdType* TAdTypes::GetAdType(int index) const {

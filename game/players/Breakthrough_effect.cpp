@@ -4,6 +4,7 @@
 #include "Leader.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 void TBreakthroughEffect::Save(TSaveWriter& writer) const {
     WriteUnitReference(writer, unit);
@@ -16,13 +17,13 @@ void TBreakthroughEffect::Save(TSaveWriter& writer) const {
 
 void TBreakthroughEffect::Load(TSaveReader& reader, const TGameEngine& engine) {
     unit = ReadUnitReference(reader, engine.RootUnit.get());
-    power = reader.ReadInt();
+    power = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     issue = ReadReference(reader, QStringLiteral("issue"),
                           [&](const QString& id) { return engine.Issues.FindIssue(id); });
     target = ReadReference(reader, QStringLiteral("leader"),
                            [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
     nationalStory = ReadFlagLine(reader);
-    targetWins = reader.ReadInt();
+    targetWins = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 }
 
 void TGameEngine::TScandals::Save(TSaveWriter& writer) const {

@@ -5,6 +5,7 @@
 #include "Number_limits.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -40,18 +41,18 @@ void TNewsStory::Save(TSaveWriter& writer) const {
 }
 
 void TNewsStory::Load(TSaveReader& reader, const TGameEngine& engine) {
-    Kind = reader.ReadInt();
+    Kind = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Player = ReadOptionalReference(reader, QStringLiteral("player"), [&](const QString& id) {
         return engine.Players.FindPlayerByLeaderId(id);
     });
     Issue = ReadOptionalReference(reader, QStringLiteral("issue"),
                                   [&](const QString& id) { return engine.Issues.FindIssue(id); });
-    Extent = reader.ReadInt();
-    Slant = reader.ReadInt();
-    ReservedA = reader.ReadInt();
-    ReservedB = reader.ReadInt();
+    Extent = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    Slant = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    ReservedA = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    ReservedB = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Headline = reader.ReadText();
-    ReservedC = reader.ReadInt();
+    ReservedC = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     OpenToSpin = reader.ReadBool();
     Fresh = reader.ReadBool();
 }

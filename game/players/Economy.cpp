@@ -8,8 +8,10 @@
 #include "Poll.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cstdint>
+#include <limits>
 
 int TEconomy::ParseSpeed(const QString& text) {
     const QString word = text.toLower();
@@ -143,19 +145,20 @@ void TEconomy::Save(TSaveWriter& writer) const {
 }
 
 void TEconomy::Load(TSaveReader& reader) {
-    const int savedStep = reader.ReadInt();
-    const int savedTotal = reader.ReadInt();
+    const int savedStep = ReadIntInRange(reader, 0, 1);
+    // The total is kept as saved; the draws take a number below it.
+    const int savedTotal = ReadIntInRange(reader, 0, std::numeric_limits<int>::max());
     const int count = ReadCount(reader, 3);
     std::vector<std::unique_ptr<TEconomyTarget>> read;
     for (int i = 0; i < count; ++i) {
         auto entry = std::make_unique<TEconomyTarget>();
-        entry->economy_target = reader.ReadInt();
-        entry->chance = reader.ReadInt();
+        entry->economy_target = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+        entry->chance = ReadIntInRange(reader, 0, ValueRanges::Rule.WholeHi());
         entry->speed = reader.ReadInt();
         read.push_back(std::move(entry));
     }
     const int position = ReadIntInRange(reader, -1, count - 1);
-    level = reader.ReadInt();
+    level = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     step = savedStep;
     chance_total = savedTotal;
     targets = std::move(read);

@@ -5,6 +5,7 @@
 #include "Number_limits.h"
 #include "Number_text.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -47,8 +48,8 @@ void THq::TRegionalCreations::TCreation::Save(TSaveWriter& writer) const {
 void THq::TRegionalCreations::TCreation::Load(TSaveReader& reader, const TGameEngine& engine) {
     Kind = ReadIntInRange(reader, Ballot, Kinds - 1);
     Unit = ReadUnitReference(reader, engine.RootUnit.get());
-    Progress = reader.ReadReal();
-    Required = reader.ReadInt();
+    Progress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    Required = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     StartDate = ReadDayLine(reader);
 }
 
@@ -210,11 +211,11 @@ void THq::Save(TSaveWriter& writer) const {
 void THq::Load(TSaveReader& reader, TPlayer* player, TGameEngine* engine) {
     Player = player;
     Engine = engine;
-    BonusCps = reader.ReadReal();
-    TurnCps = reader.ReadReal();
-    UsedCps = reader.ReadReal();
-    BaseCps = reader.ReadReal();
-    Morale = reader.ReadReal();
+    BonusCps = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    TurnCps = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    UsedCps = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    BaseCps = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    Morale = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     Creations = std::make_unique<TRegionalCreations>(engine, player);
     Creations->Load(reader);
 }

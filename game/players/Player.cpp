@@ -6,6 +6,7 @@
 #include "Number_limits.h"
 #include "Party.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -168,6 +169,9 @@ void TPlayer::Load(TSaveReader& reader, const TParties& parties, TPU* root, TGam
         TGoal goal;
         goal.Name = reader.ReadText();
         goal.Value = reader.ReadText();
+        // The strategy and the score read a target as a number on every turn.
+        if (const QString problem = ValueRanges::GoalValueProblem(goal.Name, goal.Value); !problem.isEmpty())
+            reader.Fail(QStringLiteral("the %1 goal \"%2\" %3").arg(goal.Name, goal.Value, problem));
         Goals.Add(goal);
     }
     Leader = ReadOptionalReference(reader, QStringLiteral("leader"),

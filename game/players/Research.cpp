@@ -6,6 +6,7 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,8 +57,8 @@ void TBreakthrough::Save(TSaveWriter& writer) const {
 void TBreakthrough::Load(TSaveReader& reader, const TGameEngine& engine) {
     kind = ReadIntInRange(reader, Insight, Scandal);
     state = ReadIntInRange(reader, BeingResearched, Completed);
-    startProgress = reader.ReadReal();
-    progress = reader.ReadReal();
+    startProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    progress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     // Completion draws 0 to 2; a higher level counts as Medium wherever it is used, a negative one only a
     // damaged save holds.
     damage = ReadIntInRange(reader, 0, std::numeric_limits<int>::max());
@@ -68,7 +69,7 @@ void TBreakthrough::Load(TSaveReader& reader, const TGameEngine& engine) {
             return engine.Players.FindPlayerByLeaderId(id);
         });
     unit = ReadUnitReference(reader, engine.RootUnit.get());
-    usesLeft = reader.ReadInt();
+    usesLeft = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 }
 
 TBreakthrough* TResearch::StartBreakthrough(TIssue* issue, TPlayer* target, int kind, TPU* unit) {
@@ -287,5 +288,5 @@ void TResearch::Load(TSaveReader& reader) {
         record->Load(reader, *engine);
         breakthroughs.push_back(std::move(record));
     }
-    dailyCost = reader.ReadInt();
+    dailyCost = ValueRanges::ReadWhole(reader, ValueRanges::Money);
 }

@@ -5,6 +5,7 @@
 #include "Number_limits.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 bool TSpy::AttemptInfiltration() {
     chance = chance == 1 ? 2 : chance + 2;
@@ -26,10 +27,10 @@ void TSpy::Save(TSaveWriter& writer) const {
 void TSpy::Load(TSaveReader& reader, const TGameEngine& engine) {
     target = ReadReference(reader, QStringLiteral("leader"),
                            [&](const QString& id) { return engine.Players.FindPlayerByLeaderId(id); });
-    infiltrations = reader.ReadInt();
-    cost = reader.ReadInt();
+    infiltrations = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    cost = ValueRanges::ReadWhole(reader, ValueRanges::Money);
     infiltrated = reader.ReadInt() != 0;
-    chance = reader.ReadInt();
+    chance = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
 }
 
 void TSpies::CreateSpyOn(TPlayer* target) {
@@ -97,5 +98,5 @@ void TSpies::Load(TSaveReader& reader, const TGameEngine& engine) {
         spy->Load(reader, engine);
         spies.push_back(std::move(spy));
     }
-    cost = reader.ReadInt();
+    cost = ValueRanges::ReadWhole(reader, ValueRanges::Money);
 }

@@ -4,6 +4,7 @@
 #include "Game_engine.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 namespace {
 // An entry's name is the text before its first "="; an entry without one names nothing.
@@ -151,9 +152,9 @@ void TSurrogate::Load(TSaveReader& reader, TGameEngine* engine) {
     PersonName.Load(reader);
     for (int* value :
          {&TurnsToMake, &SurrogatePoints, &PointsLeft, &BarnstormingPower, &FundraisingPower, &SpinPower})
-        *value = reader.ReadInt();
+        *value = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Portrait.Load(reader);
-    PipCost = reader.ReadInt();
+    PipCost = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     ReservedText = reader.ReadText();
     BarnstormTally = ReadEntries(reader);
     // The writer only ever stores "name=count"; anything else would fail the barnstorms of a later turn.
@@ -170,7 +171,7 @@ void TSurrogate::Load(TSaveReader& reader, TGameEngine* engine) {
     WorksFor = reader.ReadText();
     Active = ReadFlag(reader);
     InCreation = ReadFlag(reader);
-    CreationTurns = reader.ReadInt();
+    CreationTurns = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     RegionalBonuses = ReadEntries(reader);
     Automatic = ReadFlag(reader);
     ActivityLog = std::make_unique<TActivities>(engine, Id);

@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "Relations.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 TSurrogate* TGameEngine::TSurrogates::FindSurrogate(const QString& id) const {
     for (const auto& surrogate : List)
@@ -30,8 +31,8 @@ void TGameEngine::TSurrogates::Load(TSaveReader& reader) {
         surrogate->Load(reader, Engine);
         List.push_back(std::move(surrogate));
     }
-    TurnsToCreate = reader.ReadInt();
-    CpsPerTurnToCreate = reader.ReadInt();
+    TurnsToCreate = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    CpsPerTurnToCreate = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     Name = reader.ReadText();
     NameAbbrev = reader.ReadText();
 }

@@ -6,6 +6,7 @@
 #include "Number_text.h"
 #include "Party.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -176,30 +177,30 @@ void TCampaignRegional::Load(TSaveReader& reader, const TParties& parties) {
     Id = reader.ReadText();
     OnBallot = reader.ReadBool();
     BallotUnderWay = reader.ReadBool();
-    BallotProgress = reader.ReadInt();
-    PointsRequired = reader.ReadInt();
+    BallotProgress = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    PointsRequired = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     CandidateName = reader.ReadText();
     Incumbent = reader.ReadBool();
     OrgStrengthUnderWay = reader.ReadBool();
-    OrgStrengthProgress = reader.ReadReal();
-    OrgStrengthLevel = reader.ReadInt();
-    Fundraising = reader.ReadInt();
-    FundraisingYield = reader.ReadInt();
-    InitialFunds = reader.ReadReal();
+    OrgStrengthProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    OrgStrengthLevel = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+    Fundraising = ValueRanges::ReadWhole(reader, ValueRanges::Money);
+    FundraisingYield = ValueRanges::ReadWhole(reader, ValueRanges::Money);
+    InitialFunds = ValueRanges::ReadReal(reader, ValueRanges::Funds);
     TargetingUnderWay = reader.ReadBool();
     Targeted = reader.ReadBool();
-    TargetingProgress = reader.ReadReal();
+    TargetingProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     FootsoldiersUnderWay = reader.ReadBool();
-    FootsoldiersProgress = reader.ReadReal();
-    FootsoldiersLevel = reader.ReadInt();
+    FootsoldiersProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
+    FootsoldiersLevel = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     PollingOn = reader.ReadBool();
     PollingUnderWay = reader.ReadBool();
-    PollingProgress = reader.ReadReal();
+    PollingProgress = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     ComputerFocus = reader.ReadBool();
     ComputerPriority = reader.ReadBool();
     SpinScandal = reader.ReadBool();
     Position = reader.ReadText();
-    HighscoreBonus = reader.ReadReal();
+    HighscoreBonus = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     BallotStartDate = ReadDayLine(reader);
     OrgStrengthStartDate = ReadDayLine(reader);
     TargetingStartDate = ReadDayLine(reader);

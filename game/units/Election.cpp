@@ -4,6 +4,7 @@
 #include "Party.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -155,9 +156,9 @@ void TElection::Load(TSaveReader& reader, const TParties& parties) {
     Decided = reader.ReadBool();
     IncumbentPartyId = reader.ReadText();
     Closed = reader.ReadInt();
-    ProfileBonus = reader.ReadInt();
+    ProfileBonus = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
     OffYear = reader.ReadBool();
-    Turnout = reader.ReadReal();
+    Turnout = ValueRanges::ReadReal(reader, ValueRanges::Rule);
     DirectPopVote = reader.ReadBool();
     TwoRound = reader.ReadBool();
     RankedChoice = reader.ReadBool();

@@ -10,6 +10,7 @@
 #include "Random_helpers.h"
 #include "Save_steps.h"
 #include "Seats.h"
+#include "Value_ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -627,7 +628,7 @@ void SaveList(TSaveWriter& writer, const TCurrencyKeyList& list) {
 void LoadList(TSaveReader& reader, const TParties& parties, TCurrencyKeyList& list) {
     const int count = ReadCount(reader, 2);
     for (int i = 0; i < count; ++i) {
-        const double votes = reader.ReadReal();
+        const double votes = ValueRanges::ReadReal(reader, ValueRanges::Votes);
         if (!(std::abs(votes) < 1e14))
             reader.Fail(QStringLiteral("a vote count out of range"));
         TLeader* candidate = ReadReference(reader, QStringLiteral("candidate"),
@@ -650,6 +651,6 @@ void TPerc::Load(TSaveReader& reader, const TParties& parties) {
     for (TCurrencyKeyList* list :
          {&Total, &Undecided, &Leaning, &Committed, &RawTotal, &RawUndecided, &RawLeaning, &RawCommitted})
         LoadList(reader, parties, *list);
-    UnitTotal = reader.ReadReal();
+    UnitTotal = ValueRanges::ReadReal(reader, ValueRanges::Votes);
     CountingMode = reader.ReadInt();
 }

@@ -4,6 +4,7 @@
 #include "Number_text.h"
 #include "Political_unit.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 int TPUDescription::AddCity(const QString& city) {
     Cities.append(city);
@@ -46,14 +47,14 @@ void TPUDescription::Load(TSaveReader& reader) {
         Cities.append(reader.ReadText());
     const int positions = ReadCount(reader, 2);
     for (int i = 0; i < positions; ++i) {
-        const int x = reader.ReadInt();
-        const int y = reader.ReadInt();
+        const int x = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
+        const int y = ValueRanges::ReadWhole(reader, ValueRanges::Rule);
         FillPositions.emplace_back(x, y);
     }
     for (QString* text : {&Layer, &Name, &Abbreviation})
         *text = reader.ReadText();
-    Population = reader.ReadReal();
-    EligibleVoters = reader.ReadReal();
+    Population = ValueRanges::ReadReal(reader, ValueRanges::People);
+    EligibleVoters = ValueRanges::ReadReal(reader, ValueRanges::People);
     for (QString* text : {&Capital, &Motto, &Logo, &MajorityPartyId, &Nickname, &Blurb})
         *text = reader.ReadText();
     for (int* number : {&YearOfEntry, &PollCloseTime, &TimeFinalResults, &HowOftenResultsUpdated,

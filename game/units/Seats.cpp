@@ -8,6 +8,7 @@
 #include "Political_unit.h"
 #include "Random_helpers.h"
 #include "Save_steps.h"
+#include "Value_ranges.h"
 
 #include <cmath>
 
@@ -536,5 +537,5 @@ void TSeats::Load(TSaveReader& reader, TPU* unit, const TParties& parties, TElec
     TotalSeats = reader.ReadInt64();
     WonSeats = reader.ReadInt64();
     RemainingSeats = reader.ReadInt64();
-    Threshold = reader.ReadReal();
+    Threshold = ValueRanges::ReadReal(reader, ValueRanges::Rule);
 }

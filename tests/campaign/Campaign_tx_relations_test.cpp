@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <tinyxml2.h>
 
 using tinyxml2::XMLElement;
 
@@ -463,6 +464,15 @@ TEST(VoterFlows, ApplyTurnsTheEliminatedPartysFlowsIntoSharesOfAHundred) {
             <target_party id="C" percentage="70"/></voter_flow></source_party>)",
          {{"B", 0}, {"C", 0}, {"D", 0}, {"Q", 0}},
          {25, 25, 25, 25}},
+        {"a source without its flow list shares equally",
+         R"(<source_party id="A"/>)",
+         {{"B", 0}, {"C", 0}},
+         {50, 50}},
+        {"a target without its percentage takes none",
+         R"(<source_party id="A"><voter_flow>
+            <target_party id="B"/><target_party id="C" percentage="40"/></voter_flow></source_party>)",
+         {{"B", 0}, {"C", 0}},
+         {0, 100}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -475,7 +485,14 @@ TEST(VoterFlows, ApplyTurnsTheEliminatedPartysFlowsIntoSharesOfAHundred) {
         for (const auto& [party, key] : c.list)
             flows.Add(key, store.FindParty(party));
 
+        const auto text = [&] {
+            tinyxml2::XMLPrinter printer;
+            store.Document(TCampaignFile::RankedChoice)->Print(&printer);
+            return QByteArray(printer.CStr());
+        };
+        const QByteArray before = text();
         store.ApplyVoterFlows("A", flows);
+        EXPECT_EQ(text(), before) << "a count only reads the flows";
         double sum = 0;
         for (size_t i = 0; i < c.list.size(); ++i) {
             const double share = store.GetVoterFlowShare(c.list[i].first, flows);

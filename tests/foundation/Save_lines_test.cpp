@@ -131,11 +131,11 @@ TEST(SaveReader, EveryRealReadsBackToTheSameDouble) {
                              0.1 + 0.2,
                              -2.0 / 7,
                              1e-300 / 3,
-                             std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min(),
                              -std::numeric_limits<double>::min(),
                              -0.0,
-                             123456789012345678.0};
+                             1234567890123456.7,
+                             -9007199254740992.0};
     const QByteArray bytes = Written([&](TSaveWriter& w) {
         for (const double value : values)
             WriteLine(w, value);
@@ -149,16 +149,46 @@ TEST(SaveReader, EveryRealReadsBackToTheSameDouble) {
     EXPECT_EQ(QString::fromUtf8(bytes).split('\n').first(), "0.3333333333333333");
 }
 
-TEST(SaveReader, RealsThatAreNotFiniteReadBackAsThemselves) {
-    const QByteArray bytes = Written([](TSaveWriter& w) {
-        WriteLine(w, std::numeric_limits<double>::infinity());
-        WriteLine(w, -std::numeric_limits<double>::infinity());
-        WriteLine(w, std::numeric_limits<double>::quiet_NaN());
-    });
-    TSaveReader reader(bytes);
-    EXPECT_EQ(reader.ReadReal(), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(reader.ReadReal(), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(reader.ReadReal()));
+// No rule of the game can use them: a save that holds one was damaged or made by hand.
+TEST(SaveReader, RealsThatAreNotFiniteOrBeyondEveryFigureOfAGameAreADamagedSave) {
+    const double values[] = {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::max(),
+                             123456789012345678.0,
+                             9007199254740994.0};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        TSaveReader reader(Written([&](TSaveWriter& w) {
+                               WriteLine(w, 1.5);
+                               WriteLine(w, value);
+                           }),
+                           "game.sav");
+        EXPECT_EQ(reader.ReadReal(), 1.5);
+        try {
+            reader.ReadReal();
+            ADD_FAILURE() << "accepted";
+        } catch (const EDamagedSave& e) {
+            EXPECT_EQ(e.Line(), 2);
+            EXPECT_TRUE(e.Message().contains("is no number the game can use")) << e.Message().toStdString();
+        }
+    }
+    TSaveReader overflowing("1e999\n");
+    EXPECT_THROW(overflowing.ReadReal(), EDamagedSave);
+}
+
+// Every reader of the program takes "." or ","; a real edited by hand in a comma locale loads the same.
+TEST(SaveReader, ARealWithADecimalCommaReadsAsWithAPoint) {
+    TScopedDecimalSeparator point(QChar('.'));
+    const struct {
+        const char* line;
+        double value;
+    } cases[] = {{"2,5", 2.5}, {"-0,125", -0.125}, {"1,5e3", 1500.0}, {"0,1", 0.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TSaveReader reader(QByteArray(c.line) + "\n");
+        EXPECT_EQ(reader.ReadReal(), c.value);
+    }
 }
 
 TEST(SaveReader, TellsTheEndOfTheFileApartFromAnEmptyLine) {

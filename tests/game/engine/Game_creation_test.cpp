@@ -134,7 +134,7 @@ TEST(GameCreation, ACampaignBrokenInOneValueGivesNoGameAndNamesFileAndField) {
          "chance_occurs"},
         {"debates", edit(TCampaignFile::Scenario, "debates/energy_points", "2.5"), "scenario.xml",
          "energy_points"},
-        {"ad types", edit(TCampaignFile::Ads, "ad_type/broadcast_cost_default/@population", "0"), "ads.xml",
+        {"ad types", edit(TCampaignFile::Ads, "ad_type/broadcast_cost_default/@population", "-1"), "ads.xml",
          "population"},
         {"endorser stances",
          edit(TCampaignFile::Endorsers, "endorser/party_stance/party/initial_stance", "keen"),

@@ -278,8 +278,6 @@ TEST_F(SavedGame, ADamagedFileGivesNoGameNamesItsFileAndLineAndLeavesTheCallersG
         return Joined(copy);
     };
     const auto cut = [&](int kept) { return Joined(lines.mid(0, kept)); };
-    QByteArray comma = lines[real - 1];
-    comma.replace('.', ',');
 
     struct TCase {
         const char* name;
@@ -296,7 +294,8 @@ TEST_F(SavedGame, ADamagedFileGivesNoGameNamesItsFileAndLineAndLeavesTheCallersG
         {"cut before the last line", cut(count - 1), 1, count},
         {"one line removed", removed(count / 3), count / 3 - 1, count},
         {"one line added", added(count / 3, "0"), count / 3 - 1, count + 1},
-        {"a decimal comma", edited(real, comma), real, real},
+        {"a real that is no number", edited(real, "NaN"), real, real},
+        {"a real beyond every figure of a game", edited(real, "1e300"), real, real},
         {"a trailing line", saved + "0\n", count + 1, count + 1},
         {"another edition", edited(2, "usa-congress"), 2, 2},
         {"another version, not to be loaded", edited(1, "0.9"), 1, 1, true},

@@ -196,23 +196,24 @@ TEST(ElectorateSetup, EveryUnitIsReadyForTheFirstTurn) {
     EXPECT_EQ(world.engine.IssuesG.Distances.GetDistance(&world.a1->Platform, &world.b1->Platform), 0.0);
 }
 
-TEST(ElectorateSetup, TheUniversalAlienatedFigureMustBeANumber) {
+// Only kept with the game: a campaign without a usable figure plays with 0, and the author is told.
+TEST(ElectorateSetup, AUniversalAlienatedFigureThatIsNoNumberIsZeroAndReported) {
     {
-        TElectorateSetupWorld world(QStringLiteral("<universal_alienated>12.5</universal_alienated>"));
+        TElectorateSetupWorld world(QStringLiteral("<universal_alienated>12,5</universal_alienated>"));
         world.engine.Setup.SetUpElectorates();
         EXPECT_EQ(world.engine.Setup.UniversalAlienated, 12.5);
     }
-    for (const char* fragment : {"", "<universal_alienated>lots</universal_alienated>",
-                                 "<universal_alienated></universal_alienated>"}) {
+    for (const char* fragment :
+         {"", "<universal_alienated>lots</universal_alienated>",
+          "<universal_alienated></universal_alienated>", "<universal_alienated>NaN</universal_alienated>"}) {
         SCOPED_TRACE(fragment);
         TElectorateSetupWorld world(QString::fromLatin1(fragment));
-        try {
-            world.engine.Setup.SetUpElectorates();
-            ADD_FAILURE() << "no creation error";
-        } catch (const ECreationError& error) {
-            EXPECT_EQ(error.File(), QStringLiteral("percentages.xml"));
-            EXPECT_TRUE(error.Element().contains(QStringLiteral("universal_alienated"))) << error.Element().toStdString();
-        }
+        world.engine.Setup.SetUpElectorates();
+        EXPECT_EQ(world.engine.Setup.UniversalAlienated, 0);
+        const QStringList report = world.engine.Setup.Report.Texts();
+        EXPECT_TRUE(report.join(QLatin1Char('|')).contains(QStringLiteral("percentages.xml, percentages")))
+            << report.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(report.join(QLatin1Char('|')).contains(QStringLiteral("universal_alienated")));
     }
 }
 

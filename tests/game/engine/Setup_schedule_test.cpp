@@ -305,8 +305,9 @@ TEST_F(SetupSchedule, AdTypeFaultsStopCreationNamingTheField) {
     QByteArray noPower = AdType("TV");
     noPower.replace("<base_power>3</base_power>", "");
     const TCase cases[] = {
-        {AdType("TV", "", "0"), "broadcast_cost_default (line 3) @population: '0' is not above 0"},
-        {AdType("TV", "", "-5"), "@population"},
+        {AdType("TV", "", "-5"),
+         "broadcast_cost_default (line 3) @population: '-5' is not a number of people"},
+        {AdType("TV", "", "NaN"), "@population"},
         {AdType("TV", "", ""), "@population"},
         {AdType("TV", "", "100000", "lots"), "budget"},
         {AdType("TV", R"(<broadcast_costs><political_unit id="RIV" cost="cheap"/></broadcast_costs>)"),

@@ -130,7 +130,7 @@ protected:
                           QStringLiteral("Rally=-1")};
         funds.ExpenseLines = {QStringLiteral("Polling: $ 300")};
         funds.Funds = -1.5;
-        funds.StartingFunds = 1e15;
+        funds.StartingFunds = 1e12;
         funds.TurnChange = -2800.25;
         funds.CanFundraise = false;
         funds.BlockGrantAccepted = true;
@@ -215,7 +215,7 @@ TEST_F(LeaderBlockTest, ACandidateWithEveryMemberFilledRoundTrips) {
     } spots[] = {{1, "1250.5"}, {3, "3"},           {4, "Spies=-2500"}, {7, "1"},       {8, "Polling: $ 300"},
                  {16, "-0.5"},  {19, "1"},          {21, "-1"},         {22, "81"},     {24, "7"},
                  {25, "3"},     {33, "500"},        {36, "1"},          {37, "2"},      {38, "17"},
-                 {59, "9"},     {60, "4294967295"}, {61, "4278190080"}, {66, "-1.5"},   {67, "1e+15"},
+                 {59, "9"},     {60, "4294967295"}, {61, "4278190080"}, {66, "-1.5"},   {67, "1e+12"},
                  {69, "0"},     {70, "1"},          {72, "ada.png"},    {77, "A"},      {81, "TAXES"},
                  {84, "1"},     {85, "Ada"},        {88, "-7"},         {96, "RIVIRA"}, {97, "2"},
                  {99, "43893"}, {104, "-1"},        {108, "1"},         {109, "B"},     {110, "1"},

@@ -112,7 +112,7 @@ TEST_F(BallotLineTest, EveryFieldRoundTripsThroughTheSavedBlock) {
         line.FundraisingYield = 35;
         line.TargetingUnderWay = true;
         line.Targeted = true;
-        line.TargetingProgress = 2.5e15;
+        line.TargetingProgress = 2.5e5;
         line.FootsoldiersUnderWay = true;
         line.FootsoldiersProgress = 0.00001;
         line.FootsoldiersLevel = 5;
