@@ -80,7 +80,3 @@ bool TGameEngine::TComputerPlayers::ShouldAcceptBlockGrant(const TLeader* leader
     const double projected = daily * Engine->Calendar.GetDaysToEnd() + funds + leader->Party->Funds;
     return leader->Party->BlockGrant > projected;
 }
-
-int TGameEngine::TCalendar::GetDaysToEnd() const {
-    return static_cast<int>(std::trunc(EndDate) - std::trunc(CurrentDate));
-}

@@ -16,3 +16,24 @@ int TGameEngine::TCalendar::WeekdayOf(TDateValue date) {
     const auto day = static_cast<long long>(std::trunc(date));
     return static_cast<int>(((day + 6) % 7 + 7) % 7);
 }
+
+int TGameEngine::TCalendar::GetDaysToEnd() const {
+    return static_cast<int>(std::trunc(EndDate) - std::trunc(CurrentDate));
+}
+
+int TGameEngine::TCalendar::GetDaysToEndFrom(TDateValue date) const {
+    double from = std::trunc(date);
+    if (from == 0)
+        from = std::trunc(StartDate);
+    return static_cast<int>(std::trunc(EndDate) - from);
+}
+
+bool TGameEngine::TCalendar::IsAdBanNoticeDay() const {
+    constexpr int noBan = -1;
+    constexpr int bannedThroughout = -2;
+    if (AdBanDaysBeforeElection == bannedThroughout)
+        return CurrentDate == StartDate;
+    if (AdBanDaysBeforeElection == noBan)
+        return false;
+    return CurrentDate == EndDate - AdBanDaysBeforeElection;
+}

@@ -875,6 +875,11 @@ public:
         bool TurnHadMonthStart() const;
         // Whole days from the current date to the end date.
         int GetDaysToEnd() const;
+        // Whole days from the date (time of day cut off) to the end date; from day 0, the campaign's length.
+        int GetDaysToEndFrom(TDateValue date) const;
+        // The day the players learn of the ad ban: its first day, or the campaign's first day when ads are
+        // barred throughout; never without a ban.
+        bool IsAdBanNoticeDay() const;
         // Ads may run on the current date under the ban setting.
         bool AreAdsAllowed() const;
         // Whole days from the current date (or from the date; one of day 0 counts from the start date) to the
