@@ -650,7 +650,9 @@ public:
         // Creation reads every playing leader's own funds on the start date, so that a campaign whose funds
         // are no number stops creation rather than the start of play; the start of play applies them.
         void ReadStartingFunds();
-        void ApplyStartingFunds(const TParty* party);
+        // A game that opens on the general election settles the federal block grant at once: a computer
+        // nominee decides, a human one is offered it.
+        void ApplyStartingFunds(const TParty* party, const TProduct& product = ProductInfo);
         struct TStartingFunds {
             TLeader* Leader = nullptr;
             double Own = 0;
