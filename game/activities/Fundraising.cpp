@@ -40,11 +40,13 @@ double TGameEngine::DoBackgroundFundraising(TPlayer* player, bool book) {
     if (amount < 0)
         amount = 0;
     amount += RandomBelow(static_cast<int>(TruncToInt64(amount * 0.1)));
-    if (book) {
-        leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
-        leader->Funds.BackgroundRaisedThisTurn += amount;
-        leader->Funds.AddRaised(amount);
-    }
+    // An estimate (a block-grant decision) raises nothing, so it tells nothing: the turn's total is told
+    // once, by the day's own fundraising.
+    if (!book)
+        return amount;
+    leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
+    leader->Funds.BackgroundRaisedThisTurn += amount;
+    leader->Funds.AddRaised(amount);
     if (Calendar.IsLastDayOfTurn() && leader->Funds.BackgroundRaisedThisTurn > 0)
         AddBackgroundFundraisingNote(leader->Funds.BackgroundRaisedThisTurn, player);
     return amount;
