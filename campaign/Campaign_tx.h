@@ -1159,7 +1159,6 @@ private:
     void CheckParty(const tinyxml2::XMLElement* party) const;
     void CheckNewPartyId(const tinyxml2::XMLElement* party, const QString& newId) const;
     QStringList RemovePartyReferences(const QString& id);
-    void RebalanceVoterFlow(tinyxml2::XMLElement* flow);
     void CopyLeaderDefaultShift(const QString& sourceId, const QString& newId);
     void KeepForEdit(TEditBackups& backups, std::initializer_list<TCampaignFile> files) const;
     void PutBack(TEditBackups& backups);

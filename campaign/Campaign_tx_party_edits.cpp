@@ -8,9 +8,7 @@
 #include "Unit_tree.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <numeric>
 #include <vector>
 
 using tinyxml2::XMLDocument;
@@ -47,48 +45,21 @@ void AddOnce(std::vector<XMLElement*>& list, XMLElement* element) {
         list.push_back(element);
 }
 
-// Whole percentages in proportion to the weights that add up to exactly 100: each takes its quota cut
-// down, and the points left go to the largest remainders, the earlier entry first on a tie. Without any
-// positive weight every entry weighs the same.
-std::vector<int> SharesOfHundred(std::vector<double> weights) {
-    for (double& weight : weights)
-        if (!std::isfinite(weight) || weight < 0)
-            weight = 0;
-    double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
-    if (!(sum > 0)) {
-        std::fill(weights.begin(), weights.end(), 1.0);
-        sum = static_cast<double>(weights.size());
-    }
-    std::vector<int> shares(weights.size());
-    std::vector<double> remainders(weights.size());
-    int given = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        const double quota = weights[i] * 100 / sum;
-        shares[i] = static_cast<int>(std::floor(quota));
-        remainders[i] = quota - shares[i];
-        given += shares[i];
-    }
-    std::vector<size_t> order(weights.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return remainders[a] > remainders[b]; });
-    for (size_t i = 0; given < 100 && i < order.size(); ++i, ++given)
-        ++shares[order[i]];
-    return shares;
-}
-
-// Adds a target for each party of the list but the source itself, sharing 100 evenly.
+// Adds a target for each party of the list but the source itself, each with the same whole share of 100. The
+// points a whole share leaves over are not handed out: the count scales every source's flows to 100 anyway.
 void AddEvenFlows(XMLElement* flow, const QString& sourceId, const QStringList& partyIds) {
     QStringList targets;
     for (const QString& id : partyIds)
         if (id != sourceId)
             targets.append(id);
-    const std::vector<int> shares = SharesOfHundred(std::vector<double>(targets.size(), 1.0));
-    for (qsizetype i = 0; i < targets.size(); ++i) {
+    if (targets.isEmpty())
+        return;
+    const int share = 100 / static_cast<int>(targets.size());
+    for (const QString& id : targets) {
         XMLElement* target =
             TCampaignTx::NewChildElement(flow->GetDocument(), QStringLiteral("target_party"), flow, false);
-        SetId(target, targets[i]);
-        ::SetAttributeInt(target, QStringLiteral("percentage"), shares[static_cast<size_t>(i)]);
+        SetId(target, id);
+        ::SetAttributeInt(target, QStringLiteral("percentage"), share);
     }
 }
 
@@ -350,15 +321,14 @@ TEditResult TCampaignTx::DeleteParty(XMLElement* party) {
 }
 
 // Entries that only describe the party go: its rows, shifts, ballot entries, primaries and caucuses, debate
-// groups and invitations, polls and poll entries, relations, stances, effects and voter flows. A seat or a
-// majority it held is left to no party. Conditions stay, as for a removed leader: without them an event
-// meant for the party would apply to every party.
+// groups and invitations, polls and poll entries, relations, stances, effects and voter flows (the flows left
+// keep their shares). A seat or a majority it held is left to no party. Conditions stay, as for a removed
+// leader: without them an event meant for the party would apply to every party.
 QStringList TCampaignTx::RemovePartyReferences(const QString& id) {
     QStringList eventsLeft;
     ForEachPartyReference([&](const IdReferences::TReference& reference) {
         std::vector<XMLElement*> doomed;
         std::vector<XMLElement*> polls;
-        std::vector<XMLElement*> flows;
         for (XMLElement* element : IdReferences::ElementsAt(Root(reference.file), reference.path)) {
             if (AttributeText(element, reference.attribute) != id)
                 continue;
@@ -372,8 +342,6 @@ QStringList TCampaignTx::RemovePartyReferences(const QString& id) {
             } else if (Named(parent, "event")) {
                 AddOnce(doomed, parent); // the party's primary or caucus
             } else {
-                if (Named(element, "target_party"))
-                    AddOnce(flows, parent);
                 if (Named(ParentElement(parent), "poll"))
                     AddOnce(polls, ParentElement(parent));
                 AddOnce(doomed, element);
@@ -386,8 +354,6 @@ QStringList TCampaignTx::RemovePartyReferences(const QString& id) {
             if (!Child(figures, "party") && !Child(figures, "leader"))
                 DeleteElement(poll);
         }
-        for (XMLElement* flow : flows)
-            RebalanceVoterFlow(flow);
     });
     eventsLeft.removeDuplicates();
     QStringList notes;
@@ -397,26 +363,4 @@ QStringList TCampaignTx::RemovePartyReferences(const QString& id) {
                            "in the campaign; the event cannot happen until the condition is changed.")
                 .arg(event, id));
     return notes;
-}
-
-// The votes the deleted party would have received go to the parties left, in proportion to their shares
-// (evenly when none has any), so that the source still passes on exactly 100. A source left with no target
-// passes its votes evenly to every other party.
-void TCampaignTx::RebalanceVoterFlow(XMLElement* flow) {
-    std::vector<XMLElement*> targets;
-    std::vector<double> weights;
-    for (XMLElement* target = Child(flow, "target_party"); target;
-         target = target->NextSiblingElement("target_party")) {
-        targets.push_back(target);
-        weights.push_back(GetAttributeDouble(target, QStringLiteral("percentage"), 0));
-    }
-    if (targets.empty()) {
-        QStringList partyIds;
-        ListPartyIds(partyIds);
-        AddEvenFlows(flow, AttributeText(ParentElement(flow), "id"), partyIds);
-        return;
-    }
-    const std::vector<int> shares = SharesOfHundred(weights);
-    for (size_t i = 0; i < targets.size(); ++i)
-        ::SetAttributeInt(targets[i], QStringLiteral("percentage"), shares[i]);
 }

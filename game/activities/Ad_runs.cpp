@@ -52,10 +52,7 @@ int TGameEngine::TCalendar::GetDaysToAdBan() const {
 }
 
 int TGameEngine::TCalendar::GetDaysToAdBanFrom(TDateValue date) const {
-    double from = std::trunc(date);
-    if (from == 0)
-        from = std::trunc(StartDate);
-    const int days = SaturatedInt(std::trunc(EndDate) - from);
+    const int days = GetDaysToEndFrom(date);
     return IsDatedBan(AdBanDaysBeforeElection) ? days - AdBanDaysBeforeElection : days;
 }
 

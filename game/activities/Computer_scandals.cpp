@@ -39,7 +39,7 @@ void TGameEngine::TComputerPlayers::ReleaseScandals(TPlayer* player) {
         bool release = true;
         if (research->scandals.CountNotInResearch() == 1 && Chance(HoldBackChance) &&
             player->IsFocusOnGeneralElection())
-            release = std::trunc(calendar.EndDate) - std::trunc(calendar.CurrentDate) <= LastDays;
+            release = calendar.GetDaysToEnd() <= LastDays;
         const TLeader* target = scandal.target ? scandal.target->Leader : nullptr;
         if (!relations || !relations->CanAttack(target))
             release = false;

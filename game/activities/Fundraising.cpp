@@ -41,11 +41,13 @@ double TGameEngine::DoBackgroundFundraising(TPlayer* player, bool book) {
     if (amount < 0)
         amount = 0;
     amount += RandomBelow(SaturatedInt(amount * 0.1));
-    if (book) {
-        leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
-        leader->Funds.BackgroundRaisedThisTurn += amount;
-        leader->Funds.AddRaised(amount);
-    }
+    // An estimate (a block-grant decision) raises nothing, so it tells nothing: the turn's total is told
+    // once, by the day's own fundraising.
+    if (!book)
+        return amount;
+    leader->Funds.AddAmount(amount, QStringLiteral("miscellaneous"));
+    leader->Funds.BackgroundRaisedThisTurn += amount;
+    leader->Funds.AddRaised(amount);
     if (Calendar.IsLastDayOfTurn() && leader->Funds.BackgroundRaisedThisTurn > 0)
         AddBackgroundFundraisingNote(leader->Funds.BackgroundRaisedThisTurn, player);
     return amount;
@@ -80,8 +82,4 @@ bool TGameEngine::TComputerPlayers::ShouldAcceptBlockGrant(const TLeader* leader
     const double daily = leader->Player ? Engine->DoBackgroundFundraising(leader->Player, false) : 0.0;
     const double projected = daily * Engine->Calendar.GetDaysToEnd() + funds + leader->Party->Funds;
     return leader->Party->BlockGrant > projected;
-}
-
-int TGameEngine::TCalendar::GetDaysToEnd() const {
-    return SaturatedInt(std::trunc(EndDate) - std::trunc(CurrentDate));
 }

@@ -22,7 +22,6 @@ constexpr int SpinAction = 0;
 constexpr int NeutralizeAction = 1;
 constexpr int FlipAction = 2;
 constexpr int HelpAction = 3;
-constexpr int SurrogateSpinKind = 7;
 
 int ActionOf(TPlayer* player, const TNewsStory& story) {
     return player && player->Spins ? player->Spins->GetAction(story) : SpinAction;
@@ -139,7 +138,7 @@ int TGameEngine::TSurrogates::CountSpinActivities(const TPlayer* player, const T
         if (!surrogate || !surrogate->ActivityLog)
             continue;
         for (const auto& activity : surrogate->ActivityLog->List)
-            if (activity->Kind == SurrogateSpinKind && activity->StoryHeadline == story.Id)
+            if (activity->IsSpin() && activity->StoryHeadline == story.Id)
                 ++count;
     }
     return count;

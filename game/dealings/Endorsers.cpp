@@ -3,6 +3,8 @@
 #include "Game_engine.h"
 #include "Number_limits.h"
 #include "Number_text.h"
+#include "Perc.h"
+#include "Poll.h"
 #include "Save_steps.h"
 #include "Vice_leader.h"
 
@@ -84,8 +86,10 @@ void TEndorsers::Load(TSaveReader& reader, const TParties& parties, TGameEngine&
 // ---- game creation and the day ----
 
 int TEndorsers::GetDailyScoreGain(const TPlayer* player, const TEndorser* endorser) const {
-    // The game keeps no national poll yet: the poll term counts 0 until one is taken.
-    return GetDailyScoreGain(player, endorser, 0.0);
+    // Before the first national poll, or with one holding no national result, the poll term counts 0.
+    const TPerc* national = TPoll::PercForUnit(Engine->PollStore.National.Latest(), Engine->RootUnit.get());
+    const double share = national ? national->GetCandidatePercent(player->Leader, 4, -1) : 0.0;
+    return GetDailyScoreGain(player, endorser, share);
 }
 
 int TEndorsers::GetDailyScoreGain(const TPlayer* player, const TEndorser* endorser, double nationalShare) {

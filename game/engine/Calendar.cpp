@@ -19,3 +19,24 @@ int TGameEngine::TCalendar::WeekdayOf(TDateValue date) {
     const std::int64_t day = SaturatedInt(date);
     return static_cast<int>(((day + 6) % 7 + 7) % 7);
 }
+
+int TGameEngine::TCalendar::GetDaysToEnd() const {
+    return SaturatedInt(std::trunc(EndDate) - std::trunc(CurrentDate));
+}
+
+int TGameEngine::TCalendar::GetDaysToEndFrom(TDateValue date) const {
+    double from = std::trunc(date);
+    if (from == 0)
+        from = std::trunc(StartDate);
+    return SaturatedInt(std::trunc(EndDate) - from);
+}
+
+bool TGameEngine::TCalendar::IsAdBanNoticeDay() const {
+    constexpr int noBan = -1;
+    constexpr int bannedThroughout = -2;
+    if (AdBanDaysBeforeElection == bannedThroughout)
+        return CurrentDate == StartDate;
+    if (AdBanDaysBeforeElection == noBan)
+        return false;
+    return CurrentDate == EndDate - AdBanDaysBeforeElection;
+}

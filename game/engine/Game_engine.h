@@ -650,7 +650,9 @@ public:
         // Creation reads every playing leader's own funds on the start date, so that a campaign whose funds
         // are no number stops creation rather than the start of play; the start of play applies them.
         void ReadStartingFunds();
-        void ApplyStartingFunds(const TParty* party);
+        // A game that opens on the general election settles the federal block grant at once: a computer
+        // nominee decides, a human one is offered it.
+        void ApplyStartingFunds(const TParty* party, const TProduct& product = ProductInfo);
         struct TStartingFunds {
             TLeader* Leader = nullptr;
             double Own = 0;
@@ -875,6 +877,11 @@ public:
         bool TurnHadMonthStart() const;
         // Whole days from the current date to the end date.
         int GetDaysToEnd() const;
+        // Whole days from the date (time of day cut off) to the end date; from day 0, the campaign's length.
+        int GetDaysToEndFrom(TDateValue date) const;
+        // The day the players learn of the ad ban: its first day, or the campaign's first day when ads are
+        // barred throughout; never without a ban.
+        bool IsAdBanNoticeDay() const;
         // Ads may run on the current date under the ban setting.
         bool AreAdsAllowed() const;
         // Whole days from the current date (or from the date; one of day 0 counts from the start date) to the

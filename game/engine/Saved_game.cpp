@@ -6,6 +6,7 @@
 
 #include "Campaign_list.h"
 #include "Campaign_tx.h"
+#include "Creation_report.h"
 #include "Endorser_offers.h"
 #include "File_utilities.h"
 #include "Folders.h"
@@ -13,6 +14,7 @@
 #include "Safe_save.h"
 #include "Save_steps.h"
 #include "Value_ranges.h"
+#include "Setup_elections.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,27 @@ void LoadCampaign(TGameEngine& engine, TSaveReader& reader, const TCampaignFolde
         reader.Fail(QStringLiteral("the %1 campaign \"%2\" could not be read").arg(kind, name));
     engine.CampaignStore = std::move(store);
     engine.CampaignFolder = folder;
+}
+
+// The election block has no line for the second round's date, which is the campaign's and the same for every
+// general election that creation read from the campaign (those of the units where votes are cast): it is read
+// again from the campaign the save names.
+void RestoreTwoRoundDates(TGameEngine& engine, TSaveReader& reader) {
+    TDateValue date = 0;
+    try {
+        date = TElectionSetupIndex::Build(engine.CampaignStore.get(), engine.Parties, engine.Calendar.EndDate,
+                                          false, false)
+                   .TwoRoundDate;
+    } catch (const ECreationError&) {
+        reader.Fail(QStringLiteral("the campaign's second-round date is not a date"));
+    }
+    const TPU* root = engine.RootUnit.get();
+    for (int i = 0; i < root->GetFundamentalCount(); ++i) {
+        const TPU* unit = root->GetFundamental(i);
+        for (int e = 0; e < unit->GetElectionCount(); ++e)
+            if (TElection* election = unit->GetElection(e); election->IsGeneral())
+                election->TwoRoundDate = date;
+    }
 }
 
 } // namespace
@@ -304,6 +327,7 @@ void TGameEngine::LoadGameState(TSaveReader& reader, const TCampaignFolders& fol
     PollStore.Load(reader);
     Scandals.Load(reader);
     LoadCampaign(*this, reader, folders);
+    RestoreTwoRoundDates(*this, reader);
     SpyOps.Load(reader);
 
     // What the body names by id or name and what it does not hold at all.
@@ -311,6 +335,9 @@ void TGameEngine::LoadGameState(TSaveReader& reader, const TCampaignFolders& fol
     Parties.ResolveLoaded(*RootUnit, reader.Source());
     Players.LinkLoaded(*this, reader.Source());
     PollStore.ResolveLoaded();
+    // The body holds no leader's issue differences; the vote count and the seat totals are not taken again
+    // here, as that would move the saved shares (see game/README.md).
+    IssuesG.RefreshLeaderDistances();
     // The daily phases index a unit's issues by their national position.
     if (!IssuesG.UnitsHoldNationalIssueOrder())
         reader.Fail(QStringLiteral("a political unit does not hold the game's issues in their order"));

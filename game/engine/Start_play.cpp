@@ -80,10 +80,10 @@ void TGameEngine::TSetup::ReadStartingFunds() {
     }
 }
 
-void TGameEngine::TSetup::ApplyStartingFunds(const TParty* party) {
+void TGameEngine::TSetup::ApplyStartingFunds(const TParty* party, const TProduct& product) {
     if (!party)
         return;
-    const bool presidential = ProductInfo.IsPresidential;
+    const bool presidential = product.IsPresidential;
     const bool noPrimaries = Engine->Elections.GeneralElectionStarted;
     for (const TStartingFunds& entry : StartingFunds) {
         TLeader* leader = entry.Leader;
@@ -101,9 +101,10 @@ void TGameEngine::TSetup::ApplyStartingFunds(const TParty* party) {
         } else {
             funds.StartingFunds = own + party->Funds;
             funds.CanFundraise = true;
-            // The human is offered the grant once nominated; the computer decides now.
+            // The human is asked (his answer sets the funds); the computer decides here.
             if (leader->PlayerType == 0) {
                 funds.Funds = own;
+                Engine->Nomination.OfferBlockGrant(leader->Player);
                 continue;
             }
             if (Engine->ComputerPlayers.ShouldAcceptBlockGrant(leader, own)) {

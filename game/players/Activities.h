@@ -32,6 +32,7 @@ struct TActivity {
     bool IsBarnstorm() const { return Kind == 4; }
     bool IsFundraiser() const { return Kind == 5; }
     bool IsRally() const { return Kind == 6; }
+    bool IsSpin() const { return Kind == 7; }
 };
 
 class TActivities {

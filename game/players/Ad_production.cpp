@@ -88,6 +88,6 @@ void TGameEngine::TCreationProgress::FinishAdProduction(TPlayer* player, int ind
     if (!ad)
         return;
     if (ad->UsesInsight && player->Research)
-        player->Research->ConsumeCompletedBreakthrough(ad->IssueFocus, ad->FocusPlayer);
+        player->Research->ConsumeCompletedInsight(ad->IssueFocus);
     ad->FinishProduction();
 }

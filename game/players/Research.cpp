@@ -110,6 +110,16 @@ void TResearch::ConsumeCompletedBreakthrough(const TIssue* issue, const TPlayer*
     DeleteBreakthrough(FindCompleted(issue, target));
 }
 
+void TResearch::ConsumeCompletedInsight(const TIssue* issue) {
+    for (int i = 0; i < GetBreakthroughCount(); ++i) {
+        const TBreakthrough& record = *breakthroughs[static_cast<std::size_t>(i)];
+        if (record.IsCompleted() && !record.IsScandal() && (!record.issue || record.issue == issue)) {
+            DeleteBreakthrough(i);
+            return;
+        }
+    }
+}
+
 namespace {
 // Records on "the same issue" are matched by the issue's id, so that a unit's copy of an issue finds the
 // records researched on the national one.

@@ -84,6 +84,9 @@ public:
     // The first completed record whose issue and target are none or the given ones; -1 for none.
     int FindCompleted(const TIssue* issue, const TPlayer* target) const;
     void ConsumeCompletedBreakthrough(const TIssue* issue, const TPlayer* target);
+    // A finished ad spends the first completed insight on its issue (or on none); a scandal is never an
+    // ad's to spend.
+    void ConsumeCompletedInsight(const TIssue* issue);
 
     void SetBreakthroughUses(TBreakthrough& record, int uses) { record.usesLeft = uses; }
     // Reserves, and frees again, the completed records on the issue that serve the unit.

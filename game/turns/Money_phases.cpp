@@ -72,8 +72,7 @@ void TGameEngine::TLeaderRoster::StopSpendingWhenOutOfFunds() {
             continue;
         TNotes& notes = Engine->Notes;
         if (!leader->OutOfMoneyTold && leader->Funds.StartingFunds > 0) {
-            const double daysLeft =
-                std::trunc(Engine->Calendar.EndDate) - std::trunc(Engine->Calendar.CurrentDate);
+            const int daysLeft = Engine->Calendar.GetDaysToEnd();
             const bool computer = leader->PlayerType == 1;
             if (!(computer && daysLeft < 3)) {
                 leader->OutOfMoneyTold = true;

@@ -155,7 +155,7 @@ const TEdit Edits[] = {
          EXPECT_EQ(CompactXml(ChildPath(caucus, {"party"})), "<party id=\"SOC_2\"/>");
          EXPECT_EQ(CompactXml(ChildPath(caucus, {"ballot"})),
                    "<ballot><leader id=\"SOC_HALVORSEN_2\"/></ballot>");
-         EXPECT_EQ(Flows(s, "SOC_2"), QStringList({"SOC=34", "CON=33", "GRN=33"}));
+         EXPECT_EQ(Flows(s, "SOC_2"), QStringList({"SOC=33", "CON=33", "GRN=33"}));
          EXPECT_EQ(Flows(s, "CON"), QStringList({"SOC=60", "GRN=40", "SOC_2=0"}));
      }},
     {"copy a party without vice leaders",
@@ -167,7 +167,7 @@ const TEdit Edits[] = {
       TCampaignFile::RankedChoice},
      0,
      [](const TCampaignTx& s) {
-         EXPECT_EQ(Flows(s, "CON_NEW"), QStringList({"SOC=34", "CON=33", "GRN=33"}));
+         EXPECT_EQ(Flows(s, "CON_NEW"), QStringList({"SOC=33", "CON=33", "GRN=33"}));
      }},
     {"rename a party named in every file",
      [](TCampaignTx& s) { return s.ChangePartyId(s.FindParty("SOC"), "SD"); }, "SOC", "SD", false,
@@ -199,9 +199,9 @@ const TEdit Edits[] = {
          EXPECT_EQ(CompactXml(ChildPath(s.Root(TCampaignFile::Scenario),
                                         {"debates", "general_election", "debate", "invites"})),
                    "<invites><invite party_id=\"CON\"/></invites>");
-         // What went to SOC goes to the others, in proportion.
-         EXPECT_EQ(Flows(s, "CON"), QStringList({"GRN=100"}));
-         EXPECT_EQ(Flows(s, "GRN"), QStringList({"CON=100"}));
+         // What went to SOC is dropped; the shares left stand as they were.
+         EXPECT_EQ(Flows(s, "CON"), QStringList({"GRN=40"}));
+         EXPECT_EQ(Flows(s, "GRN"), QStringList({"CON=15"}));
      }},
     {"delete a party whose leader events name",
      [](TCampaignTx& s) { return s.DeleteParty(s.FindParty("GRN")); },
@@ -274,7 +274,7 @@ TEST_F(PartyEdits, RefusalsChangeNothing) {
     }
 }
 
-TEST(PartyVoterFlows, ADeletedPartysShareGoesToTheOthersAndEverySourceItNamedPassesOnExactly100) {
+TEST(PartyVoterFlows, ADeletedPartysFlowGoesAndTheSharesLeftStand) {
     struct TCase {
         const char* label;
         const char* flows; // the voter_flow of source X
@@ -283,22 +283,22 @@ TEST(PartyVoterFlows, ADeletedPartysShareGoesToTheOthersAndEverySourceItNamedPas
     const TCase cases[] = {
         {"one other target",
          "<target_party id='Y' percentage='50'/><target_party id='Z' percentage='50'/>",
-         {"Z=100"}},
-        {"in proportion",
+         {"Z=50"}},
+        {"several left",
          "<target_party id='Z' percentage='30'/><target_party id='Y' percentage='20'/>"
          "<target_party id='W' percentage='10'/>",
-         {"Z=75", "W=25"}},
-        {"largest remainders first",
-         "<target_party id='Z' percentage='10'/><target_party id='W' percentage='10'/>"
-         "<target_party id='V' percentage='10'/><target_party id='Y' percentage='70'/>",
-         {"Z=34", "W=33", "V=33"}},
-        {"evenly when the others had nothing",
+         {"Z=30", "W=10"}},
+        {"thirds keep their thirds",
+         "<target_party id='Z' percentage='33'/><target_party id='W' percentage='33'/>"
+         "<target_party id='Y' percentage='33'/>",
+         {"Z=33", "W=33"}},
+        {"nothing left to the others",
          "<target_party id='Z' percentage='0'/><target_party id='Y' percentage='100'/>"
          "<target_party id='W' percentage='0'/>",
-         {"Z=50", "W=50"}},
-        {"to every party left when none was a target",
+         {"Z=0", "W=0"}},
+        {"every target named the deleted party",
          "<target_party id='Y' percentage='100'/><target_party id='Y' percentage='0'/>",
-         {"Z=34", "W=33", "V=33"}},
+         {}},
         {"untouched when the deleted party was no target",
          "<target_party id='Z' percentage='30'/><target_party id='W' percentage='30'/>",
          {"Z=30", "W=30"}},
@@ -324,6 +324,44 @@ TEST(PartyVoterFlows, ADeletedPartysShareGoesToTheOthersAndEverySourceItNamedPas
         ASSERT_TRUE(result) << result.reason.toStdString();
         EXPECT_EQ(Flows(store, "X"), c.after);
         EXPECT_TRUE(Flows(store, "Y").isEmpty());
+    }
+}
+
+// A new party sends each other party the same whole share of 100, the rest unassigned; every source already
+// there sends it nothing.
+TEST(PartyVoterFlows, ANewPartySplitsWholeSharesEvenly) {
+    struct TCase {
+        QStringList others;
+        QStringList flows;
+    };
+    const TCase cases[] = {
+        {{"A"}, {"A=100"}},
+        {{"A", "B", "C"}, {"A=33", "B=33", "C=33"}},
+        {{"A", "B", "C", "D", "E", "F"}, {"A=16", "B=16", "C=16", "D=16", "E=16", "F=16"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.others.size());
+        QString parties;
+        QString sources;
+        for (const QString& id : c.others) {
+            parties += QStringLiteral("<party id='%1'/>").arg(id);
+            sources += QStringLiteral("<source_party id='%1'><voter_flow/></source_party>").arg(id);
+        }
+        TCampaignTx store;
+        ASSERT_EQ(store.NewDocument(TCampaignFile::Parties)
+                      .Parse(("<parties>" + parties + "<party id='NEW'/></parties>").toUtf8().constData()),
+                  tinyxml2::XML_SUCCESS);
+        ASSERT_EQ(store.NewDocument(TCampaignFile::RankedChoice)
+                      .Parse(("<ranked_choice><parties>" + sources + "</parties></ranked_choice>")
+                                 .toUtf8()
+                                 .constData()),
+                  tinyxml2::XML_SUCCESS);
+
+        store.AddPartyVoterFlows(QStringLiteral("NEW"));
+
+        EXPECT_EQ(Flows(store, "NEW"), c.flows);
+        for (const QString& id : c.others)
+            EXPECT_EQ(Flows(store, id.toUtf8().constData()), QStringList({"NEW=0"})) << id.toStdString();
     }
 }
 

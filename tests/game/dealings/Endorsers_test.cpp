@@ -1,8 +1,13 @@
+#include "../engine/Creation_fixture.h"
+#include "../units/Vote_world.h"
 #include "Campaign_tx.h"
 #include "Endorser_world.h"
 #include "Endorsers_setup.h"
 #include "Game_engine.h"
+#include "Leader.h"
 #include "Message_service.h"
+#include "Player.h"
+#include "Poll.h"
 #include "Qt_printers.h"
 #include "Round_trip.h"
 #include "Scripted_messages.h"
@@ -287,6 +292,36 @@ TEST_F(EndorsersTest, DailyScoreGain) {
         EXPECT_EQ(TEndorsers::GetDailyScoreGain(world.Player(0), endorser, c.share), c.gain);
     }
     EXPECT_EQ(endorsers.GetDailyScoreGain(world.Player(0), endorser), 3) << "no national poll yet counts 0";
+}
+
+// The day's gain follows the player's share of the latest national poll, and only that poll's.
+class EndorsersPollTest : public CreationFixture::TTestCampaignGame {};
+
+TEST_F(EndorsersPollTest, DailyScoreGainFollowsTheLatestNationalShare) {
+    TPlayer* player = PlayerAt(0);
+    TLeader* leader = player->Leader;
+    TLeader* rival = PlayerAt(1)->Leader;
+    TEndorser* endorser = game->Endorsers.GetEndorser(0);
+    ASSERT_NE(endorser, nullptr);
+    EXPECT_EQ(game->Endorsers.GetDailyScoreGain(player, endorser),
+              TEndorsers::GetDailyScoreGain(player, endorser, 0.0))
+        << "no national poll yet";
+    CreationFixture::CountFirstDay(*game);
+    TPerc* national = TPoll::PercForUnit(game->PollStore.National.Latest(), root);
+    ASSERT_NE(national, nullptr);
+    // At the favoured position the gain is the base: command 0 gives 0.25, the share a tenth of itself.
+    leader->CommandStrength = 0;
+    endorser->Issue = game->Issues.FindIssue(QStringLiteral("TAX"));
+    ASSERT_NE(endorser->Issue, nullptr);
+    endorser->Position = leader->Platform.GetPosition(endorser->Issue);
+    const struct {
+        double share;
+        int gain;
+    } rows[] = {{0, 0}, {12, 1}, {22.4, 2}, {22.6, 3}, {32, 3}, {38, 4}, {70, 4}};
+    for (const auto& row : rows) {
+        TVoteWorld::SetVotes(*national, {{leader, row.share}, {rival, 100 - row.share}});
+        EXPECT_EQ(game->Endorsers.GetDailyScoreGain(player, endorser), row.gain) << "share " << row.share;
+    }
 }
 
 TEST(EndorsersSetup, ReadsTheCampaignsEndorsersAndStartScores) {

@@ -50,6 +50,37 @@ TEST(EngineQueries, CalendarDaysOfTheTurn) {
     EXPECT_TRUE(calendar.IsLastDayOfTurn());
 }
 
+TEST(EngineQueries, AdBanNoticeDayAndDaysToTheEnd) {
+    TGameEngine engine;
+    TGameEngine::TCalendar& calendar = engine.Calendar;
+    calendar.StartDate = 40;
+    calendar.EndDate = 100;
+    struct TCase {
+        int ban;
+        double current;
+        bool notice;
+    };
+    const TCase cases[] = {
+        {5, 95, true},   {5, 94, false},  {5, 96, false}, // the ban's first day, the day before and after
+        {0, 100, true},  {0, 99, false},                  // a ban on the end date alone
+        {-1, 40, false}, {-1, 95, false},                 // never banned
+        {-2, 40, true},  {-2, 41, false},                 // banned throughout: told on the first day
+        {80, 40, false}, {80, 20, true},                  // a ban longer than the campaign begins before it
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ban " << c.ban << ", day " << c.current);
+        calendar.AdBanDaysBeforeElection = c.ban;
+        calendar.CurrentDate = c.current;
+        EXPECT_EQ(calendar.IsAdBanNoticeDay(), c.notice);
+    }
+
+    for (const auto& [from, days] :
+         {std::pair{0.0, 60}, {0.9, 60}, {40.0, 60}, {99.75, 1}, {100.0, 0}, {103.5, -3}}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(calendar.GetDaysToEndFrom(from), days);
+    }
+}
+
 TEST(EngineQueries, DaysToAConventionAreWholeAndNeverNegative) {
     TPartyWorld world;
     world.party->Convention().StartDate = 42000;

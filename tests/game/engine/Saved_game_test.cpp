@@ -2,8 +2,13 @@
 // random generator never moves, and a damaged file gives no game, names its file and line, and leaves the
 // caller's game as it was.
 
+#include "Borrowed_store.h"
+#include "Campaign_copy.h"
 #include "Creation_fixture.h"
+#include "Date_value.h"
 #include "Folders.h"
+#include "Leader.h"
+#include "Player.h"
 #include "Qt_printers.h"
 #include "Random_source.h"
 #include "Round_trip.h"
@@ -92,6 +97,70 @@ TEST_F(SavedGame, ACreatedGameRoundTripsToTheByteWithoutDrawingARandomNumber) {
             EXPECT_TRUE(copy.Players.IsValidPlayer(player->Leader->DebateFocus));
             ASSERT_NE(player->EndorserOffers, nullptr);
         }
+    }
+}
+
+// The body holds no leader's issue differences: the load computes them, as the turn's start does.
+TEST_F(SavedGame, ALoadedGameKnowsItsLeadersIssueDifferences) {
+    TScriptedMessages messages;
+    const auto game = Create(Campaigns().front());
+    ASSERT_NE(game, nullptr);
+    game->IssuesG.RefreshLeaderDistances();
+    TLoadedGame loaded =
+        TGameEngine::LoadGameBytes(game->SaveGameBytes(Header), QStringLiteral("game.sav"), folders);
+    ASSERT_NE(loaded.Engine, nullptr);
+    const auto& players = game->Players.List;
+    const auto& copies = loaded.Engine->Players.List;
+    ASSERT_EQ(copies.size(), players.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        for (std::size_t j = 0; j < players.size(); ++j) {
+            if (i == j)
+                continue;
+            const double difference = players[i]->Leader->IssueDistances.GetDistance(players[j]->Leader);
+            differences += difference != 0;
+            EXPECT_EQ(copies[i]->Leader->IssueDistances.GetDistance(copies[j]->Leader), difference)
+                << players[i]->Leader->Id.toStdString() << " to " << players[j]->Leader->Id.toStdString();
+        }
+    EXPECT_GT(differences, 0) << "the campaign's leaders differ on some issue";
+}
+
+// A game saved between the two rounds of a two-round election loads with its second round still ahead.
+TEST_F(SavedGame, ATwoRoundElectionKeepsItsSecondRoundDate) {
+    TScriptedMessages messages;
+    TCampaignCopy copy({{QStringLiteral("political_units.xml"),
+                         {{QStringLiteral("<poll_close_time>1900</poll_close_time>"),
+                           QStringLiteral("<poll_close_time>1900</poll_close_time><elections>"
+                                          "<election type=\"general\" direct_pop_vote=\"true\" "
+                                          "two_round=\"true\" ranked_choice=\"false\">"
+                                          "<two_round_date year=\"2021\" month=\"7\" day=\"1\"/>"
+                                          "</election></elections>")}}}});
+    TGameCreation creation = TGameEngine::Create(BorrowStore(copy.store));
+    ASSERT_NE(creation.Engine, nullptr);
+    TGameEngine& game = *creation.Engine;
+    game.Calendar.CurrentDate = game.Calendar.EndDate; // the first round's day
+    const TDateValue secondRound = EncodeDateValue(2021, 7, 1);
+    ASSERT_GT(secondRound, game.Calendar.EndDate);
+
+    const TCampaignFolders here{GetScenariosFolder(), QFileInfo(copy.folder.path()).path()};
+    TLoadedGame loaded =
+        TGameEngine::LoadGameBytes(game.SaveGameBytes(Header), QStringLiteral("game.sav"), here);
+    ASSERT_FALSE(loaded.Error) << loaded.Error->Message().toStdString();
+    ASSERT_NE(loaded.Engine, nullptr);
+    const TPU* root = game.RootUnit.get();
+    const TPU* loadedRoot = loaded.Engine->RootUnit.get();
+    ASSERT_EQ(loadedRoot->GetFundamentalCount(), root->GetFundamentalCount());
+    for (int i = 0; i < root->GetFundamentalCount(); ++i) {
+        const TPU* unit = root->GetFundamental(i);
+        SCOPED_TRACE(unit->Name.toStdString());
+        const TElection* general = unit->FindElection(nullptr);
+        ASSERT_NE(general, nullptr);
+        EXPECT_TRUE(general->TwoRound);
+        EXPECT_EQ(general->TwoRoundDate, secondRound);
+        const TElection* reloaded = loadedRoot->GetFundamental(i)->FindElection(nullptr);
+        ASSERT_NE(reloaded, nullptr);
+        EXPECT_TRUE(reloaded->TwoRound);
+        EXPECT_EQ(reloaded->TwoRoundDate, secondRound);
     }
 }
 

@@ -28,6 +28,20 @@ protected:
 
 } // namespace
 
+// Each kind answers to its own test alone; spin work is kind 7.
+TEST(ActivityKinds, EachKindHasOneTest) {
+    for (int kind = 0; kind <= 8; ++kind) {
+        SCOPED_TRACE(kind);
+        TActivity activity(Day);
+        activity.Kind = kind;
+        const bool answers[] = {activity.IsIssueStudy(), activity.IsDebatePrep(), activity.IsPolicySpeech(),
+                                activity.IsBarnstorm(),  activity.IsFundraiser(), activity.IsRally(),
+                                activity.IsSpin()};
+        for (int n = 0; n < 7; ++n)
+            EXPECT_EQ(answers[n], kind == n + 1) << "test " << n + 1;
+    }
+}
+
 TEST_F(ActivitiesTest, AnEmptyListAnswersNothing) {
     EXPECT_EQ(list.CountOnDate(Day), 0);
     EXPECT_EQ(list.CountForOnDate(1, Day), 0);

@@ -1,5 +1,6 @@
 #include "Research.h"
 
+#include "Ads.h"
 #include "Fixed_random.h"
 #include "Players_fixture.h"
 #include "Qt_printers.h"
@@ -219,6 +220,26 @@ TEST_F(ResearchTest, CompletedRecordsAreFoundCountedReservedAndSpent) {
     EXPECT_EQ(Research().CountCompletedFor(game.ashford), 0);
     Research().ConsumeCompletedBreakthrough(game.housing, nullptr);
     EXPECT_EQ(Research().GetBreakthroughCount(), 3);
+}
+
+// An attack ad that uses an insight spends the insight on its issue, never a scandal on the same issue and
+// target that comes first in the list; with no insight left it spends nothing.
+TEST_F(ResearchTest, AFinishedAdSpendsAnInsightAndNeverAScandal) {
+    TRandomSourceOverride never(NeverSucceeds());
+    Research().AddCompletedBreakthrough(game.tax, game.rival, TBreakthrough::Scandal, game.cove);
+    Research().AddCompletedBreakthrough(game.tax, nullptr, TBreakthrough::Insight, game.cove);
+    TAdType* type = game.engine.AdTypes.GetAdType(game.engine.AdTypes.Add(game.MakeAdType()));
+    for (int ad = 0; ad < 2; ++ad) {
+        SCOPED_TRACE(ad);
+        TAd* attack = game.owner->Ads.CreateAd(game.owner, type, 1, game.AllUnits(), game.cove, true, 45000);
+        ASSERT_NE(attack, nullptr);
+        attack->IssueFocus = game.tax;
+        attack->FocusPlayer = game.rival;
+        attack->UsesInsight = true;
+        game.engine.CreationProgress.FinishAdProduction(game.owner, ad);
+        ASSERT_EQ(Research().GetBreakthroughCount(), 1);
+        EXPECT_TRUE(Research().GetBreakthrough(0).IsScandal());
+    }
 }
 
 TEST_F(ResearchTest, TheBlockRoundTripsAndRefusesDamage) {

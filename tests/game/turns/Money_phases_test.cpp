@@ -270,12 +270,13 @@ TEST_F(MoneyWorld, BackgroundFundraisingBooksTheDayAndTellsTheTurnsTotalOnItsLas
     EXPECT_DOUBLE_EQ(a->Funds.RaisedThisTurn, 107);
     EXPECT_EQ(player.Notes, QStringList({"$ 107 in background fundraising."}));
 
-    // An estimate books nothing but still tells the total on the last day.
+    // An estimate made on the last day (a nominee's block-grant decision) books nothing and does not tell the
+    // turn's total a second time.
     random.Script().wholes = {1};
     EXPECT_DOUBLE_EQ(engine.DoBackgroundFundraising(&player, false), 51);
     EXPECT_DOUBLE_EQ(a->Funds.Funds, 107);
     EXPECT_DOUBLE_EQ(a->Funds.BackgroundRaisedThisTurn, 107);
-    EXPECT_EQ(player.Notes.size(), 2);
+    EXPECT_EQ(player.Notes, QStringList({"$ 107 in background fundraising."}));
 
     // A grant holder raises nothing, draws nothing and is told nothing.
     player.Notes.clear();

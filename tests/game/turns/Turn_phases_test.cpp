@@ -285,6 +285,32 @@ TEST(StartPlay, ACandidatesOwnFundsAreTheLatestAmountDatedOnOrBeforeTheStartDate
     }
 }
 
+// In a presidential game that opens on the general election a human nominee is asked about the block grant at
+// once, as a computer one decides at once; later nominations ask no more.
+TEST(StartPlay, AHumanNomineeIsOfferedTheBlockGrantWhenPlayOpensOnTheGeneralElection) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        TTurnGame game;
+        ASSERT_NE(game.engine, nullptr);
+        TGameEngine& engine = *game.engine;
+        ASSERT_TRUE(engine.Elections.GeneralElectionStarted);
+        TLeader* dumont = engine.LeaderRoster.FindLeaderById(QStringLiteral("SOC_DUMONT"));
+        ASSERT_NE(dumont, nullptr);
+        dumont->PlayerType = 0;
+        dumont->Player->PlayerType.Set(0);
+        dumont->Party->BlockGrant = 750000;
+        game.messages.answers = {accept};
+
+        engine.Setup.ApplyStartingFunds(dumont->Party, TProduct(0));
+
+        EXPECT_TRUE(game.messages.answers.empty()) << "the question was asked";
+        EXPECT_TRUE(dumont->Funds.BlockGrantSettled);
+        EXPECT_EQ(dumont->Funds.BlockGrantAccepted, accept);
+        EXPECT_EQ(dumont->Funds.CanFundraise, !accept);
+        EXPECT_DOUBLE_EQ(dumont->Funds.Funds, accept ? 750000 : dumont->Funds.StartingFunds);
+    }
+}
+
 TEST(TurnPhases, PactsOfPlayersInTheRaceLoseADayAndEndWhenTheyRunOut) {
     TTurnGame game;
     ASSERT_NE(game.engine, nullptr);
