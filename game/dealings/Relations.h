@@ -9,6 +9,7 @@
 // the computer players ask about any pointer they have.
 
 #include "Key_list.h"
+#include "Number_limits.h"
 
 #include <memory>
 #include <QString>
@@ -72,8 +73,9 @@ public:
     void SetCabinetDeal(const TLeader* leader, bool agreed);
     bool HasCabinetDeal(const TLeader* leader) const;
 
-    // ---- influence points: no limit either way; a caller that must not overspend reads the balance ----
-    void AddPips(int amount) { pips += amount; }
+    // ---- influence points: no limit either way but the int edges; a caller that must not overspend reads
+    //      the balance ----
+    void AddPips(int amount) { pips = SaturatedAdd(pips, amount); }
     int PipBalance() const { return pips; }
 
     // ---- non-aggression pacts: one record per other leader, in the order first made ----
