@@ -111,7 +111,7 @@ const TSetting Settings[] = {
     // Advertising.
     {"advertising/max_per_player", nullptr, TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.AdTypes.MaxPerPlayer; }, TGames::Every, nullptr, Rule},
-    {"advertising/pac", "status", TForm::Word, "", +[](TGameEngine& e) -> int& { return e.GameSettings.PacOn; },
+    {"advertising/pac", "status", TForm::Word, nullptr, +[](TGameEngine& e) -> int& { return e.GameSettings.PacOn; },
      TGames::Every, "on"},
     {"advertising/ban_days_before_election", nullptr, TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.Calendar.AdBanDaysBeforeElection; }, TGames::Every, nullptr, Rule},
@@ -221,7 +221,7 @@ const TSetting Settings[] = {
      +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForBigMo; }, TGames::Every, nullptr, Rule},
     {"momentum", "required_for_med_mo", TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.UnitStandings.RequiredForMedMo; }, TGames::Every, nullptr, Rule},
-    {"initial_headline", nullptr, TForm::Text, "",
+    {"initial_headline", nullptr, TForm::Text, nullptr,
      +[](TGameEngine& e) -> QString& { return e.News.InitialHeadline; }},
     {"chance_scandal_exhausts_itself_per_day", nullptr, TForm::Whole, nullptr,
      +[](TGameEngine& e) -> int& { return e.News.ChanceScandalExhaustsItselfPerDay; }, TGames::Every, nullptr, Rule},

@@ -180,11 +180,18 @@ TEST(HostileCampaign, AnAwkwardFigureStopsCreationNamingFileAndElementOrMakesAGa
 // Elements the rules give a default for, or whose absence the game can play without.
 TEST(HostileCampaign, AMissingOptionalElementTakesItsDefault) {
     RunCampaignCases({
-        {TCampaignFile::Scenario, "advertising/pac", nullptr, nullptr, nullptr},
-        {TCampaignFile::Scenario, "initial_headline", nullptr, nullptr, nullptr},
         {TCampaignFile::Scenario, "tied_color", nullptr, nullptr, nullptr},
         {TCampaignFile::Scenario, "currency_symbol", nullptr, nullptr, nullptr},
         {TCampaignFile::Percentages, "universal_alienated", nullptr, nullptr, nullptr},
+    });
+}
+
+// Elements the rules require, even where a missing attribute or text has a default.
+TEST(HostileCampaign, AMissingRequiredElementStopsCreationNamingIt) {
+    RunCampaignCases({
+        {TCampaignFile::Scenario, "advertising/pac", nullptr, "scenario.xml", "pac: is missing"},
+        {TCampaignFile::Scenario, "initial_headline", nullptr, "scenario.xml",
+         "initial_headline: is missing"},
     });
 }
 
