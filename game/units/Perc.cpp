@@ -586,6 +586,8 @@ void TPerc::PollNoise(double margin) {
     // Beyond 50 percent the noise could take more than a figure holds; no poll needs more.
     const double m = std::min(margin, 50.0);
     const double before = GetRawVoteTotal().ToDouble();
+    // The sum the figures are scaled back from runs on the changes before they are rounded to stored figures.
+    double after = before;
     for (int i = 0; i < RawTotal.Count(); ++i)
         RawTotal.SetKey(i, Currency());
     for (TCurrencyKeyList* list : {&RawCommitted, &RawLeaning, &RawUndecided}) {
@@ -593,17 +595,20 @@ void TPerc::PollNoise(double margin) {
             const double percent = m + 1 + RandomDouble(0, m - 2);
             const double sign = RandomBelow(2) == 0 ? 1 : -1;
             const double votes = list->KeyAt(i).ToDouble();
-            const Currency noisy = list->KeyAt(i) + Currency(votes * (percent * 0.01) * sign);
+            const double change = votes * (percent * 0.01) * sign;
+            const Currency noisy = list->KeyAt(i) + Currency(change);
             list->SetKey(i, noisy < Currency(0) ? Currency() : noisy);
+            after += change;
         }
     }
-    // Scaled against the figures as stored, so that the old sum comes back to the rounding of each figure.
     // With nothing to scale (every figure 0) the figures stay as they are.
-    const double after = GetRawVoteTotal().ToDouble();
-    const double scale = after > 0 ? before / after : 1;
+    const bool rescale = after > 0;
     for (TCurrencyKeyList* list : {&RawCommitted, &RawLeaning, &RawUndecided}) {
         for (int i = 0; i < list->Count(); ++i) {
-            const Currency scaled(list->KeyAt(i).ToDouble() * scale);
+            // Multiplied before dividing: the ratio of the sums alone is seldom exact in binary, and taken
+            // first it tips a figure that lands on half a ten-thousandth of a vote to the wrong side.
+            const Currency scaled =
+                rescale ? Currency(list->KeyAt(i).ToDouble() * before / after) : list->KeyAt(i);
             list->SetKey(i, scaled);
             if (list != &RawUndecided)
                 AddToTotal(scaled, LeaderAt(*list, i), true);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -517,6 +518,49 @@ TEST(PercPollNoise, RelativeNoiseThenTheOldSum) {
               Votes(std::trunc(1030 * scale) + std::trunc(515 * scale)));
 }
 
+// Rows where the last ten-thousandth of a vote depends on how the rescale is worked out. Margin 2 moves every
+// figure by exactly 3 percent; the coins say up (0) or down (1) per figure.
+TEST(PercPollNoise, RescaleRoundsAsTheExactFigure) {
+    struct TCase {
+        const char* what;
+        std::vector<double> committed;
+        std::vector<int> coins;
+        std::vector<double> expected;
+    };
+    const TCase cases[] = {
+        // 23 up to 23.69 and 223 down to 216.31: the sum goes from 246 to 240. 23.69 x 246 / 240 is
+        // 24.28225, half a unit, which rounds up; scaled by 246 / 240 = 1.025 first (a hair below 1.025 in
+        // binary) it comes out 24.2822. 216.31 x 246 / 240 = 221.71775 rounds up either way.
+        {"product before quotient", {23, 223}, {0, 1}, {24.2823, 221.7178}},
+        // 100.0017 down 3 percent is 97.001649, stored as 97.0016. Scaled back against the unrounded sum,
+        // 97.0016 x 100.0017 / 97.001649 = 100.00164948...; against the stored 97.0016 it would be
+        // 100.0017 again.
+        {"sum of the unrounded changes", {100.0017}, {1}, {100.0016}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TOneUnit world;
+        std::vector<TLeader*> candidates;
+        for (size_t i = 0; i < c.committed.size(); ++i) {
+            const QString name = QString::number(i);
+            candidates.push_back(world.AddPartyCandidate("P" + name, "C" + name));
+            world.perc.AddVotes(Votes(c.committed[i]), candidates.back(), VoteCategory::Committed, true,
+                                false);
+        }
+        TScriptedRandomScope draws;
+        draws.Script().units.assign(c.coins.size(), 0.5);
+        draws.Script().wholes.assign(c.coins.begin(), c.coins.end());
+        world.perc.PollNoise(2);
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            const int at = static_cast<int>(i);
+            EXPECT_EQ(world.perc.RawCommitted.KeyAt(at), Votes(c.expected[i])) << i;
+            EXPECT_EQ(world.perc.RawTotal.KeyAt(world.perc.RawTotal.IndexOfData(candidates[i])),
+                      Votes(c.expected[i]))
+                << i;
+        }
+    }
+}
+
 TEST(PercPollNoise, LargeMarginsAndEmptyFiguresStaySane) {
     TOneUnit world;
     TLeader* a = world.AddPartyCandidate("P", "A");
@@ -536,7 +580,9 @@ TEST(PercPollNoise, LargeMarginsAndEmptyFiguresStaySane) {
         world.perc.PollNoise(400);
         EXPECT_GE(world.perc.RawCommitted.KeyAt(0), Votes(0));
         EXPECT_GE(world.perc.RawCommitted.KeyAt(1), Votes(0));
-        EXPECT_NEAR(world.perc.GetRawVoteTotal().ToDouble(), before, 0.0005)
+        // Each perturbed figure's rounding (half a unit) is scaled up with it, by as much as 100 when the
+        // noise takes 99 percent off every figure, then rounded once more.
+        EXPECT_NEAR(world.perc.GetRawVoteTotal().ToDouble(), before, 2 * 0.0001 * (0.5 * 100 + 0.5))
             << "rounding to a ten-thousandth only";
     }
 }
